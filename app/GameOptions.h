@@ -1,0 +1,19 @@
+#pragma once
+// Command line of the game executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct GameOptions {
+  bool headless = false;
+  std::string dataDir;      // persistent data folder and stored settings
+  int frames = -1;          // stop after this many frames (-1: until closed)
+  std::optional<int> seed;  // pins the clock's millisecond and the random generator
+  std::string tracePath;
+  float frameTime = 1.0f / 60.0f;  // headless frame time
+  std::string contentDir;
+
+  // Parses argv; on a bad argument returns nothing and fills `error`.
+  static std::optional<GameOptions> Parse(int argc, const char* const* argv, std::string* error);
+  static const char* Usage();
+};

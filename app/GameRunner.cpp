@@ -1,0 +1,134 @@
+#include "app/GameRunner.h"
+
+#include "app/GameScenes.h"
+#include "core/Main.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Trace.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+struct GameRunner::Window {
+  SDL_Window* window = nullptr;
+  ~Window() {
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+namespace {
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+std::string DefaultDataDir() {
+  if (char* pref = SDL_GetPrefPath("Zelmont", "TouchdownRunner")) {
+    std::string path = pref;
+    SDL_free(pref);
+    return path;
+  }
+  return "data";
+}
+
+std::string FindContentDir(const std::string& requested) {
+  if (!requested.empty()) return requested;
+  if (std::filesystem::is_directory(GAME_CONTENT_DIR)) return GAME_CONTENT_DIR;
+  return "content";
+}
+}  // namespace
+
+GameRunner::GameRunner(GameOptions options) : m_Options(std::move(options)) {}
+
+GameRunner::~GameRunner() {
+  if (m_Engine) {
+    m_Engine->NotifyQuit();
+    engine::PlayerPrefs::Save();
+    m_Engine.reset();
+  }
+  engine::Trace::Close();
+  m_Window.reset();
+}
+
+bool GameRunner::Start() {
+  if (!m_Options.tracePath.empty() && !engine::Trace::Open(m_Options.tracePath)) {
+    engine::Log::Error("Trace file {0} could not be opened", m_Options.tracePath);
+    return false;
+  }
+  if (!m_Options.headless) {
+    if (!HasDisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      engine::Log::Info("No display: running headless");
+      m_Options.headless = true;
+    } else {
+      m_Window = std::make_unique<Window>();
+      m_Window->window = SDL_CreateWindow("Touchdown Runner", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
+                                          720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      if (!m_Window->window) {
+        engine::Log::Warning("The window could not be opened ({0}): running headless", SDL_GetError());
+        m_Window.reset();
+        m_Options.headless = true;
+      }
+    }
+  }
+  engine::Application::SetHeadless(m_Options.headless);
+  engine::Application::SetPersistentDataPath(m_Options.dataDir.empty() ? DefaultDataDir() : m_Options.dataDir);
+  engine::Application::SetContentPath(FindContentDir(m_Options.contentDir));
+  engine::Application::ClearQuitRequest();
+  engine::PlayerPrefs::Reload();
+
+  if (m_Options.seed) {
+    // Same seed, same run: the clock's milliseconds and the generator are pinned.
+    const auto now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
+    engine::Clock::UseVirtual(now + std::chrono::milliseconds(((*m_Options.seed % 1000) + 1000) % 1000));
+    Main::InitialiseStatics(engine::Clock::Millisecond());
+  }
+
+  m_Engine = std::make_unique<engine::Engine>();
+  if (m_Options.seed) engine::Clock::UseVirtual(engine::Clock::Now());
+  GameScenes::RegisterAll();
+  engine::Trace::Write("run", {{"event", "start"},
+                               {"headless", m_Options.headless},
+                               {"data_dir", engine::Application::persistentDataPath()}});
+  engine::SceneManager::LoadSceneAsync(GameScenes::kBootScene, engine::LoadSceneMode::Single);
+  m_LastTicks = SDL_GetPerformanceCounter();
+  return true;
+}
+
+bool GameRunner::Step() {
+  if (m_Options.frames >= 0 && m_nFrames >= m_Options.frames) return false;
+  float dt = m_Options.frameTime;
+  if (m_Window) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+      if (event.type == SDL_QUIT) engine::Application::Quit();
+    const unsigned long long now = SDL_GetPerformanceCounter();
+    dt = static_cast<float>(static_cast<double>(now - m_LastTicks) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    m_LastTicks = now;
+  }
+  m_Engine->Frame(dt);
+  ++m_nFrames;
+  if (m_Window) {
+    // Real time: hand the rest of a 60 Hz frame back to the machine.
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - m_LastTicks) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+  }
+  return !engine::Application::quitRequested();
+}
+
+int GameRunner::Run() {
+  if (!Start()) return 1;
+  while (Step()) {
+  }
+  engine::Trace::Write("run", {{"event", "end"}, {"frames", m_nFrames}});
+  return 0;
+}

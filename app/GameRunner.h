@@ -1,0 +1,33 @@
+#pragma once
+// Runs the game: sets up the engine, the folders and the trace, loads the boot
+// scene, and steps frames headless (fixed frame time) or in a window (real time).
+// Tests drive it in process; the executable wraps it.
+#include "app/GameOptions.h"
+#include "engine/Engine.h"
+
+#include <memory>
+
+class GameRunner {
+public:
+  explicit GameRunner(GameOptions options);
+  ~GameRunner();
+
+  // Prepares everything and asks for the boot scene; false when set-up failed.
+  bool Start();
+  // One frame; false once the game should stop.
+  bool Step();
+  // Start, then frames until the frame limit, a quit or the window closing.
+  int Run();
+
+  engine::Engine& engine() { return *m_Engine; }
+  int framesRun() const { return m_nFrames; }
+  bool isHeadless() const { return m_Options.headless; }
+
+private:
+  struct Window;
+  GameOptions m_Options;
+  std::unique_ptr<engine::Engine> m_Engine;
+  std::unique_ptr<Window> m_Window;
+  int m_nFrames = 0;
+  unsigned long long m_LastTicks = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// Small text and array utilities.
+#include <span>
+#include <string>
+
+class cUtils {
+public:
+  // Appends `line` on a new line; an empty text just becomes `line`; null is left alone.
+  static void AppendString(std::string* text, const std::string& line);
+  // Whether `value` occurs among the first `n` entries of `array`.
+  static bool intArrayContainsIndex(int value, std::span<const int> array, int n);
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The app's folders, its run mode and the hooks the platform layer fills in.
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Application {
+public:
+  // Folder for save files and stored settings (created on demand).
+  static const std::string& persistentDataPath();
+  static void SetPersistentDataPath(const std::string& path);
+  // Cache folder: <persistentDataPath>/cache.
+  static std::string temporaryCachePath();
+  // Authored content shipped with the app.
+  static const std::string& contentPath();
+  static void SetContentPath(const std::string& path);
+  // Files shipped next to the content that the app reads as raw bytes.
+  static std::string streamingAssetsPath();
+
+  static bool isHeadless();
+  static void SetHeadless(bool headless);
+  static bool isFocused();
+
+  // Opening a web or store address; the platform layer replaces the default,
+  // which only traces the request.
+  static void OpenURL(const std::string& url);
+  static void SetURLOpener(std::function<void(const std::string&)> opener);
+
+  // Asks the runner to stop after this frame.
+  static void Quit();
+  static bool quitRequested();
+  static void ClearQuitRequest();
+};
+
+}  // namespace engine

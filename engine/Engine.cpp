@@ -1,0 +1,427 @@
+#include "engine/Engine.h"
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Trace.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+Engine* g_Current = nullptr;
+}
+
+Engine::Engine() {
+  if (g_Current) throw std::logic_error("Only one engine may run at a time");
+  g_Current = this;
+}
+
+Engine::~Engine() {
+  // Everything is destroyed with its hooks, as at the end of the app.
+  for (auto& object : m_Objects)
+    if (!object->IsDestroying()) MarkForDestroy(object.get());
+  RemoveDestroyed();
+  for (auto& entry : m_Routines)
+    if (entry.handle) entry.handle.destroy();
+  m_Routines.clear();
+  m_Modules.clear();
+  g_Current = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (!g_Current) throw std::logic_error("No engine is running");
+  return *g_Current;
+}
+
+Engine* Engine::TryCurrent() { return g_Current; }
+
+// ---------------------------------------------------------------- the frame
+
+void Engine::Frame(float unscaledDeltaTime) {
+  ++m_FrameCount;
+  m_UnscaledDeltaTime = std::max(unscaledDeltaTime, 0.0f);
+  m_UnscaledTime += m_UnscaledDeltaTime;
+  m_DeltaTime = std::min(m_UnscaledDeltaTime, m_MaximumDeltaTime) * m_TimeScale;
+  m_Time += m_DeltaTime;
+
+  // 1. input, native messages, scene and asset operations
+  for (auto& module : m_Modules) module->OnInput();
+  DeliverMessages();
+  ProcessSceneOps();
+  Resources::ProcessPendingUnloads();
+
+  // 2. fixed steps
+  RunPendingStarts();
+  m_Accumulator += m_DeltaTime;
+  const double step = m_FixedDeltaTime;
+  while (m_Accumulator + 1e-9 >= step) {
+    m_Accumulator -= step;
+    m_FixedTime += step;
+    m_bInFixedStep = true;
+    for (size_t i = 0; i < m_Components.size(); ++i) {
+      Component* c = m_Components[i];
+      if (c->m_bStarted && c->m_bEnabled && !c->IsDestroying() && c->m_GameObject->m_bActiveInHierarchy)
+        c->FixedUpdate();
+    }
+    for (auto& module : m_Modules) module->OnPhysicsStep(m_FixedDeltaTime);
+    m_bInFixedStep = false;
+    ResumeRoutines(RoutineWait::FixedStep);
+  }
+
+  // 3. updates, routines, delayed calls
+  RunPendingStarts();
+  for (size_t i = 0; i < m_Components.size(); ++i) {
+    Component* c = m_Components[i];
+    if (c->m_bStarted && c->m_bEnabled && !c->IsDestroying() && c->m_GameObject->m_bActiveInHierarchy) c->Update();
+  }
+  ResumeRoutines(RoutineWait::NextFrame);
+  FireTimedCalls();
+
+  // 4. animation
+  for (auto& module : m_Modules) module->OnAnimate(m_DeltaTime, m_UnscaledDeltaTime);
+
+  // 5. late updates, end of frame, render
+  for (size_t i = 0; i < m_Components.size(); ++i) {
+    Component* c = m_Components[i];
+    if (c->m_bStarted && c->m_bEnabled && !c->IsDestroying() && c->m_GameObject->m_bActiveInHierarchy)
+      c->LateUpdate();
+  }
+  ResumeRoutines(RoutineWait::EndOfFrame);
+  for (auto& module : m_Modules) module->OnRender();
+  for (auto& module : m_Modules) module->OnAfterRender();
+
+  // 6. removal of destroyed objects
+  RemoveDestroyed();
+  for (auto& module : m_Modules) module->OnFrameEnd();
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Engine::CreateObject(std::string name) {
+  auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+  GameObject* raw = object.get();
+  Scene* scene = m_BuildScene ? m_BuildScene : m_ActiveScene;
+  if (!scene) {
+    // Objects made before any scene was loaded (tests, tools) go to an untitled scene.
+    scene = CreateScene("Untitled");
+    scene->m_bLoaded = true;
+    m_ActiveScene = scene;
+  }
+  raw->m_Scene = scene;
+  scene->m_Roots.push_back(raw);
+  m_Objects.push_back(std::move(object));
+  return raw;
+}
+
+void Engine::RegisterComponent(Component* component) {
+  m_Components.push_back(component);
+  if (m_BuildDepth > 0) m_PendingAwake.push_back(component);
+  else if (component->m_GameObject->m_bActiveInHierarchy) WakeComponent(component);
+}
+
+void Engine::WakeComponent(Component* c) {
+  if (c->m_bAwoken || c->IsDestroying()) return;
+  c->m_bAwoken = true;
+  c->Awake();
+  if (c->m_bEnabled && c->m_GameObject->m_bActiveInHierarchy && !c->IsDestroying()) EnableComponent(c);
+}
+
+void Engine::EnableComponent(Component* c) {
+  if (c->m_bEnabledCalled) return;
+  c->m_bEnabledCalled = true;
+  c->OnEnable();
+  if (!c->m_bStarted && !c->m_bQueuedForStart) {
+    c->m_bQueuedForStart = true;
+    m_PendingStart.push_back(c);
+  }
+}
+
+void Engine::DisableComponent(Component* c) {
+  if (!c->m_bEnabledCalled) return;
+  c->m_bEnabledCalled = false;
+  c->OnDisable();
+}
+
+void Engine::RunPendingStarts() {
+  while (!m_PendingStart.empty()) {
+    std::vector<Component*> batch;
+    batch.swap(m_PendingStart);
+    for (Component* c : batch) {
+      c->m_bQueuedForStart = false;
+      if (c->IsDestroying() || c->m_bStarted) continue;
+      // Still disabled: it is queued again when it is next enabled.
+      if (!c->m_bEnabledCalled) continue;
+      c->m_bStarted = true;
+      c->Start();
+    }
+  }
+}
+
+Engine::BuildScope::BuildScope() { ++Engine::Current().m_BuildDepth; }
+
+Engine::BuildScope::~BuildScope() {
+  Engine& e = Engine::Current();
+  if (--e.m_BuildDepth > 0) return;
+  std::vector<Component*> pending;
+  pending.swap(e.m_PendingAwake);
+  for (Component* c : pending)
+    if (c->m_GameObject->m_bActiveInHierarchy) e.WakeComponent(c);
+}
+
+void Engine::MarkForDestroy(Object* object) {
+  if (object->m_bDestroying) return;
+  object->m_bDestroying = true;
+  m_bHasDestroyed = true;
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    for (auto& c : go->m_Components) MarkForDestroy(c.get());
+    for (int i = 0; i < go->m_Transform.childCount(); ++i) MarkForDestroy(&go->m_Transform.GetChild(i)->gameObject());
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    StopRoutines(c);
+    for (auto& call : m_TimedCalls)
+      if (call.owner == c) call.cancelled = true;
+  }
+}
+
+void Engine::RemoveDestroyed() {
+  // OnDestroy may destroy more objects; keep going until nothing new is marked.
+  while (m_bHasDestroyed) {
+    m_bHasDestroyed = false;
+    std::vector<Component*> dying;
+    for (Component* c : m_Components)
+      if (c->IsDestroying()) dying.push_back(c);
+    for (Component* c : dying) {
+      if (!c->m_Life->alive) continue;
+      DisableComponent(c);
+      if (c->m_bAwoken) c->OnDestroy();
+      c->m_Life->alive = false;
+    }
+    CompactRoutines();
+    std::erase_if(m_Components, [](Component* c) { return !c->m_Life->alive; });
+    std::erase_if(m_PendingStart, [](Component* c) { return !c->m_Life->alive; });
+    std::erase_if(m_PendingAwake, [](Component* c) { return !c->m_Life->alive; });
+    std::erase_if(m_TimedCalls, [](const TimedCall& call) { return call.cancelled; });
+
+    // Lone components go from their objects; objects go from their parents and scenes.
+    for (auto& object : m_Objects) {
+      if (object->IsDestroying()) continue;
+      std::erase_if(object->m_Components, [](const auto& c) { return !c->m_Life->alive; });
+    }
+    for (auto& object : m_Objects) {
+      if (!object->IsDestroying()) continue;
+      object->m_Life->alive = false;
+      Transform* parent = object->m_Transform.m_Parent;
+      if (parent && !parent->gameObject().IsDestroying()) parent->DetachChild(&object->m_Transform);
+      if (!parent && object->m_Scene) std::erase(object->m_Scene->m_Roots, object.get());
+    }
+    std::erase_if(m_Objects, [](const auto& object) { return object->IsDestroying(); });
+  }
+}
+
+// ---------------------------------------------------------------- routines
+
+namespace detail {
+void PrepareWait(Routine::promise_type& promise, RoutineWait wait) {
+  Engine& e = Engine::Current();
+  promise.wait = wait;
+  promise.suspendStamp = e.m_Stamp++;
+  promise.suspendFrame = e.m_FrameCount;
+  promise.predicate = nullptr;
+}
+double ScaledNow() { return Engine::Current().m_Time; }
+double UnscaledNow() { return Engine::Current().m_UnscaledTime; }
+}  // namespace detail
+
+struct RoutineAccess {
+  static Engine::RoutineEntry* Find(Engine& e, uint64_t id) {
+    for (auto& entry : e.m_Routines)
+      if (entry.id == id) return &entry;
+    return nullptr;
+  }
+  static RoutineHandle StartNested(Engine& e, Component* owner, Routine routine, uint64_t parent) {
+    return e.StartRoutine(owner, std::move(routine), parent);
+  }
+  static bool Finished(Engine& e, uint64_t id) { return e.IsRoutineFinished(id); }
+};
+
+bool Routine::Awaiter::await_suspend(Handle parent) {
+  Engine& e = Engine::Current();
+  auto& promise = parent.promise();
+  Engine::RoutineEntry* entry = RoutineAccess::Find(e, promise.id);
+  if (!entry) return false;
+  detail::PrepareWait(promise, RoutineWait::Child);
+  const RoutineHandle child = RoutineAccess::StartNested(e, entry->owner, std::move(routine), promise.id);
+  if (!child || RoutineAccess::Finished(e, child.id)) return false;  // ran to its end at once
+  promise.child = child.id;
+  return true;
+}
+
+RoutineHandle Engine::StartRoutine(Component* owner, Routine routine, uint64_t parent) {
+  if (!owner || owner->IsDestroying()) return {};
+  if (!owner->m_GameObject->m_bActiveInHierarchy) {
+    Log::Warning("Coroutine couldn't be started because the the game object '{0}' is inactive!",
+                 owner->m_GameObject->name());
+    return {};
+  }
+  Routine::Handle handle = routine.Release();
+  if (!handle) return {};
+  const uint64_t id = m_NextRoutineId++;
+  handle.promise().id = id;
+  m_Routines.push_back({id, owner, handle, parent});
+  ResumeEntry(m_Routines.size() - 1);
+  return {id};
+}
+
+void Engine::ResumeEntry(size_t index) {
+  Routine::Handle handle = m_Routines[index].handle;
+  if (m_Routines[index].finished) return;
+  handle.resume();
+  // The vector may have grown during the resume: index again.
+  if (handle.done()) {
+    RoutineEntry& entry = m_Routines[index];
+    entry.finished = true;
+    m_bRoutinesDirty = true;
+    if (auto error = handle.promise().error) {
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception& ex) {
+        Log::Error("Routine of {0} stopped by an error: {1}", entry.owner->ToString(), ex.what());
+      } catch (...) {
+        Log::Error("Routine of {0} stopped by an error", entry.owner->ToString());
+      }
+    }
+  }
+}
+
+void Engine::ResumeRoutines(RoutineWait phase) {
+  const uint64_t phaseStamp = m_Stamp++;
+  const size_t count = m_Routines.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (m_Routines[i].finished) continue;
+    auto& p = m_Routines[i].handle.promise();
+    if (p.suspendStamp >= phaseStamp) continue;
+    bool ready = false;
+    const bool laterFrame = p.suspendFrame < m_FrameCount;
+    if (phase == RoutineWait::NextFrame) {
+      switch (p.wait) {
+        case RoutineWait::NextFrame: ready = laterFrame; break;
+        case RoutineWait::ScaledTime: ready = laterFrame && m_Time >= p.resumeAt; break;
+        case RoutineWait::UnscaledTime: ready = laterFrame && m_UnscaledTime >= p.resumeAt; break;
+        case RoutineWait::Until: ready = laterFrame && p.predicate && p.predicate(); break;
+        case RoutineWait::Child: ready = IsRoutineFinished(p.child); break;
+        default: break;
+      }
+    } else {
+      ready = p.wait == phase;
+    }
+    if (ready) ResumeEntry(i);
+  }
+  CompactRoutines();
+}
+
+void Engine::StopRoutineById(uint64_t id) {
+  for (auto& entry : m_Routines) {
+    if (entry.id != id || entry.finished) continue;
+    entry.finished = true;
+    m_bRoutinesDirty = true;
+    // Nested routines go with the one that awaits them.
+    for (auto& child : m_Routines)
+      if (child.parent == id && !child.finished) StopRoutineById(child.id);
+    return;
+  }
+}
+
+void Engine::StopRoutines(Component* owner) {
+  for (auto& entry : m_Routines)
+    if (entry.owner == owner && !entry.finished) {
+      entry.finished = true;
+      m_bRoutinesDirty = true;
+    }
+}
+
+bool Engine::IsRoutineFinished(uint64_t id) const {
+  for (const auto& entry : m_Routines)
+    if (entry.id == id) return entry.finished;
+  return true;
+}
+
+void Engine::CompactRoutines() {
+  if (!m_bRoutinesDirty) return;
+  m_bRoutinesDirty = false;
+  // A routine's frame is only destroyed here, never while it runs.
+  std::erase_if(m_Routines, [](RoutineEntry& entry) {
+    if (!entry.finished) return false;
+    if (entry.handle) entry.handle.destroy();
+    return true;
+  });
+}
+
+size_t Engine::runningRoutineCount() const {
+  return static_cast<size_t>(std::count_if(m_Routines.begin(), m_Routines.end(),
+                                           [](const RoutineEntry& e) { return !e.finished; }));
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void Engine::FireTimedCalls() {
+  const size_t count = m_TimedCalls.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (m_TimedCalls[i].cancelled || m_Time < m_TimedCalls[i].at) continue;
+    // Copy first: the call may add calls and move the vector.
+    auto call = m_TimedCalls[i].call;
+    if (m_TimedCalls[i].rate < 0.0f) m_TimedCalls[i].cancelled = true;
+    else m_TimedCalls[i].at = std::max(m_TimedCalls[i].at + m_TimedCalls[i].rate, m_Time + 1e-9);
+    call();
+  }
+  std::erase_if(m_TimedCalls, [](const TimedCall& call) { return call.cancelled; });
+}
+
+// ---------------------------------------------------------------- messages
+
+void Engine::PostMessage(std::string objectName, std::string method, std::string argument) {
+  std::lock_guard guard(m_MessageLock);
+  m_Messages.push_back({std::move(objectName), std::move(method), std::move(argument)});
+}
+
+void Engine::DeliverMessages() {
+  std::vector<Message> messages;
+  {
+    std::lock_guard guard(m_MessageLock);
+    messages.swap(m_Messages);
+  }
+  for (const Message& m : messages) {
+    GameObject* target = GameObject::Find(m.object);
+    if (!target) {
+      Log::Warning("SendMessage: object {0} not found!", m.object);
+      continue;
+    }
+    Trace::Write("native_message", {{"object", m.object}, {"method", m.method}, {"argument", m.argument}});
+    bool handled = false;
+    std::vector<Component*> receivers;
+    for (auto& c : target->m_Components) receivers.push_back(c.get());
+    for (Component* c : receivers)
+      if (!c->IsDestroying() && c->m_bAwoken) handled = c->OnMessage(m.method, m.argument) || handled;
+    if (!handled) Log::Warning("SendMessage {0} has no receiver!", m.method);
+  }
+}
+
+// ---------------------------------------------------------------- pause and quit
+
+void Engine::SetApplicationPaused(bool paused) {
+  m_bPaused = paused;
+  std::vector<Component*> live(m_Components);
+  for (Component* c : live)
+    if (c->m_bAwoken && !c->IsDestroying()) c->OnApplicationPause(paused);
+}
+
+void Engine::NotifyQuit() {
+  std::vector<Component*> live(m_Components);
+  for (Component* c : live)
+    if (c->m_bAwoken && !c->IsDestroying()) c->OnApplicationQuit();
+}
+
+}  // namespace engine

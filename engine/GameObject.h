@@ -1,0 +1,118 @@
+#pragma once
+// A scene object: name, tag, layer, active flag, its transform and its components.
+#include "engine/Object.h"
+#include "engine/Transform.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Scene;
+
+class GameObject final : public Object {
+public:
+  // Creates an object in the scene being built, else the active scene.
+  static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+  // The first active object with this name in any loaded scene (native messages use it).
+  static GameObject* Find(std::string_view name);
+
+  ~GameObject() override;
+  std::string ToString() const override { return m_Name; }
+
+  const std::string& name() const { return m_Name; }
+  void SetName(std::string name) { m_Name = std::move(name); }
+  const std::string& tag() const { return m_Tag; }
+  void SetTag(std::string tag) { m_Tag = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return m_Tag == tag; }
+  int layer() const { return m_Layer; }
+  void SetLayer(int layer) { m_Layer = layer; }
+
+  bool activeSelf() const { return m_bActiveSelf; }
+  bool activeInHierarchy() const { return m_bActiveInHierarchy; }
+  void SetActive(bool active);
+
+  Transform& transform() { return m_Transform; }
+  const Transform& transform() const { return m_Transform; }
+  Scene* scene() const { return m_Scene; }
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : m_Components)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroying()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : m_Components)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroying()) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !m_bActiveInHierarchy) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (int i = 0; i < m_Transform.childCount(); ++i)
+      if (T* t = m_Transform.GetChild(i)->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const Transform* t = &m_Transform; t; t = t->parent())
+      if (T* c = t->gameObject().GetComponent<T>()) return c;
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return m_Components; }
+
+private:
+  friend class Engine;
+  friend class Scene;
+  friend class SceneManager;
+  friend class Transform;
+  explicit GameObject(std::string name);
+
+  void Attach(std::unique_ptr<Component> component);
+  void RefreshActiveInHierarchy(bool parentActive);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !m_bActiveInHierarchy) return;
+    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (int i = 0; i < m_Transform.childCount(); ++i)
+      m_Transform.GetChild(i)->gameObject().CollectInChildren(out, includeInactive);
+  }
+
+  std::string m_Name;
+  std::string m_Tag = "Untagged";
+  int m_Layer = 0;
+  bool m_bActiveSelf = true;
+  bool m_bActiveInHierarchy = true;
+  Transform m_Transform{*this};
+  Scene* m_Scene = nullptr;
+  std::vector<std::unique_ptr<Component>> m_Components;
+};
+
+// Destroys an object or component at the end of the frame (with all children).
+void Destroy(Object* object);
+// Destroys it once `seconds` of scaled time have passed.
+void Destroy(Object* object, float seconds);
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/Transform.h"
+
+#include "engine/GameObject.h"
+#include "engine/Mathf.h"
+#include "engine/Scene.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace engine {
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return m_Children[static_cast<size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* at = this;
+  while (!path.empty()) {
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (Transform* child : at->m_Children)
+      if (child->gameObject().name() == part) {
+        next = child;
+        break;
+      }
+    if (!next) return nullptr;
+    at = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<Transform*>(at);
+}
+
+
+int Transform::GetSiblingIndex() const {
+  if (m_Parent) {
+    auto it = std::find(m_Parent->m_Children.begin(), m_Parent->m_Children.end(), this);
+    return static_cast<int>(it - m_Parent->m_Children.begin());
+  }
+  return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!m_Parent) return;
+  auto& list = m_Parent->m_Children;
+  list.erase(std::find(list.begin(), list.end(), this));
+  index = std::clamp(index, 0, static_cast<int>(list.size()));
+  list.insert(list.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+  if (m_Parent) SetSiblingIndex(static_cast<int>(m_Parent->m_Children.size()));
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->m_Parent) t = t->m_Parent;
+  return t;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+  for (const Transform* t = this; t; t = t->m_Parent)
+    if (t == &other) return true;
+  return false;
+}
+
+void Transform::DetachChild(Transform* child) {
+  std::erase(m_Children, child);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == m_Parent || parent == this || (parent && parent->IsChildOf(*this))) return;
+  const glm::vec3 worldPos = position();
+  const glm::quat worldRot = rotation();
+  const glm::vec3 worldScale = lossyScale();
+
+  GameObject& self = m_GameObject;
+  if (m_Parent) {
+    m_Parent->DetachChild(this);
+  } else if (self.m_Scene) {
+    std::erase(self.m_Scene->m_Roots, &self);
+  }
+  m_Parent = parent;
+  if (parent) {
+    parent->m_Children.push_back(this);
+    // A child lives in its parent's scene.
+    Scene* scene = parent->gameObject().scene();
+    std::vector<Transform*> stack{this};
+    while (!stack.empty()) {
+      Transform* t = stack.back();
+      stack.pop_back();
+      t->m_GameObject.m_Scene = scene;
+      for (Transform* c : t->m_Children) stack.push_back(c);
+    }
+  } else if (self.m_Scene) {
+    self.m_Scene->m_Roots.push_back(&self);
+  }
+
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
+    m_LocalScale = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
+                             parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
+                             parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
+  }
+  self.RefreshActiveInHierarchy(parent ? parent->gameObject().activeInHierarchy() : true);
+}
+
+glm::vec3 Transform::localEulerAngles() const { return Mathf::ToEuler(m_LocalRotation); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { m_LocalRotation = Mathf::Euler(degrees); }
+
+glm::mat4 Transform::localToWorldMatrix() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
+                    glm::scale(glm::mat4(1.0f), m_LocalScale);
+  return m_Parent ? m_Parent->localToWorldMatrix() * local : local;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 Transform::position() const {
+  return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+}
+
+glm::quat Transform::rotation() const { return m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation; }
+
+glm::vec3 Transform::lossyScale() const { return m_Parent ? m_Parent->lossyScale() * m_LocalScale : m_LocalScale; }
+
+void Transform::SetPosition(const glm::vec3& p) {
+  m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(p) : p;
+}
+
+void Transform::SetRotation(const glm::quat& q) {
+  m_LocalRotation = m_Parent ? glm::normalize(glm::inverse(m_Parent->rotation()) * q) : q;
+}
+
+void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+  SetPosition(p);
+  SetRotation(q);
+}
+
+glm::vec3 Transform::eulerAngles() const { return Mathf::ToEuler(rotation()); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Mathf::Euler(degrees)); }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+  return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
+  return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+}
+
+void Transform::Rotate(const glm::vec3& eulerDegrees) {
+  m_LocalRotation = glm::normalize(m_LocalRotation * Mathf::Euler(eulerDegrees));
+}
+
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+  SetRotation(Mathf::LookRotation(target - position(), worldUp));
+}
+
+}  // namespace engine
