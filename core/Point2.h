@@ -5,6 +5,7 @@
 #include <any>
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 
 struct Point2 {
   int x = 0;
@@ -28,8 +29,8 @@ struct Point2 {
   }
   // Equality with an untyped value goes by the hash, as stored data has always compared.
   bool Equals(const std::any& other) const {
-    const Point2* p = std::any_cast<Point2>(&other);
-    return p && p->GetHashCode() == GetHashCode();
+    if (other.type() != typeid(Point2)) return false;
+    return std::any_cast<const Point2&>(other).GetHashCode() == GetHashCode();
   }
   std::string ToString() const { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 };

@@ -5,6 +5,7 @@
 #include <any>
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 
 struct Point3 {
   int x = 0;
@@ -34,8 +35,8 @@ struct Point3 {
                                 100000000u * static_cast<uint32_t>(z));
   }
   bool Equals(const std::any& other) const {
-    const Point3* p = std::any_cast<Point3>(&other);
-    return p && p->GetHashCode() == GetHashCode();
+    if (other.type() != typeid(Point3)) return false;
+    return std::any_cast<const Point3&>(other).GetHashCode() == GetHashCode();
   }
   std::string ToString() const {
     return "(" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(z) + ")";
