@@ -33,10 +33,12 @@ std::map<std::string, Value>& Values() {
   if (!in) return g_Prefs.values;
   try {
     const auto doc = nlohmann::json::parse(in);
-    for (const auto& [key, v] : doc.value("int", nlohmann::json::object()).items()) g_Prefs.values[key] = v.get<int>();
-    for (const auto& [key, v] : doc.value("float", nlohmann::json::object()).items()) g_Prefs.values[key] = v.get<float>();
-    for (const auto& [key, v] : doc.value("string", nlohmann::json::object()).items())
-      g_Prefs.values[key] = v.get<std::string>();
+    const auto ints = doc.value("int", nlohmann::json::object());
+    const auto floats = doc.value("float", nlohmann::json::object());
+    const auto strings = doc.value("string", nlohmann::json::object());
+    for (const auto& [key, v] : ints.items()) g_Prefs.values[key] = v.get<int>();
+    for (const auto& [key, v] : floats.items()) g_Prefs.values[key] = v.get<float>();
+    for (const auto& [key, v] : strings.items()) g_Prefs.values[key] = v.get<std::string>();
   } catch (const std::exception& ex) {
     // A damaged settings file costs the settings, not the app.
     Log::Warning("Stored settings could not be read ({0}); starting empty", ex.what());

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 
@@ -28,9 +29,11 @@ public:
   template <class T>
   static std::shared_ptr<T> Load(const std::string& path,
                                  const std::function<std::shared_ptr<T>(const std::filesystem::path&)>& loader) {
-    if (auto cached = Find(path)) return std::any_cast<std::shared_ptr<T>>(*cached);
+    // One path can be loaded as several kinds (text and JSON): the kind is part of the key.
+    const std::string key = path + '|' + typeid(T).name();
+    if (auto cached = Find(key)) return std::any_cast<std::shared_ptr<T>>(*cached);
     auto asset = loader(Resolve(path));
-    if (asset) Store(path, std::any(asset), [weak = std::weak_ptr<T>(asset)] { return weak.use_count(); });
+    if (asset) Store(key, std::any(asset), [weak = std::weak_ptr<T>(asset)] { return weak.use_count(); });
     return asset;
   }
 
@@ -40,8 +43,8 @@ public:
 
 private:
   friend class Engine;
-  static const std::any* Find(const std::string& path);
-  static void Store(const std::string& path, std::any asset, std::function<long()> useCount);
+  static const std::any* Find(const std::string& key);
+  static void Store(const std::string& key, std::any asset, std::function<long()> useCount);
   static void ProcessPendingUnloads();
 };
 

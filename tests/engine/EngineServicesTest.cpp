@@ -1,0 +1,162 @@
+#include "core/cDontDestroyOnLoad.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Mathf.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::string FreshDir(const std::string& name) {
+  const char* base = std::getenv("GAME_TEST_TMP");
+  auto dir = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+TEST(PlayerPrefs, KeepsTypedValuesAndSurvivesAReload) {
+  engine::Application::SetPersistentDataPath(FreshDir("prefs"));
+  engine::PlayerPrefs::Reload();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("missing", 7), 7);
+  engine::PlayerPrefs::SetInt("savedata_ver", 3);
+  engine::PlayerPrefs::SetFloat("volume", 0.5f);
+  engine::PlayerPrefs::SetString("name", "Kelvar");
+  engine::PlayerPrefs::SetString("gone", "x");
+  engine::PlayerPrefs::DeleteKey("gone");
+  EXPECT_EQ(engine::PlayerPrefs::GetFloat("savedata_ver", -1.0f), -1.0f);  // another type reads the default
+  ASSERT_TRUE(engine::PlayerPrefs::Save());
+
+  engine::PlayerPrefs::SetInt("unsaved", 1);
+  engine::PlayerPrefs::Reload();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("savedata_ver"), 3);
+  EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("volume"), 0.5f);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("name"), "Kelvar");
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("gone"));
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("unsaved"));
+}
+
+TEST(PlayerPrefs, ADamagedFileStartsEmpty) {
+  const auto dir = FreshDir("prefs_bad");
+  std::ofstream(std::filesystem::path(dir) / engine::PlayerPrefs::kFileName) << "{ not json";
+  engine::Application::SetPersistentDataPath(dir);
+  engine::PlayerPrefs::Reload();
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("anything"));
+  engine::PlayerPrefs::SetInt("a", 1);
+  EXPECT_TRUE(engine::PlayerPrefs::Save());
+}
+
+TEST(Random, RangesAndSeeding) {
+  engine::Random::InitState(5);
+  bool sawMin = false;
+  for (int i = 0; i < 2000; ++i) {
+    const int v = engine::Random::Range(3, 6);
+    ASSERT_GE(v, 3);
+    ASSERT_LT(v, 6);
+    sawMin = sawMin || v == 3;
+    const float f = engine::Random::Range(-1.0f, 1.0f);
+    ASSERT_GE(f, -1.0f);
+    ASSERT_LE(f, 1.0f);
+  }
+  EXPECT_TRUE(sawMin);
+  EXPECT_EQ(engine::Random::Range(4, 4), 4);
+  EXPECT_EQ(engine::Random::Range(4, 2), 4);
+  const auto state = engine::Random::state();
+  const int a = engine::Random::Range(0, 1 << 30);
+  engine::Random::SetState(state);
+  EXPECT_EQ(engine::Random::Range(0, 1 << 30), a);
+}
+
+TEST(Resources, CachedWhileHeldAndReleasedByTheUnload) {
+  const auto dir = FreshDir("content");
+  std::ofstream(std::filesystem::path(dir) / "table.json") << R"({"speed": 7.5})";
+  const std::string previous = engine::Application::contentPath();
+  engine::Application::SetContentPath(dir);
+  {
+    engine::Engine e;
+    auto held = engine::Resources::LoadJson("table.json");
+    ASSERT_TRUE(held);
+    EXPECT_EQ((*held)["speed"], 7.5);
+    EXPECT_EQ(engine::Resources::LoadJson("table.json"), held);
+    { auto dropped = engine::Resources::LoadText("table.json"); }
+    EXPECT_EQ(engine::Resources::CachedCount(), 2u);
+    auto op = engine::Resources::UnloadUnusedAssets();
+    EXPECT_FALSE(op->isDone());
+    e.Frame(kFrame);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(engine::Resources::CachedCount(), 1u);  // the held one stays
+    EXPECT_EQ(engine::Resources::LoadJson("missing.json"), nullptr);
+  }
+  engine::Resources::ClearCache();
+  engine::Application::SetContentPath(previous);
+}
+
+TEST(Scenes, MarkedObjectsSurviveASingleLoadAndTheRestGo) {
+  engine::Engine e;
+  engine::SceneManager::RegisterScene("First", [](engine::Scene&) {
+    engine::GameObject::Create("keeper")->AddComponent<cDontDestroyOnLoad>();
+    engine::GameObject::Create("plain");
+  });
+  engine::SceneManager::RegisterScene("Second", [](engine::Scene&) { engine::GameObject::Create("next"); });
+  engine::SceneManager::LoadSceneAsync("First");
+  for (int i = 0; i < 3; ++i) e.Frame(kFrame);
+  ASSERT_NE(engine::GameObject::Find("plain"), nullptr);
+  engine::SceneManager::LoadSceneAsync("Second");
+  for (int i = 0; i < 3; ++i) e.Frame(kFrame);
+  EXPECT_NE(engine::GameObject::Find("keeper"), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("plain"), nullptr);
+  EXPECT_NE(engine::GameObject::Find("next"), nullptr);
+  EXPECT_EQ(engine::SceneManager::sceneCount(), 1);
+  EXPECT_EQ(engine::SceneManager::LoadSceneAsync("NoSuchScene"), nullptr);
+  EXPECT_EQ(engine::SceneManager::UnloadSceneAsync("First"), nullptr);
+}
+
+TEST(Log, FormatsPositionallyAndSurvivesABadFormat) {
+  EXPECT_EQ(engine::Log::Format("Boot Count: {0}", 2), "Boot Count: 2");
+  EXPECT_EQ(engine::Log::Format("({1} -> {2}) '{0}'", "A", 1, 2), "(1 -> 2) 'A'");
+  EXPECT_EQ(engine::Log::Format("broken {0", 1), "broken {0");
+  std::vector<std::pair<engine::LogLevel, std::string>> got;
+  const int sink = engine::Log::AddSink([&got](engine::LogLevel l, const std::string& t) { got.emplace_back(l, t); });
+  engine::Log::Warning("[GameManager - StartState] Unhandled previous state '{0}'!", "X");
+  engine::Log::RemoveSink(sink);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].first, engine::LogLevel::Warning);
+  EXPECT_EQ(got[0].second, "[GameManager - StartState] Unhandled previous state 'X'!");
+}
+
+TEST(Transform, WorldPoseThroughParentsAndEulerOrder) {
+  engine::Engine e;
+  auto* parent = engine::GameObject::Create("parent");
+  parent->transform().SetPosition({10, 0, 0});
+  parent->transform().SetEulerAngles({0, 90, 0});
+  auto* child = engine::GameObject::Create("child", &parent->transform());
+  child->transform().SetLocalPosition({0, 0, 1});  // one metre ahead of the parent
+  const glm::vec3 world = child->transform().position();
+  EXPECT_NEAR(world.x, 11.0f, 1e-5f);  // turning right about Y points +Z at +X
+  EXPECT_NEAR(world.z, 0.0f, 1e-5f);
+  child->transform().SetParent(nullptr);
+  EXPECT_NEAR(child->transform().position().x, 11.0f, 1e-5f);
+  EXPECT_EQ(parent->transform().Find("child"), nullptr);
+
+  const glm::vec3 euler(30, 45, 60);
+  const glm::vec3 back = engine::Mathf::ToEuler(engine::Mathf::Euler(euler));
+  EXPECT_NEAR(back.x, 30, 1e-3f);
+  EXPECT_NEAR(back.y, 45, 1e-3f);
+  EXPECT_NEAR(back.z, 60, 1e-3f);
+  EXPECT_NEAR(engine::Mathf::SignedAngle({0, 0, 1}, {1, 0, 0}, {0, 1, 0}), 90.0f, 1e-4f);
+  const glm::quat look = engine::Mathf::LookRotation({1, 0, 0});
+  const glm::vec3 fwd = look * glm::vec3(0, 0, 1);
+  EXPECT_NEAR(fwd.x, 1.0f, 1e-5f);
+}
+
+}  // namespace
