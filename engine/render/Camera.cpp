@@ -1,0 +1,119 @@
+#include "engine/render/Camera.h"
+
+#include "engine/render/Canvas.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+std::vector<Camera*>& Cameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+}  // namespace
+
+int Camera::pixelWidth() const {
+  const int w = m_TargetTexture ? m_TargetTexture->width() : GraphicsDevice::screenWidth();
+  return std::max(1, static_cast<int>(std::lround(w * m_Rect.z)));
+}
+
+int Camera::pixelHeight() const {
+  const int h = m_TargetTexture ? m_TargetTexture->height() : GraphicsDevice::screenHeight();
+  return std::max(1, static_cast<int>(std::lround(h * m_Rect.w)));
+}
+
+float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+
+glm::mat4 Camera::worldToCameraMatrix() const {
+  // The camera's pose without its scale: camera space is left-handed, Z forward.
+  const glm::mat4 pose = glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
+  return glm::inverse(pose);
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+  const float a = aspect();
+  if (m_bOrthographic)
+    return glm::orthoLH_NO(-m_fOrthographicSize * a, m_fOrthographicSize * a, -m_fOrthographicSize,
+                           m_fOrthographicSize, m_fNear, m_fFar);
+  return glm::perspectiveLH_NO(glm::radians(m_fFieldOfView), a, m_fNear, m_fFar);
+}
+
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
+  const glm::vec4 view = worldToCameraMatrix() * glm::vec4(world, 1.0f);
+  const glm::vec4 clip = projectionMatrix() * view;
+  const glm::vec3 ndc = clip.w != 0.0f ? glm::vec3(clip) / clip.w : glm::vec3(clip);
+  return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, view.z};
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+  const glm::vec3 v = WorldToViewportPoint(world);
+  return {v.x * pixelWidth(), v.y * pixelHeight(), v.z};
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+  const glm::vec2 ndc(screen.x / pixelWidth() * 2.0f - 1.0f, screen.y / pixelHeight() * 2.0f - 1.0f);
+  glm::vec3 view;
+  if (m_bOrthographic) {
+    view = {ndc.x * m_fOrthographicSize * aspect(), ndc.y * m_fOrthographicSize, screen.z};
+  } else {
+    const float halfHeight = std::tan(glm::radians(m_fFieldOfView) * 0.5f) * screen.z;
+    view = {ndc.x * halfHeight * aspect(), ndc.y * halfHeight, screen.z};
+  }
+  return glm::vec3(glm::inverse(worldToCameraMatrix()) * glm::vec4(view, 1.0f));
+}
+
+void Camera::Render() {
+  RenderTexture* previous = Graphics::renderTarget();
+  Graphics::SetRenderTarget(m_TargetTexture.get());
+  const int tw = Graphics::targetWidth(), th = Graphics::targetHeight();
+  Graphics::SetViewport(static_cast<int>(std::lround(m_Rect.x * tw)), static_cast<int>(std::lround(m_Rect.y * th)),
+                        pixelWidth(), pixelHeight());
+  switch (m_ClearFlags) {
+    case CameraClearFlags::Skybox:
+    case CameraClearFlags::SolidColor: Graphics::Clear(true, true, m_BackgroundColor); break;
+    case CameraClearFlags::Depth: Graphics::Clear(false, true, m_BackgroundColor); break;
+    case CameraClearFlags::Nothing: break;
+  }
+  Graphics::SetViewProjection(worldToCameraMatrix(), projectionMatrix());
+
+  // Opaque first in the order they were enabled, then transparent far to near.
+  std::vector<std::pair<MeshRenderer*, float>> transparent;
+  const glm::vec3 eye = transform().position();
+  for (MeshRenderer* r : MeshRenderer::allRenderers()) {
+    if (!(m_nCullingMask & (1 << r->gameObject().layer())) || !r->sharedMaterial()) continue;
+    if (r->sharedMaterial()->renderQueue() >= 2500) {
+      transparent.emplace_back(r, glm::distance(eye, r->transform().position()));
+      continue;
+    }
+    r->Draw();
+  }
+  std::stable_sort(transparent.begin(), transparent.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  for (auto& [r, distance] : transparent) r->Draw();
+
+  Canvas::RenderForCamera(*this);
+  Graphics::SetRenderTarget(previous);
+}
+
+Camera* Camera::main() {
+  for (Camera* c : Cameras())
+    if (c->gameObject().CompareTag("MainCamera")) return c;
+  return nullptr;
+}
+
+const std::vector<Camera*>& Camera::allCameras() { return Cameras(); }
+
+void Camera::OnEnable() { Cameras().push_back(this); }
+void Camera::OnDisable() { std::erase(Cameras(), this); }
+Camera::~Camera() { std::erase(Cameras(), this); }
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/render/Graphic.h"
+
+#include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+
+namespace {
+Material& DefaultUIMaterial() {
+  static Material material("UI/Default");
+  return material;
+}
+}  // namespace
+
+Canvas* Graphic::canvas() const {
+  Canvas* c = GetComponentInParent<Canvas>();
+  return c ? c->sortingCanvas() : nullptr;
+}
+
+UIRect Graphic::rect() const {
+  if (auto* r = GetComponent<RectTransform>()) return r->canvasRect();
+  Canvas* c = GetComponentInParent<Canvas>();
+  return {glm::vec2(0.0f), c ? c->size() : glm::vec2(0.0f)};
+}
+
+void Graphic::DrawInCanvas() {
+  const float alpha = m_Color.a * CanvasGroup::InheritedAlpha(gameObject());
+  if (alpha <= 0.0f) return;
+  m_Quads.clear();
+  BuildQuads(rect(), m_Quads);
+  if (m_Quads.empty()) return;
+  std::vector<glm::vec3> vertices;
+  std::vector<glm::vec2> uv;
+  std::vector<uint32_t> triangles;
+  for (const Quad& q : m_Quads) {
+    const auto base = static_cast<uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), {{q.min.x, q.min.y, 0}, {q.min.x, q.max.y, 0}, {q.max.x, q.max.y, 0}, {q.max.x, q.min.y, 0}});
+    uv.insert(uv.end(), {{q.uv.x, q.uv.y}, {q.uv.x, q.uv.w}, {q.uv.z, q.uv.w}, {q.uv.z, q.uv.y}});
+    triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  Color tint = m_Color;
+  tint.a = alpha;
+  m_Mesh.Clear();
+  m_Mesh.SetVertices(std::move(vertices));
+  m_Mesh.SetUVs(std::move(uv));
+  m_Mesh.SetColors(std::vector<Color>(m_Mesh.vertices().size(), tint));
+  m_Mesh.SetTriangles(std::move(triangles));
+  m_Block.Clear();
+  if (auto texture = mainTexture()) m_Block.SetTexture("_MainTex", std::move(texture));
+  Material& material = m_Material ? *m_Material : DefaultUIMaterial();
+  Graphics::DrawMesh(m_Mesh, glm::mat4(1.0f), material, &m_Block);
+}
+
+}  // namespace engine

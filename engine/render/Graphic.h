@@ -1,0 +1,49 @@
+#pragma once
+// Base of the UI elements a canvas draws (images, texts): a colour, an optional
+// material (the "UI/Default" shader otherwise) and the quads it fills in its
+// rectangle.
+#include "engine/Component.h"
+#include "engine/render/Color.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RectTransform.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class Material;
+class Texture;
+
+class Graphic : public Component {
+public:
+  const Color& color() const { return m_Color; }
+  void SetColor(const Color& c) { m_Color = c; }
+  const std::shared_ptr<Material>& material() const { return m_Material; }
+  void SetMaterial(std::shared_ptr<Material> m) { m_Material = std::move(m); }
+
+  // The canvas whose pass draws it (nearest sorting canvas above it).
+  Canvas* canvas() const;
+  UIRect rect() const;
+  // Draws into the current canvas pass (Canvas calls it).
+  void DrawInCanvas();
+
+protected:
+  struct Quad {
+    glm::vec2 min, max;     // canvas units
+    glm::vec4 uv{0, 0, 1, 1};  // u0, v0, u1, v1
+  };
+  virtual std::shared_ptr<Texture> mainTexture() = 0;
+  virtual void BuildQuads(const UIRect& rect, std::vector<Quad>& quads) = 0;
+
+private:
+  Color m_Color = Color::white();
+  std::shared_ptr<Material> m_Material;
+  Mesh m_Mesh;
+  MaterialPropertyBlock m_Block;
+  std::vector<Quad> m_Quads;
+};
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <optional>
+
+namespace engine {
+
+namespace {
+
+struct DrawState {
+  RenderTexture* target = nullptr;
+  glm::mat4 worldToClip{1.0f};
+  std::optional<ShaderState> applied;
+  int appliedGeneration = -1;
+  int drawCalls = 0;
+};
+
+DrawState& State() {
+  static DrawState state;
+  return state;
+}
+
+// What a uniform reads when neither block, material nor global sets it: materials
+// show their colour and textures untinted, and the light is a soft sun from above.
+glm::vec4 DefaultVector(int property) {
+  static const int color = Shader::PropertyToID("_Color");
+  static const int lightColor = Shader::PropertyToID("_LightColor");
+  static const int ambient = Shader::PropertyToID("_AmbientColor");
+  static const int lightDirection = Shader::PropertyToID("_LightDirection");
+  static const int mainST = Shader::PropertyToID("_MainTex_ST");
+  if (property == color || property == mainST) return property == color ? glm::vec4(1.0f) : glm::vec4(1, 1, 0, 0);
+  if (property == lightColor) return glm::vec4(0.75f, 0.75f, 0.72f, 1.0f);
+  if (property == ambient) return glm::vec4(0.45f, 0.45f, 0.5f, 1.0f);
+  if (property == lightDirection) return glm::vec4(0.3f, -1.0f, 0.45f, 0.0f);
+  const std::string& name = Shader::IDToName(property);
+  if (name.size() > 3 && name.compare(name.size() - 3, 3, "_ST") == 0) return glm::vec4(1, 1, 0, 0);
+  return glm::vec4(0.0f);
+}
+
+void ApplyState(const ShaderState& s) {
+  DrawState& d = State();
+  if (d.appliedGeneration != GraphicsDevice::generation()) {
+    d.applied.reset();
+    d.appliedGeneration = GraphicsDevice::generation();
+    glFrontFace(GL_CW);  // left-handed space: clockwise seen by the camera is the front
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+  }
+  const ShaderState* old = d.applied ? &*d.applied : nullptr;
+  if (!old || old->blend != s.blend) s.blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+  if (!old || old->depthTest != s.depthTest) s.depthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+  if (!old || old->depthWrite != s.depthWrite) glDepthMask(s.depthWrite ? GL_TRUE : GL_FALSE);
+  if (!old || old->cull != s.cull) {
+    if (s.cull == CullMode::Back) {
+      glEnable(GL_CULL_FACE);
+      glCullFace(GL_BACK);
+    } else {
+      glDisable(GL_CULL_FACE);
+    }
+  }
+  d.applied = s;
+}
+
+}  // namespace
+
+void Graphics::SetRenderTarget(RenderTexture* target) {
+  DrawState& d = State();
+  d.target = target;
+  if (!GraphicsDevice::isActive()) return;
+  GLuint framebuffer = 0;
+  if (target) {
+    framebuffer = target->NativeFramebuffer();
+  } else if (RenderTexture* screen = GraphicsDevice::headlessScreen()) {
+    framebuffer = screen->NativeFramebuffer();
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, targetWidth(), targetHeight());
+}
+
+RenderTexture* Graphics::renderTarget() { return State().target; }
+
+int Graphics::targetWidth() {
+  RenderTexture* t = State().target;
+  return t ? t->width() : GraphicsDevice::screenWidth();
+}
+
+int Graphics::targetHeight() {
+  RenderTexture* t = State().target;
+  return t ? t->height() : GraphicsDevice::screenHeight();
+}
+
+void Graphics::SetViewport(int x, int y, int width, int height) {
+  if (GraphicsDevice::isActive()) glViewport(x, y, width, height);
+}
+
+void Graphics::SetViewProjection(const glm::mat4& view, const glm::mat4& projection) {
+  State().worldToClip = projection * view;
+}
+
+const glm::mat4& Graphics::worldToClip() { return State().worldToClip; }
+
+void Graphics::Clear(bool clearColor, bool clearDepth, const Color& color) {
+  if (!GraphicsDevice::isActive() || (!clearColor && !clearDepth)) return;
+  GLbitfield bits = 0;
+  if (clearColor) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    bits |= GL_COLOR_BUFFER_BIT;
+  }
+  if (clearDepth) {
+    glDepthMask(GL_TRUE);
+    if (State().applied) State().applied->depthWrite = true;
+    glClearDepth(1.0);
+    bits |= GL_DEPTH_BUFFER_BIT;
+  }
+  glClear(bits);
+}
+
+void Graphics::DrawMesh(Mesh& mesh, const glm::mat4& objectToWorld, Material& material,
+                        const MaterialPropertyBlock* block) {
+  if (!GraphicsDevice::isActive()) return;
+  Shader* shader = material.shader();
+  if (!shader || !shader->Bind()) return;
+  const int count = mesh.Bind();
+  if (!count) return;
+  ApplyState(shader->state());
+  DrawState& d = State();
+  if (int loc = shader->matrixLocation(Shader::ObjectToWorld); loc >= 0)
+    glUniformMatrix4fv(loc, 1, GL_FALSE, glm::value_ptr(objectToWorld));
+  if (int loc = shader->matrixLocation(Shader::WorldToClip); loc >= 0)
+    glUniformMatrix4fv(loc, 1, GL_FALSE, glm::value_ptr(d.worldToClip));
+  for (const Shader::Uniform& u : shader->uniforms()) {
+    const ShaderValue* value = block ? block->Find(u.property) : nullptr;
+    if (!value) value = material.Find(u.property);
+    if (!value) value = Shader::FindGlobal(u.property);
+    if (u.type == GL_SAMPLER_2D) {
+      Texture* texture = nullptr;
+      if (auto* t = value ? std::get_if<std::shared_ptr<Texture>>(value) : nullptr) texture = t->get();
+      if (!texture) texture = Texture2D::whiteTexture();
+      glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.textureUnit));
+      texture->NativeTexture();
+      continue;
+    }
+    glm::vec4 v = DefaultVector(u.property);
+    if (auto* f = value ? std::get_if<float>(value) : nullptr) v = glm::vec4(*f, 0, 0, 0);
+    if (auto* f = value ? std::get_if<glm::vec4>(value) : nullptr) v = *f;
+    switch (u.type) {
+      case GL_FLOAT: glUniform1f(u.location, v.x); break;
+      case GL_FLOAT_VEC2: glUniform2f(u.location, v.x, v.y); break;
+      case GL_FLOAT_VEC3: glUniform3f(u.location, v.x, v.y, v.z); break;
+      case GL_FLOAT_VEC4: glUniform4f(u.location, v.x, v.y, v.z, v.w); break;
+      default: break;
+    }
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+  ++d.drawCalls;
+}
+
+std::vector<Color32> Graphics::ReadPixels(int x, int y, int width, int height) {
+  if (!GraphicsDevice::isActive() || width <= 0 || height <= 0) return {};
+  std::vector<Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+int Graphics::drawCalls() { return State().drawCalls; }
+void Graphics::ResetStatistics() { State().drawCalls = 0; }
+
+}  // namespace engine

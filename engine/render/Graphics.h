@@ -1,0 +1,39 @@
+#pragma once
+// Immediate drawing into the active target: the camera and UI passes are built on
+// it, and it is the only place that sets GL draw state.
+#include "engine/render/Color.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace engine {
+
+class Material;
+class MaterialPropertyBlock;
+class Mesh;
+class RenderTexture;
+
+class Graphics {
+public:
+  // Where the next draws go (null: the screen); the viewport becomes the whole target.
+  static void SetRenderTarget(RenderTexture* target);
+  static RenderTexture* renderTarget();
+  static int targetWidth();
+  static int targetHeight();
+  static void SetViewport(int x, int y, int width, int height);
+  static void SetViewProjection(const glm::mat4& view, const glm::mat4& projection);
+  static const glm::mat4& worldToClip();
+
+  static void Clear(bool clearColor, bool clearDepth, const Color& color);
+  static void DrawMesh(Mesh& mesh, const glm::mat4& objectToWorld, Material& material,
+                       const MaterialPropertyBlock* block = nullptr);
+  // A rectangle of the active target in RGBA8, row 0 at the bottom.
+  static std::vector<Color32> ReadPixels(int x, int y, int width, int height);
+
+  // Draw calls since the last reset (the benchmark and tests read it).
+  static int drawCalls();
+  static void ResetStatistics();
+};
+
+}  // namespace engine

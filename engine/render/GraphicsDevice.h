@@ -1,0 +1,52 @@
+#pragma once
+// The one graphics context of the process: OpenGL 3.3 core in an SDL2 window, or
+// headless through EGL on Mesa (software rendering is fine), or the null renderer
+// when neither can be had. Everything else in engine/render asks it whether GL calls
+// may be made; with the null renderer they are skipped and the game goes on.
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class RenderTexture;
+
+enum class GraphicsBackend { Null, Headless, Window };
+
+const char* ToString(GraphicsBackend backend);
+
+class GraphicsDevice {
+public:
+  struct Settings {
+    GraphicsBackend backend = GraphicsBackend::Headless;
+    int width = 1280;
+    int height = 720;
+    std::string title = "Game";
+  };
+
+  // Opens the backend asked for. A window that cannot be opened falls back to
+  // headless, and headless to the null renderer, which says so once in the log.
+  // Closes any device opened before.
+  static GraphicsBackend Initialize(const Settings& settings);
+  static void Shutdown();
+
+  static GraphicsBackend backend();
+  // A GL context is current: GL resources may be created and drawn.
+  static bool isActive();
+  // Raised by every Initialize, so GL names made under an older context are dropped,
+  // not deleted.
+  static int generation();
+
+  // The screen: the window's drawable, or headless an off-screen colour and depth
+  // target of the requested size.
+  static int screenWidth();
+  static int screenHeight();
+  static RenderTexture* headlessScreen();
+  // Shows the finished frame in the window; nothing headless.
+  static void Present();
+  // GL_RENDERER of the context ("llvmpipe ..." under Mesa's software rasteriser).
+  static const std::string& rendererName();
+  // The SDL_Window* of the window backend, else null (input and the app shell use it).
+  static void* nativeWindow();
+};
+
+}  // namespace engine

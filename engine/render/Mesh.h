@@ -1,0 +1,72 @@
+#pragma once
+// Triangles with positions and optional normals, texture coordinates and vertex
+// colours. Built-in primitives, or filled at run time (danger areas, walls); changes
+// go to the GPU on the next draw. Front faces wind clockwise as seen by the camera.
+#include "engine/render/Color.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+enum class PrimitiveType { Plane, Cube, Sphere, Capsule, Quad };
+
+struct Bounds {
+  glm::vec3 center{0.0f};
+  glm::vec3 extents{0.0f};
+  glm::vec3 min() const { return center - extents; }
+  glm::vec3 max() const { return center + extents; }
+};
+
+class Mesh {
+public:
+  Mesh() = default;
+  ~Mesh();
+  Mesh(const Mesh&) = delete;
+  Mesh& operator=(const Mesh&) = delete;
+
+  // Plane: 10 x 10 on XZ facing up; Cube: 1 unit; Sphere: diameter 1; Capsule:
+  // height 2, radius 0.5, along Y; Quad: 1 x 1 on XY facing -Z.
+  static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveType type);
+  // One shared copy per kind, for renderers that do not change it.
+  static std::shared_ptr<Mesh> GetPrimitive(PrimitiveType type);
+
+  void Clear();
+  const std::vector<glm::vec3>& vertices() const { return m_Vertices; }
+  const std::vector<glm::vec3>& normals() const { return m_Normals; }
+  const std::vector<glm::vec2>& uv() const { return m_UV; }
+  const std::vector<Color>& colors() const { return m_Colors; }
+  const std::vector<uint32_t>& triangles() const { return m_Triangles; }
+  int vertexCount() const { return static_cast<int>(m_Vertices.size()); }
+
+  void SetVertices(std::vector<glm::vec3> vertices);
+  void SetNormals(std::vector<glm::vec3> normals);
+  void SetUVs(std::vector<glm::vec2> uv);
+  void SetColors(std::vector<Color> colors);
+  // Indices out of range are dropped with their triangle (and logged), so a bad
+  // list cannot read past the vertices on the GPU.
+  void SetTriangles(const std::vector<int>& triangles);
+  void SetTriangles(std::vector<uint32_t> triangles);
+  void RecalculateNormals();
+  void RecalculateBounds();
+  const Bounds& bounds() const { return m_Bounds; }
+
+  // Binds the vertex array, uploading changes first; returns the index count, 0
+  // when there is nothing to draw or no context.
+  int Bind();
+
+private:
+  std::vector<glm::vec3> m_Vertices, m_Normals;
+  std::vector<glm::vec2> m_UV;
+  std::vector<Color> m_Colors;
+  std::vector<uint32_t> m_Triangles;
+  Bounds m_Bounds;
+  uint32_t m_VertexArray = 0, m_VertexBuffer = 0, m_IndexBuffer = 0;
+  int m_Generation = -1;
+  bool m_bDirty = true;
+};
+
+}  // namespace engine

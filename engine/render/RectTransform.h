@@ -1,0 +1,35 @@
+#pragma once
+// The rectangle of a UI element inside its parent's rectangle (or its canvas):
+// anchors as fractions of the parent, a pivot, an offset and a size, in canvas
+// units (the canvas scaler's reference pixels), y up from the bottom left.
+#include "engine/Component.h"
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+struct UIRect {
+  glm::vec2 min{0.0f};
+  glm::vec2 size{0.0f};
+  glm::vec2 max() const { return min + size; }
+  bool Contains(const glm::vec2& p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
+};
+
+class RectTransform final : public Component {
+public:
+  glm::vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f};
+  glm::vec2 anchoredPosition{0.0f};
+  glm::vec2 sizeDelta{100.0f, 100.0f};
+
+  // Stretches over the whole parent.
+  void Fill() {
+    anchorMin = glm::vec2(0.0f);
+    anchorMax = glm::vec2(1.0f);
+    sizeDelta = anchoredPosition = glm::vec2(0.0f);
+  }
+  // The rectangle within the canvas, after the parents' rectangles and the local
+  // scale (about the pivot).
+  UIRect canvasRect() const;
+};
+
+}  // namespace engine

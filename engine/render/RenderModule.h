@@ -1,0 +1,43 @@
+#pragma once
+// The engine's render step: opens the graphics device, renders every enabled
+// camera in depth order, then the overlay canvases in sorting order, shows the
+// frame, and writes the snapshots asked for (frame number and PNG file).
+#include "engine/Module.h"
+#include "engine/render/GraphicsDevice.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct SnapshotRequest {
+  int frame = 0;  // Time::frameCount() of the frame to write (the first frame is 1)
+  std::string file;
+  // "FRAME:FILE.png"; nothing when the frame is not a whole number >= 1 or the
+  // file does not end in ".png".
+  static std::optional<SnapshotRequest> Parse(std::string_view text);
+};
+
+class RenderModule final : public Module {
+public:
+  explicit RenderModule(const GraphicsDevice::Settings& settings);
+  ~RenderModule() override;
+
+  void AddSnapshot(SnapshotRequest request) { m_Snapshots.push_back(std::move(request)); }
+  // Files written so far.
+  const std::vector<std::string>& writtenSnapshots() const { return m_Written; }
+
+  void OnRender() override;
+  void OnAfterRender() override;
+
+  // Renders the cameras and overlays once, without the engine's frame (tools, benchmarks).
+  static void RenderFrame();
+
+private:
+  std::vector<SnapshotRequest> m_Snapshots;
+  std::vector<std::string> m_Written;
+};
+
+}  // namespace engine

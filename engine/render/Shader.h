@@ -1,0 +1,85 @@
+#pragma once
+// A GL program with its fixed render state. Our shaders are built in and found by
+// name ("Unlit/Color", "Unlit/Texture", "Simple Lit", "Vertex Colour", "UI/Default").
+// Each uniform named like a property ("_Color", "_MainTex", "_SurgeMode_Alpha")
+// takes, in order, the renderer's property block, the material, the global value of
+// that name, else its default (white for "_Color" and textures, (1,1,0,0) for a
+// texture's "_ST", zero otherwise).
+#include "engine/render/Color.h"
+#include "engine/render/ShaderValue.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class CullMode { Off, Back };
+
+struct ShaderState {
+  bool blend = false;  // straight alpha blending
+  bool depthTest = true;
+  bool depthWrite = true;
+  CullMode cull = CullMode::Back;
+  int renderQueue = 2000;  // opaque 2000, transparent 3000
+};
+
+class Shader {
+public:
+  struct Uniform {
+    int property;  // PropertyToID of its name
+    int location;
+    uint32_t type;  // GL type
+    int textureUnit;  // samplers only, else -1
+  };
+
+  Shader(std::string name, std::string vertexSource, std::string fragmentSource, ShaderState state);
+  ~Shader();
+  Shader(const Shader&) = delete;
+  Shader& operator=(const Shader&) = delete;
+
+  // A built-in shader by name; null (with a warning) when there is none.
+  static Shader* Find(std::string_view name);
+
+  const std::string& name() const { return m_Name; }
+  const ShaderState& state() const { return m_State; }
+  int renderQueue() const { return m_State.renderQueue; }
+  // Compiles on first use under the current context; false when it does not build
+  // (logged once) or there is no context.
+  bool Bind();
+  const std::vector<Uniform>& uniforms() const { return m_Uniforms; }
+  int matrixLocation(int which) const { return m_MatrixLocations[which]; }
+  bool HasProperty(std::string_view name);
+
+  static int PropertyToID(std::string_view name);
+  static const std::string& IDToName(int id);
+
+  // Global values by name, read by every shader with a uniform of that name that
+  // neither the material nor the property block sets.
+  static void SetGlobalFloat(std::string_view name, float value);
+  static void SetGlobalColor(std::string_view name, const Color& value);
+  static void SetGlobalVector(std::string_view name, const glm::vec4& value);
+  static void SetGlobalTexture(std::string_view name, std::shared_ptr<Texture> texture);
+  static float GetGlobalFloat(std::string_view name);
+  static Color GetGlobalColor(std::string_view name);
+  static glm::vec4 GetGlobalVector(std::string_view name);
+  static const ShaderValue* FindGlobal(int property);
+  static void ClearGlobals();
+
+  enum Matrix { ObjectToWorld = 0, WorldToClip = 1 };
+
+private:
+  bool Build();
+
+  std::string m_Name, m_VertexSource, m_FragmentSource;
+  ShaderState m_State;
+  uint32_t m_Program = 0;
+  int m_Generation = -1;
+  bool m_bFailed = false;
+  std::vector<Uniform> m_Uniforms;
+  int m_MatrixLocations[2] = {-1, -1};
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/render/Texture2D.h"
+
+#include "engine/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/PngFile.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+namespace engine {
+
+Texture2D::Texture2D(int width, int height, Color32 fill)
+    : Texture(std::max(1, width), std::max(1, height)),
+      m_Pixels(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height), fill) {}
+
+Texture2D::~Texture2D() {
+  if (m_Name && m_Generation == GraphicsDevice::generation()) glDeleteTextures(1, &m_Name);
+}
+
+std::shared_ptr<Texture2D> Texture2D::Load(const std::filesystem::path& file) {
+  int w = 0, h = 0;
+  std::vector<Color32> pixels;
+  if (!PngFile::Read(file, w, h, pixels)) {
+    Log::Error("[Render] (LoadTexture) Could not read the image \"{0}\"", file.string());
+    return nullptr;
+  }
+  auto texture = std::make_shared<Texture2D>(w, h);
+  texture->SetPixels32(std::move(pixels));
+  return texture;
+}
+
+Texture2D* Texture2D::whiteTexture() {
+  static Texture2D white(1, 1);
+  return &white;
+}
+
+Color32 Texture2D::GetPixel(int x, int y) const {
+  x = std::clamp(x, 0, m_Width - 1);
+  y = std::clamp(y, 0, m_Height - 1);
+  return m_Pixels[static_cast<size_t>(y) * m_Width + x];
+}
+
+void Texture2D::SetPixel(int x, int y, Color32 c) {
+  if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return;
+  m_Pixels[static_cast<size_t>(y) * m_Width + x] = c;
+}
+
+void Texture2D::SetPixels32(std::vector<Color32> pixels) {
+  if (pixels.size() != m_Pixels.size()) {
+    Log::Error("[Render] (SetPixels32) {0} pixels given for a {1}x{2} texture", pixels.size(), m_Width, m_Height);
+    return;
+  }
+  m_Pixels = std::move(pixels);
+}
+
+void Texture2D::ReadPixels(int x, int y, int width, int height, int destX, int destY) {
+  const std::vector<Color32> read = Graphics::ReadPixels(x, y, width, height);
+  if (read.empty()) return;
+  for (int row = 0; row < height; ++row)
+    for (int col = 0; col < width; ++col) SetPixel(destX + col, destY + row, read[static_cast<size_t>(row) * width + col]);
+}
+
+void Texture2D::Reinitialize(int width, int height) {
+  m_Width = std::max(1, width);
+  m_Height = std::max(1, height);
+  m_Pixels.assign(static_cast<size_t>(m_Width) * m_Height, Color32());
+  m_bAllocated = false;
+  m_bDirty = true;
+}
+
+uint32_t Texture2D::NativeTexture() {
+  if (!GraphicsDevice::isActive()) return 0;
+  if (m_Generation != GraphicsDevice::generation()) {
+    m_Name = 0;
+    m_bAllocated = false;
+    m_bDirty = true;
+    m_Generation = GraphicsDevice::generation();
+  }
+  const bool fresh = m_Name == 0;
+  if (fresh) glGenTextures(1, &m_Name);
+  glBindTexture(GL_TEXTURE_2D, m_Name);
+  ApplySampler(fresh);
+  if (m_bDirty) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!m_bAllocated) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Width, m_Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, m_Pixels.data());
+      m_bAllocated = true;
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_Width, m_Height, GL_RGBA, GL_UNSIGNED_BYTE, m_Pixels.data());
+    }
+    m_bDirty = false;
+  }
+  return m_Name;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// A texture held in memory as RGBA8 pixels, row 0 at the bottom; Apply sends
+// changes to the GPU on the next draw.
+#include "engine/render/Color.h"
+#include "engine/render/Texture.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Texture2D final : public Texture {
+public:
+  Texture2D(int width, int height, Color32 fill = Color32(255, 255, 255, 255));
+  ~Texture2D() override;
+
+  // Decodes a PNG or JPEG file; null (and an error in the log) when it cannot.
+  static std::shared_ptr<Texture2D> Load(const std::filesystem::path& file);
+  // A shared 1x1 white texture: what an unset texture property samples.
+  static Texture2D* whiteTexture();
+
+  Color32 GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color32 c);
+  const std::vector<Color32>& GetPixels32() const { return m_Pixels; }
+  void SetPixels32(std::vector<Color32> pixels);
+  // Copies a rectangle of the active render target (or the screen) into this
+  // texture at (destX, destY); Apply still has to follow.
+  void ReadPixels(int x, int y, int width, int height, int destX, int destY);
+  // Resizes, dropping the pixels (filled with transparent black).
+  void Reinitialize(int width, int height);
+  void Apply() { m_bDirty = true; }
+
+  uint32_t NativeTexture() override;
+
+private:
+  std::vector<Color32> m_Pixels;
+  uint32_t m_Name = 0;
+  int m_Generation = -1;
+  bool m_bDirty = true;
+  bool m_bAllocated = false;
+};
+
+}  // namespace engine
