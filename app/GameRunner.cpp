@@ -8,7 +8,9 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/Trace.h"
+#include "engine/input/Input.h"
 
 #include <SDL.h>
 
@@ -93,6 +95,7 @@ bool GameRunner::Start() {
   }
 
   m_Engine = std::make_unique<engine::Engine>();
+  m_Input = m_Engine->AddModule(std::make_unique<engine::Input>());
   if (m_Options.seed) engine::Clock::UseVirtual(engine::Clock::Now());
   GameScenes::RegisterAll();
   engine::Trace::Write("run", {{"event", "start"},
@@ -108,8 +111,7 @@ bool GameRunner::Step() {
   float dt = m_Options.frameTime;
   if (m_Window) {
     SDL_Event event;
-    while (SDL_PollEvent(&event))
-      if (event.type == SDL_QUIT) engine::Application::Quit();
+    while (SDL_PollEvent(&event)) HandleEvent(event);
     const unsigned long long now = SDL_GetPerformanceCounter();
     dt = static_cast<float>(static_cast<double>(now - m_LastTicks) / static_cast<double>(SDL_GetPerformanceFrequency()));
     m_LastTicks = now;
@@ -123,6 +125,51 @@ bool GameRunner::Step() {
     if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
   }
   return !engine::Application::quitRequested();
+}
+
+// The window's mouse, touch and keys become the device's touches, tilt and back key.
+void GameRunner::HandleEvent(const SDL_Event& event) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(m_Window->window, &width, &height);
+  m_Input->SetScreen({width, height}, m_Input->screenDpi());
+  const double now = engine::Time::unscaledTimeAsDouble();
+  auto toScreen = [height](float x, float y) { return glm::vec2(x, static_cast<float>(height) - y); };
+  switch (event.type) {
+    case SDL_QUIT: engine::Application::Quit(); break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+        m_Input->PushTouch(0, engine::TouchPhase::Began, toScreen(event.button.x, event.button.y), now);
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK))
+        m_Input->PushTouch(0, engine::TouchPhase::Moved, toScreen(event.motion.x, event.motion.y), now);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+        m_Input->PushTouch(0, engine::TouchPhase::Ended, toScreen(event.button.x, event.button.y), now);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const auto phase = event.type == SDL_FINGERDOWN ? engine::TouchPhase::Began
+                         : event.type == SDL_FINGERUP ? engine::TouchPhase::Ended
+                                                      : engine::TouchPhase::Moved;
+      m_Input->PushTouch(static_cast<int>(event.tfinger.fingerId) + 1, phase,
+                         toScreen(event.tfinger.x * width, event.tfinger.y * height), now);
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const SDL_Keycode key = event.key.keysym.sym;
+      if (event.type == SDL_KEYDOWN && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) m_Input->PressBack();
+      // Arrow keys tilt the device left and right.
+      const Uint8* keys = SDL_GetKeyboardState(nullptr);
+      const float tilt = (keys[SDL_SCANCODE_RIGHT] ? 0.5f : 0.0f) - (keys[SDL_SCANCODE_LEFT] ? 0.5f : 0.0f);
+      m_Input->SetAcceleration({tilt, 0.0f, -1.0f});
+      break;
+    }
+    default: break;
+  }
 }
 
 int GameRunner::Run() {

@@ -7,6 +7,11 @@
 
 #include <memory>
 
+union SDL_Event;
+namespace engine {
+class Input;
+}
+
 class GameRunner {
 public:
   explicit GameRunner(GameOptions options);
@@ -25,9 +30,11 @@ public:
 
 private:
   struct Window;
+  void HandleEvent(const SDL_Event& event);
   GameOptions m_Options;
   std::unique_ptr<engine::Engine> m_Engine;
   std::unique_ptr<Window> m_Window;
+  engine::Input* m_Input = nullptr;
   int m_nFrames = 0;
   unsigned long long m_LastTicks = 0;
 };
