@@ -121,10 +121,10 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
       break;
     }
     case PrimitiveType::Sphere:
-      b.RoundBody(0.5f, 0.0f, 16, 24);
+      b.RoundBody(0.5f, 0.0f, 10, 16);
       break;
     case PrimitiveType::Capsule:
-      b.RoundBody(0.5f, 1.0f, 16, 24);
+      b.RoundBody(0.5f, 1.0f, 10, 16);
       break;
   }
   auto mesh = b.Finish();
