@@ -12,7 +12,7 @@ bool ParseInt(const char* text, int& out) {
 }  // namespace
 
 const char* GameOptions::Usage() {
-  return "usage: game [--headless] [--data-dir DIR] [--frames N] [--seed N] [--trace FILE] [--frame-time SECONDS]";
+  return "usage: game [--headless] [--data-dir DIR] [--frames N] [--seed N] [--trace FILE] [--frame-time SECONDS] [--snapshot FRAME:FILE.png]...";
 }
 
 std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv, std::string* error) {
@@ -62,6 +62,15 @@ std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv,
         if (error) *error = "--frame-time needs seconds in (0, 1]";
         return std::nullopt;
       }
+    } else if (arg == "--snapshot") {
+      const char* v = value("--snapshot");
+      if (!v) return std::nullopt;
+      auto request = engine::SnapshotRequest::Parse(v);
+      if (!request) {
+        if (error) *error = "--snapshot needs FRAME:FILE.png with a frame >= 1";
+        return std::nullopt;
+      }
+      options.snapshots.push_back(std::move(*request));
     } else {
       if (error) *error = "unknown argument: " + arg;
       return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 // Command line of the game executable.
+#include "engine/render/RenderModule.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@ struct GameOptions {
   std::string tracePath;
   float frameTime = 1.0f / 60.0f;  // headless frame time
   std::string contentDir;
+  std::vector<engine::SnapshotRequest> snapshots;  // --snapshot FRAME:FILE.png, repeatable
 
   // Parses argv; on a bad argument returns nothing and fills `error`.
   static std::optional<GameOptions> Parse(int argc, const char* const* argv, std::string* error);

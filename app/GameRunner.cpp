@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderModule.h"
 
 #include <SDL.h>
 
@@ -73,7 +74,7 @@ bool GameRunner::Start() {
     } else {
       m_Window = std::make_unique<Window>();
       m_Window->window = SDL_CreateWindow("Touchdown Runner", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
-                                          720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                          720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
       if (!m_Window->window) {
         engine::Log::Warning("The window could not be opened ({0}): running headless", SDL_GetError());
         m_Window.reset();
@@ -96,6 +97,16 @@ bool GameRunner::Start() {
 
   m_Engine = std::make_unique<engine::Engine>();
   m_Input = m_Engine->AddModule(std::make_unique<engine::Input>());
+  // The window's GL context, else headless EGL, else the null renderer. Headless
+  // frames are drawn only when a snapshot asks for them.
+  auto* render = m_Engine->AddModule(std::make_unique<engine::RenderModule>(engine::GraphicsDevice::Settings{
+      .backend = m_Window ? engine::GraphicsBackend::Window : engine::GraphicsBackend::Headless,
+      .width = 1280,
+      .height = 720,
+      .title = "Touchdown Runner",
+      .window = m_Window ? m_Window->window : nullptr}));
+  render->SetRenderEveryFrame(engine::GraphicsDevice::backend() == engine::GraphicsBackend::Window);
+  for (const auto& snapshot : m_Options.snapshots) render->AddSnapshot(snapshot);
   if (m_Options.seed) engine::Clock::UseVirtual(engine::Clock::Now());
   GameScenes::RegisterAll();
   engine::Trace::Write("run", {{"event", "start"},

@@ -80,7 +80,7 @@ void Graphics::SetRenderTarget(RenderTexture* target) {
   GLuint framebuffer = 0;
   if (target) {
     framebuffer = target->NativeFramebuffer();
-  } else if (RenderTexture* screen = GraphicsDevice::headlessScreen()) {
+  } else if (RenderTexture* screen = GraphicsDevice::screenTarget()) {
     framebuffer = screen->NativeFramebuffer();
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -22,6 +22,7 @@ struct DeviceState {
   std::string renderer;
   // window
   SDL_Window* window = nullptr;
+  bool ownsWindow = false;
   SDL_GLContext glContext = nullptr;
   // headless
   EGLDisplay display = EGL_NO_DISPLAY;
@@ -123,28 +124,35 @@ bool OpenHeadless(DeviceState& s, std::string& why) {
 
 void CloseWindow(DeviceState& s) {
   if (s.glContext) SDL_GL_DeleteContext(s.glContext);
-  if (s.window) SDL_DestroyWindow(s.window);
-  if (s.window || s.glContext) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (s.window && s.ownsWindow) {
+    SDL_DestroyWindow(s.window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
   s.glContext = nullptr;
   s.window = nullptr;
+  s.ownsWindow = false;
 }
 
 bool OpenWindow(DeviceState& s, const GraphicsDevice::Settings& settings, std::string& why) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    why = SDL_GetError();
-    return false;
-  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  s.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              settings.width, settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-  if (!s.window) {
-    why = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return false;
+  if (settings.window) {
+    s.window = static_cast<SDL_Window*>(settings.window);
+  } else {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      why = SDL_GetError();
+      return false;
+    }
+    s.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                settings.width, settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (!s.window) {
+      why = SDL_GetError();
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return false;
+    }
+    s.ownsWindow = true;
   }
   s.glContext = SDL_GL_CreateContext(s.window);
   if (!s.glContext) {
@@ -202,12 +210,9 @@ GraphicsBackend GraphicsDevice::Initialize(const Settings& settings) {
   }
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   s.renderer = renderer ? renderer : "";
-  if (chosen == GraphicsBackend::Headless) {
-    s.screen = std::make_unique<RenderTexture>(s.width, s.height, true);
-    s.screen->Create();
-  } else {
-    SDL_GL_GetDrawableSize(s.window, &s.width, &s.height);
-  }
+  if (s.window) SDL_GL_GetDrawableSize(s.window, &s.width, &s.height);
+  s.screen = std::make_unique<RenderTexture>(s.width, s.height, true);
+  s.screen->Create();
   Graphics::SetRenderTarget(nullptr);
   Log::Info("[Render] OpenGL {0}.{1} ({2}), {3} {4}x{5}", epoxy_gl_version() / 10, epoxy_gl_version() % 10, s.renderer,
             ToString(chosen), s.width, s.height);
@@ -228,23 +233,34 @@ GraphicsBackend GraphicsDevice::backend() { return State().backend; }
 bool GraphicsDevice::isActive() { return State().backend != GraphicsBackend::Null; }
 int GraphicsDevice::generation() { return State().generation; }
 
-int GraphicsDevice::screenWidth() {
-  DeviceState& s = State();
-  if (s.window) SDL_GL_GetDrawableSize(s.window, &s.width, &s.height);
-  return s.width;
-}
+int GraphicsDevice::screenWidth() { return State().width; }
+int GraphicsDevice::screenHeight() { return State().height; }
 
-int GraphicsDevice::screenHeight() {
+RenderTexture* GraphicsDevice::screenTarget() {
   DeviceState& s = State();
-  if (s.window) SDL_GL_GetDrawableSize(s.window, &s.width, &s.height);
-  return s.height;
+  if (s.window && s.screen) {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(s.window, &w, &h);
+    if (w > 0 && h > 0 && (w != s.width || h != s.height)) {
+      s.width = w;
+      s.height = h;
+      s.screen = std::make_unique<RenderTexture>(w, h, true);
+    }
+  }
+  return s.screen.get();
 }
-
-RenderTexture* GraphicsDevice::headlessScreen() { return State().screen.get(); }
 
 void GraphicsDevice::Present() {
   DeviceState& s = State();
-  if (s.window) SDL_GL_SwapWindow(s.window);
+  if (!s.window || !s.screen) return;
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screen->NativeFramebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, s.screen->width(), s.screen->height(), 0, 0, s.width, s.height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  SDL_GL_SwapWindow(s.window);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
 const std::string& GraphicsDevice::rendererName() { return State().renderer; }

@@ -21,6 +21,9 @@ public:
     int width = 1280;
     int height = 720;
     std::string title = "Game";
+    // An SDL_Window* the caller opened with SDL_WINDOW_OPENGL, to draw in instead of
+    // opening one; it stays open at shutdown.
+    void* window = nullptr;
   };
 
   // Opens the backend asked for. A window that cannot be opened falls back to
@@ -36,12 +39,13 @@ public:
   // not deleted.
   static int generation();
 
-  // The screen: the window's drawable, or headless an off-screen colour and depth
-  // target of the requested size.
+  // The screen: an off-screen colour and depth target of the window's drawable
+  // size (remade when that changes) or, headless, of the requested size. Frames are
+  // drawn and read back there, so both backends behave the same.
   static int screenWidth();
   static int screenHeight();
-  static RenderTexture* headlessScreen();
-  // Shows the finished frame in the window; nothing headless.
+  static RenderTexture* screenTarget();
+  // Shows the finished frame in the window (copied from the screen target); nothing headless.
   static void Present();
   // GL_RENDERER of the context ("llvmpipe ..." under Mesa's software rasteriser).
   static const std::string& rendererName();

@@ -46,7 +46,10 @@ void RenderModule::RenderFrame() {
 
 void RenderModule::OnRender() {
   if (!GraphicsDevice::isActive()) return;
-  RenderFrame();
+  const int frame = Time::frameCount();
+  if (m_bRenderEveryFrame ||
+      std::any_of(m_Snapshots.begin(), m_Snapshots.end(), [frame](const SnapshotRequest& s) { return s.frame == frame; }))
+    RenderFrame();
 }
 
 void RenderModule::OnAfterRender() {
@@ -66,7 +69,7 @@ void RenderModule::OnAfterRender() {
       Trace::Write("file_written", {{"path", s.file}});
     }
   }
-  GraphicsDevice::Present();
+  if (m_bRenderEveryFrame) GraphicsDevice::Present();
 }
 
 }  // namespace engine

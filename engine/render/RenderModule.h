@@ -25,6 +25,8 @@ public:
   explicit RenderModule(const GraphicsDevice::Settings& settings);
   ~RenderModule() override;
 
+  // Off: only the frames a snapshot asks for are drawn (headless runs stay cheap).
+  void SetRenderEveryFrame(bool every) { m_bRenderEveryFrame = every; }
   void AddSnapshot(SnapshotRequest request) { m_Snapshots.push_back(std::move(request)); }
   // Files written so far.
   const std::vector<std::string>& writtenSnapshots() const { return m_Written; }
@@ -38,6 +40,7 @@ public:
 private:
   std::vector<SnapshotRequest> m_Snapshots;
   std::vector<std::string> m_Written;
+  bool m_bRenderEveryFrame = true;
 };
 
 }  // namespace engine
