@@ -1,6 +1,6 @@
-// One headless frame of a level-sized scene: a striped field, a few hundred lit
-// shapes (players as capsules with heads, dummies, walls, pickups) and a HUD label,
-// rendered by llvmpipe at 1280x720. A one-pixel read-back waits for the frame.
+// Headless frames rendered by llvmpipe at 1280x720 (the snapshot size): the
+// placeholder stadium with characters and props as a level places them, and a
+// stress scene of a few hundred lit shapes. A one-pixel read-back waits for the frame.
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/ShapeAssembly.h"
 #include "engine/render/Text.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +29,8 @@ void AddShape(PrimitiveType type, const glm::vec3& at, const glm::vec3& scale, c
   go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::GetPrimitive(type));
   go->AddComponent<MeshRenderer>()->SetSharedMaterial(m);
 }
+
+void AddHud();
 
 void BuildScene(int shapes) {
   auto grass = std::make_shared<Material>("Simple Lit");
@@ -61,6 +64,10 @@ void BuildScene(int shapes) {
   cam->transform().SetPosition({0, 15, -12});
   cam->transform().SetRotation(glm::angleAxis(glm::radians(35.0f), glm::vec3(1, 0, 0)));
   cam->AddComponent<Camera>();
+  AddHud();
+}
+
+void AddHud() {
   GameObject* ui = GameObject::Create("UI");
   ui->AddComponent<Canvas>();
   GameObject* label = GameObject::Create("Score", &ui->transform());
@@ -68,7 +75,23 @@ void BuildScene(int shapes) {
   label->AddComponent<Text>()->SetText("SCORE 12345");
 }
 
-void BM_HeadlessLevelFrame(benchmark::State& state) {
+// The stadium, `characters` players spread over the field and a prop for every two.
+void BuildLevel(int characters) {
+  ShapeAssembly::BuildFromContent("render/placeholders.json", "stadium");
+  const char* props[] = {"pickup", "surge_pickup", "dummy", "moving_dummy", "wall", "gate"};
+  for (int i = 0; i < characters; ++i) {
+    const float x = static_cast<float>(i % 8) * 5.0f - 17.5f, z = static_cast<float>(i / 8) * 9.0f - 48.0f;
+    ShapeAssembly::BuildFromContent("render/placeholders.json", "character")->transform().SetPosition({x, 0, z});
+    if (i % 2 == 0)
+      ShapeAssembly::BuildFromContent("render/placeholders.json", props[(i / 2) % 6])
+          ->transform()
+          .SetPosition({x + 2.5f, 0, z + 4.0f});
+  }
+  AddHud();
+}
+
+template <void (*Build)(int)>
+void BM_HeadlessFrame(benchmark::State& state) {
   Application::SetContentPath(GAME_CONTENT_DIR);
   GraphicsDevice::Initialize({.backend = GraphicsBackend::Headless, .width = 1280, .height = 720});
   if (!GraphicsDevice::isActive()) {
@@ -77,7 +100,7 @@ void BM_HeadlessLevelFrame(benchmark::State& state) {
   }
   {
     Engine engine;
-    BuildScene(static_cast<int>(state.range(0)));
+    Build(static_cast<int>(state.range(0)));
     engine.Frame(1.0f / 60.0f);
     for (auto _ : state) {
       RenderModule::RenderFrame();
@@ -90,4 +113,8 @@ void BM_HeadlessLevelFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_HeadlessLevelFrame)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
+void BM_HeadlessLevelFrame(benchmark::State& state) { BM_HeadlessFrame<BuildLevel>(state); }
+void BM_HeadlessShapesFrame(benchmark::State& state) { BM_HeadlessFrame<BuildScene>(state); }
+
+BENCHMARK(BM_HeadlessLevelFrame)->Arg(24)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessShapesFrame)->Arg(300)->Unit(benchmark::kMillisecond);
