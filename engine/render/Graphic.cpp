@@ -10,8 +10,8 @@ namespace engine {
 
 namespace {
 Material& DefaultUIMaterial() {
-  static Material material("UI/Default");
-  return material;
+  static auto* material = new Material("UI/Default");
+  return *material;
 }
 }  // namespace
 

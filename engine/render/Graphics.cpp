@@ -26,8 +26,8 @@ struct DrawState {
 };
 
 DrawState& State() {
-  static DrawState state;
-  return state;
+  static auto* state = new DrawState;  // never destroyed, like the device
+  return *state;
 }
 
 // What a uniform reads when neither block, material nor global sets it: materials

@@ -32,9 +32,10 @@ struct DeviceState {
   bool nullLogged = false;
 };
 
+// Never destroyed: GL objects held by other statics may be released after main.
 DeviceState& State() {
-  static DeviceState state;
-  return state;
+  static auto* state = new DeviceState;
+  return *state;
 }
 
 bool HasClientExtension(const char* name) {

@@ -133,7 +133,7 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
 }
 
 std::shared_ptr<Mesh> Mesh::GetPrimitive(PrimitiveType type) {
-  static std::array<std::shared_ptr<Mesh>, 5> shared;
+  static auto& shared = *new std::array<std::shared_ptr<Mesh>, 5>();  // kept to the end, with the context
   auto& slot = shared[static_cast<size_t>(type)];
   if (!slot) slot = CreatePrimitive(type);
   return slot;

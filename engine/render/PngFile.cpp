@@ -31,6 +31,27 @@ bool PngFile::Write(const std::filesystem::path& file, int width, int height, co
   return ok;
 }
 
+std::vector<uint8_t> PngFile::Encode(int width, int height, const std::vector<Color32>& pixels) {
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+    return {};
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGBA;
+  const png_int_32 stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+  // First ask for the size, then write into a buffer of that size.
+  png_alloc_size_t size = 0;
+  std::vector<uint8_t> bytes;
+  if (png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), stride, nullptr)) {
+    bytes.resize(size);
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), stride, nullptr)) bytes.clear();
+    bytes.resize(bytes.empty() ? 0 : size);
+  }
+  png_image_free(&image);
+  return bytes;
+}
+
 bool PngFile::Read(const std::filesystem::path& file, int& width, int& height, std::vector<Color32>& pixels) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;

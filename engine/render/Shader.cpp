@@ -104,7 +104,8 @@ std::map<int, ShaderValue>& Globals() {
 }
 
 std::map<std::string, std::unique_ptr<Shader>, std::less<>>& BuiltIns() {
-  static std::map<std::string, std::unique_ptr<Shader>, std::less<>> shaders = [] {
+  // Kept to the end of the process, with the context.
+  static auto& shaders = *new std::map<std::string, std::unique_ptr<Shader>, std::less<>>([] {
     std::map<std::string, std::unique_ptr<Shader>, std::less<>> m;
     auto add = [&m](const char* name, const char* fragment, ShaderState state) {
       m.emplace(name, std::make_unique<Shader>(name, kVertexShader, fragment, state));
@@ -116,7 +117,7 @@ std::map<std::string, std::unique_ptr<Shader>, std::less<>>& BuiltIns() {
     add("UI/Default", kUIDefault,
         {.blend = true, .depthTest = false, .depthWrite = false, .cull = CullMode::Off, .renderQueue = 3000});
     return m;
-  }();
+  }());
   return shaders;
 }
 

@@ -32,8 +32,8 @@ std::shared_ptr<Texture2D> Texture2D::Load(const std::filesystem::path& file) {
 }
 
 Texture2D* Texture2D::whiteTexture() {
-  static Texture2D white(1, 1);
-  return &white;
+  static auto* white = new Texture2D(1, 1);  // kept to the end, with the context
+  return white;
 }
 
 Color32 Texture2D::GetPixel(int x, int y) const {

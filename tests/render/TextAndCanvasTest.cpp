@@ -3,6 +3,7 @@
 #include "RenderTestSupport.h"
 
 #include "engine/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasScaler.h"
 #include "engine/render/Font.h"
@@ -201,4 +202,43 @@ TEST(CanvasScaler, ScaleFactorByMatchMode) {
   constant.uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
   constant.scaleFactor = 3.0f;
   EXPECT_FLOAT_EQ(constant.ComputeScaleFactor(100, 100), 3.0f);
+}
+
+TEST_F(HeadlessRenderTest, CameraCanvasRendersALabelIntoATextureOnly) {
+  // The name and number textures: a camera that sees only a label renders it, on
+  // demand, into a transparent target that is read back.
+  GameObject* camGo = GameObject::Create("RenderCamera");
+  Camera* camera = camGo->AddComponent<Camera>();
+  camera->SetClearFlags(CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(Color::clear());
+  camera->SetCullingMask(0);
+  auto target = std::make_shared<RenderTexture>(128, 32, false);
+  camera->SetTargetTexture(target);
+  camera->SetEnabled(false);
+  Canvas* canvas = MakeCanvas("NameCanvas", 0);
+  canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = camera;
+  Text* label = MakeElement<Text>(canvas, {0, 0}, {128, 32});
+  label->alignment = TextAnchor::MiddleCenter;
+  label->SetFontSize(24);
+  label->SetText("SMITH");
+  EXPECT_EQ(canvas->size(), glm::vec2(128, 32));
+
+  camera->Render();
+  RenderTexture::SetActive(target.get());
+  Texture2D name(128, 32);
+  name.ReadPixels(0, 0, 128, 32, 0, 0);
+  name.Apply();
+  RenderTexture::SetActive(nullptr);
+  int inked = 0;
+  for (const Color32& p : name.GetPixels32()) inked += p.a > 128;
+  EXPECT_GT(inked, 100);
+  EXPECT_EQ(name.GetPixel(0, 0).a, 0);    // corners stay transparent
+  EXPECT_EQ(name.GetPixel(127, 31).a, 0);
+
+  // The overlay pass leaves it out.
+  Graphics::SetRenderTarget(nullptr);
+  Graphics::Clear(true, true, Color::black());
+  Canvas::RenderOverlays();
+  for (const Color32& p : Screen()) ASSERT_TRUE(Near(p, {0, 0, 0, 255}));
 }
