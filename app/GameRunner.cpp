@@ -12,6 +12,7 @@
 #include "engine/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderModule.h"
+#include "platform/device/DeviceModule.h"
 
 #include <SDL.h>
 
@@ -97,6 +98,8 @@ bool GameRunner::Start() {
 
   m_Engine = std::make_unique<engine::Engine>();
   m_Input = m_Engine->AddModule(std::make_unique<engine::Input>());
+  // The device must know whether a window is open: message boxes and links need one.
+  m_Engine->AddModule(std::make_unique<platform::DeviceModule>(m_Window ? m_Window->window : nullptr));
   // The window's GL context, else headless EGL, else the null renderer. Headless
   // frames are drawn only when a snapshot asks for them.
   auto* render = m_Engine->AddModule(std::make_unique<engine::RenderModule>(engine::GraphicsDevice::Settings{

@@ -1,0 +1,23 @@
+#include "platform/device/JavaObject.h"
+
+namespace platform {
+
+JavaObject::JavaObject(std::string className) : m_ClassName(std::move(className)) {}
+JavaObject::~JavaObject() = default;
+
+void JavaObject::Define(std::string method, Method body) { m_Methods[std::move(method)] = std::move(body); }
+
+JavaValue JavaObject::Call(const std::string& method, const JavaArgs& args) const {
+  auto it = m_Methods.find(method);
+  if (it == m_Methods.end()) throw JavaException("java.lang.NoSuchMethodError: " + m_ClassName + "." + method);
+  return it->second(args);
+}
+
+std::shared_ptr<JavaObject> JavaObject::CallObject(const std::string& method, const JavaArgs& args) const {
+  JavaValue result = Call(method, args);
+  if (auto* object = std::get_if<std::shared_ptr<JavaObject>>(&result); object && *object) return *object;
+  if (std::holds_alternative<std::monostate>(result)) throw JavaException(kNullResultMessage);
+  throw JavaException("java.lang.ClassCastException: " + m_ClassName + "." + method + " returns no object");
+}
+
+}  // namespace platform

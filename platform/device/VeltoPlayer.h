@@ -1,0 +1,16 @@
+#pragma once
+// The engine's Android player class: it knows the current activity and carries
+// messages from Java to a named scene object, delivered on the game's main thread.
+#include "platform/device/JavaClass.h"
+
+namespace platform {
+
+class VeltoPlayer {
+public:
+  static constexpr const char* kClassName = "com.velto.player.VeltoPlayerActivity";
+  // Any thread: a message to the scene object of that name on the next frame.
+  static void VeltoSendMessage(const std::string& objectName, const std::string& method, const std::string& text);
+  static std::shared_ptr<JavaClass> MakeClass();
+};
+
+}  // namespace platform
