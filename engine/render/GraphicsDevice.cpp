@@ -18,7 +18,9 @@ namespace {
 struct DeviceState {
   GraphicsBackend backend = GraphicsBackend::Null;
   int generation = 0;
-  int width = 0, height = 0;
+  int width = 0, height = 0;              // the screen target (render resolution)
+  int openedWidth = 0, openedHeight = 0;  // headless: as asked for
+  int fixedWidth = 0, fixedHeight = 0;    // SetResolution, 0: follow the window
   std::string renderer;
   // window
   SDL_Window* window = nullptr;
@@ -179,8 +181,9 @@ const char* ToString(GraphicsBackend backend) {
 GraphicsBackend GraphicsDevice::Initialize(const Settings& settings) {
   Shutdown();
   DeviceState& s = State();
-  s.width = std::max(1, settings.width);
-  s.height = std::max(1, settings.height);
+  s.width = s.openedWidth = std::max(1, settings.width);
+  s.height = s.openedHeight = std::max(1, settings.height);
+  s.fixedWidth = s.fixedHeight = 0;
   std::string why;
   GraphicsBackend chosen = GraphicsBackend::Null;
   if (settings.backend == GraphicsBackend::Window) {
@@ -239,16 +242,26 @@ int GraphicsDevice::screenHeight() { return State().height; }
 
 RenderTexture* GraphicsDevice::screenTarget() {
   DeviceState& s = State();
-  if (s.window && s.screen) {
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(s.window, &w, &h);
-    if (w > 0 && h > 0 && (w != s.width || h != s.height)) {
-      s.width = w;
-      s.height = h;
-      s.screen = std::make_unique<RenderTexture>(w, h, true);
-    }
+  if (!s.screen) return nullptr;
+  int w = s.fixedWidth, h = s.fixedHeight;
+  if (w <= 0 || h <= 0) {
+    w = s.openedWidth;
+    h = s.openedHeight;
+    if (s.window) SDL_GL_GetDrawableSize(s.window, &w, &h);
+  }
+  if (w > 0 && h > 0 && (w != s.width || h != s.height)) {
+    s.width = w;
+    s.height = h;
+    s.screen = std::make_unique<RenderTexture>(w, h, true);
   }
   return s.screen.get();
+}
+
+void GraphicsDevice::SetResolution(int width, int height) {
+  DeviceState& s = State();
+  s.fixedWidth = std::max(0, width);
+  s.fixedHeight = std::max(0, height);
+  screenTarget();
 }
 
 void GraphicsDevice::Present() {
@@ -258,8 +271,11 @@ void GraphicsDevice::Present() {
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screen->NativeFramebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, s.screen->width(), s.screen->height(), 0, 0, s.width, s.height, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(s.window, &w, &h);
+  const bool stretched = w != s.screen->width() || h != s.screen->height();
+  glBlitFramebuffer(0, 0, s.screen->width(), s.screen->height(), 0, 0, w, h, GL_COLOR_BUFFER_BIT,
+                    stretched ? GL_LINEAR : GL_NEAREST);
   SDL_GL_SwapWindow(s.window);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }

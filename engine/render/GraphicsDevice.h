@@ -45,6 +45,10 @@ public:
   static int screenWidth();
   static int screenHeight();
   static RenderTexture* screenTarget();
+  // Renders at this size from now on (the quality levels lower it); the window
+  // shows the frame stretched over its drawable. (0, 0) goes back to the window's
+  // own size, or headless to the size it opened with.
+  static void SetResolution(int width, int height);
   // Shows the finished frame in the window (copied from the screen target); nothing headless.
   static void Present();
   // GL_RENDERER of the context ("llvmpipe ..." under Mesa's software rasteriser).

@@ -22,6 +22,10 @@ public:
   const std::shared_ptr<Material>& material();
   void SetMaterial(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
 
+  // Kept for the quality levels; this renderer draws no shadows yet.
+  bool castShadows = true;
+  bool receiveShadows = true;
+
   void SetPropertyBlock(const MaterialPropertyBlock& block) { m_Block = block; }
   void GetPropertyBlock(MaterialPropertyBlock& block) const { block = m_Block; }
   const MaterialPropertyBlock& propertyBlock() const { return m_Block; }

@@ -288,4 +288,10 @@ const ShaderValue* Shader::FindGlobal(int property) {
 
 void Shader::ClearGlobals() { Globals().clear(); }
 
+namespace {
+int g_MaximumLOD = 2000;
+}
+void Shader::SetGlobalMaximumLOD(int lod) { g_MaximumLOD = lod; }
+int Shader::globalMaximumLOD() { return g_MaximumLOD; }
+
 }  // namespace engine

@@ -66,6 +66,10 @@ public:
   static Color GetGlobalColor(std::string_view name);
   static glm::vec4 GetGlobalVector(std::string_view name);
   static const ShaderValue* FindGlobal(int property);
+  // Detail ceiling the quality levels set (1000 low, 2000 otherwise); our shaders
+  // have one level of detail each, so it is kept and read back only.
+  static void SetGlobalMaximumLOD(int lod);
+  static int globalMaximumLOD();
   static void ClearGlobals();
 
   enum Matrix { ObjectToWorld = 0, WorldToClip = 1 };

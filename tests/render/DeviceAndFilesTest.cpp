@@ -101,3 +101,15 @@ TEST_F(HeadlessRenderTest, ModuleWritesTheSnapshotOfItsFrame) {
   m_Engine.reset();
   SetUpTestSuite();
 }
+
+TEST_F(HeadlessRenderTest, ResolutionChangesTheScreenTargetUntilReset) {
+  GraphicsDevice::SetResolution(32, 16);
+  EXPECT_EQ(GraphicsDevice::screenWidth(), 32);
+  EXPECT_EQ(GraphicsDevice::screenHeight(), 16);
+  EXPECT_EQ(GraphicsDevice::screenTarget()->width(), 32);
+  Graphics::SetRenderTarget(nullptr);
+  EXPECT_EQ(Graphics::targetWidth(), 32);
+  GraphicsDevice::SetResolution(0, 0);
+  EXPECT_EQ(GraphicsDevice::screenWidth(), 64);
+  EXPECT_EQ(GraphicsDevice::screenHeight(), 48);
+}
