@@ -3,8 +3,25 @@
 #include "core/cGameManager.h"
 #include "core/cSceneManager.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/CanvasScaler.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "progression/cExperienceManager.h"
+#include "progression/cSponsorsManager.h"
+#include "progression/cTweakablesManager.h"
+#include "progression/cZelStoreManager.h"
+#include "services/AdFrameworkInterface.h"
+#include "services/AdFrameworkManager.h"
+#include "services/ZMMessageManager.h"
+#include "services/cAnalyticsManager.h"
+#include "services/cRateMeManager.h"
+#include "services/cUserNotificationManager.h"
 #include "ui/cLoadingScreen.h"
+#include "ui/cPageTemplates.h"
+#include "ui/cUIManager.h"
 
 namespace {
 
@@ -17,7 +34,31 @@ void BuildBoot(engine::Scene&) {
 // Every manager of "Main" wakes (and writes its slot) before any of them starts.
 void BuildMain(engine::Scene&) {
   engine::GameObject::Create("SceneManager")->AddComponent<cSceneManager>();
+  // The page manager starts before the game flow: the flow reads screens that pages register.
+  auto* ui = engine::GameObject::Create("UI");
+  ui->AddComponent<engine::Canvas>();
+  ui->AddComponent<engine::CanvasScaler>()->referenceResolution = {1280.0f, 720.0f};
+  auto* uiManager = engine::GameObject::Create("UIManager")->AddComponent<cUIManager>();
+  if (auto pages = engine::Resources::LoadJson("ui/pages.json"))
+    uiManager->m_PageDrawOrder = cUIManager::ReadPageDrawOrder(*pages, cPageTemplates::Find);
+  engine::GameObject::Create("TweakablesManager")->AddComponent<cTweakablesManager>();
+  engine::GameObject::Create("ZelStoreManager")->AddComponent<cZelStoreManager>();
+  engine::GameObject::Create("SponsorManager")->AddComponent<cSponsorsManager>();
+  engine::GameObject::Create("ExperienceManager")->AddComponent<cExperienceManager>();
+  engine::GameObject::Create("RateMeManager")->AddComponent<cRateMeManager>();
+  engine::GameObject::Create("UserNotificationManager")->AddComponent<cUserNotificationManager>();
+  engine::GameObject::Create("AdFrameworkManager")->AddComponent<AdFrameworkManager>();
+  engine::GameObject::Create("AdFrameworkInterface")->AddComponent<AdFrameworkInterface>();
+  engine::GameObject::Create("ZMMessageManager")->AddComponent<ZMMessageManager>();
+  engine::GameObject::Create("AnalyticsManager")->AddComponent<cAnalyticsManager>();
   engine::GameObject::Create("GameManager")->AddComponent<cGameManager>();
+}
+
+// The stadium every level plays in for now: a floor the size of the field.
+void BuildStadium(engine::Scene&) {
+  auto* floor = engine::GameObject::Create("Floor");
+  floor->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::GetPrimitive(engine::PrimitiveType::Plane));
+  floor->transform().SetLocalScale({5.0f, 1.0f, 11.0f});
 }
 
 }  // namespace
@@ -25,4 +66,5 @@ void BuildMain(engine::Scene&) {
 void GameScenes::RegisterAll() {
   engine::SceneManager::RegisterScene(kBootScene, BuildBoot);
   engine::SceneManager::RegisterScene(kMainScene, BuildMain);
+  engine::SceneManager::RegisterScene(cGameManager::kStadiumScene, BuildStadium);
 }

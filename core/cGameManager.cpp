@@ -1,7 +1,476 @@
 #include "core/cGameManager.h"
 
+#include "core/EnumNames.h"
 #include "core/Main.h"
+#include "core/cSceneManager.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/Trace.h"
+#include "progression/ZelStore.h"
+#include "progression/cExperienceManager.h"
+#include "progression/cSponsorCompleteScreen.h"
+#include "progression/cSponsorsManager.h"
+#include "progression/cTweakablesManager.h"
+#include "progression/cZelStoreManager.h"
+#include "services/AdFrameworkInterface.h"
+#include "services/AdFrameworkManager.h"
+#include "services/ZMMessageManager.h"
+#include "services/cAnalyticsManager.h"
+#include "services/cRateMeManager.h"
+#include "services/cUserNotificationManager.h"
+#include "ui/cUIManager.h"
 
-void cGameManager::Awake() { Main::Register(Main::GameManager, this, "GameManager"); }
+#include <array>
 
-void cGameManager::OnSceneLoaded() { ++m_nSceneLoadedCount; }
+namespace {
+using S = cGameManager::eState;
+using P = cPage::ePage;
+
+constexpr std::array<const char*, 27> kStateNames = {
+    "LOADING",       "SHOWING_POPUP",    "CHARACTER_SELECT_DISPLAY",
+    "ZMMESSAGE_SCREEN", "SHOWING_ADS",   "ADS_SHOW_INTERSTITIAL_THEN_CARRY_ON",
+    "ADS_FOLLOW_ON_STATE", "TRANSITION", "FREE_GIFT_ENTER",
+    "TITLE_SCREEN",  "LEVEL_STARTING",   "PLAYING",
+    "PAUSED",        "LEVEL_COMPLETE",   "LEVEL_SELECT",
+    "LEVEL_LOADING", "SETTINGS",         "CREDITS",
+    "TRAITS",        "SPONSORS",         "DAILY_REWARDS",
+    "CHARACTER_SELECT", "LEADERBOARD",   "YOU_WON_THE_GAME",
+    "SPONSOR_COLLECTION", "PAUSE_AFTER_LOAD", "NONE",
+};
+
+// -1 not asked, 0 rated, 1 denied: what the player last answered to the rate prompt.
+int RateStatus(const cRateMeManager& rateMe) {
+  if (rateMe.HasRatingBeenGiven()) return 0;
+  return rateMe.IsWaitingToBeAsked() ? -1 : 1;
+}
+
+bool IsOneOf(S state, std::initializer_list<S> states) {
+  for (S s : states)
+    if (s == state) return true;
+  return false;
+}
+}  // namespace
+
+std::string cGameManager::StateName(eState state) { return EnumNames::NameOf(kStateNames, static_cast<int>(state)); }
+
+std::optional<cGameManager::eState> cGameManager::StateFromName(std::string_view name) {
+  if (auto v = EnumNames::ValueOf(kStateNames, name)) return static_cast<eState>(*v);
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------- life
+
+void cGameManager::Awake() {
+  engine::PlayerPrefs::SetInt(kRunsPerSessionKey, 0);
+  Main::Register(Main::GameManager, this, "GameManager");
+}
+
+void cGameManager::Start() { StartState(S::TITLE_SCREEN, false); }
+
+// ---------------------------------------------------------------- pages
+
+void cGameManager::ShowPage(cPage::ePage page) {
+  if (Main::UIManager) Main::UIManager->ShowPage(page);
+}
+
+void cGameManager::HidePage(cPage::ePage page) {
+  if (Main::UIManager) Main::UIManager->HidePage(page);
+}
+
+// ---------------------------------------------------------------- the machine
+
+void cGameManager::StartState(eState newState, bool) {
+  if (newState == S::LEVEL_SELECT && Main::SponsorManager && Main::SponsorManager->CheckWaitingToBeCollected()) {
+    m_CollectionInteruptedState = S::LEVEL_SELECT;
+    newState = S::SPONSOR_COLLECTION;
+  }
+  m_fTimeInState = 0.0f;
+  const eState previous = m_State;
+  // The in-game HUD stays up behind the pause page.
+  if (!(previous == S::PLAYING && newState == S::PAUSED)) ExitState(previous, newState);
+  m_State = newState;
+  engine::Trace::Write("game_state", {{"from", StateName(previous)}, {"to", StateName(newState)}});
+  EnterState(newState, previous);
+}
+
+void cGameManager::ExitState(eState leaving, eState entering) {
+  switch (leaving) {
+    case S::LOADING:
+    case S::LEVEL_LOADING:
+      break;
+    case S::CHARACTER_SELECT_DISPLAY:
+      HidePage(P::CHARACTER_SELECT_SCREEN);
+      HidePage(P::CHARACTER_WON_SCREEN);
+      break;
+    case S::FREE_GIFT_ENTER: HidePage(P::FREE_GIFT_SCREEN); break;
+    case S::TITLE_SCREEN: HidePage(P::TITLE_SCREEN); break;
+    case S::LEVEL_STARTING: break;  // the crowd ambience comes with the audio manager
+    case S::PLAYING: HidePage(P::GAMEPLAY_SCREEN); break;
+    case S::PAUSED:
+      HidePage(P::CONTINUE_SCREEN);
+      engine::Time::SetTimeScale(1.0f);
+      break;
+    case S::LEVEL_COMPLETE:
+      HidePage(P::RESULTS_SCREEN);
+      HidePage(P::GAME_OVER_SCREEN);
+      HidePage(P::TOP_BAR_SCREEN);
+      break;
+    case S::LEVEL_SELECT:
+      m_bRetryLevel = false;
+      HidePage(P::LEVEL_SELECT_SCREEN);
+      break;
+    case S::SETTINGS: HidePage(P::SETTINGS_SCREEN); break;
+    case S::CREDITS: HidePage(P::CREDITS_SCREEN); break;
+    case S::TRAITS: HidePage(P::TRAITS_SCREEN); break;
+    case S::SPONSORS: HidePage(P::SPONSORS_SCREEN); break;
+    case S::DAILY_REWARDS: HidePage(P::DAILY_REWARD_SCREEN); break;
+    case S::CHARACTER_SELECT: HidePage(P::CHARACTER_SELECT_SCREEN); break;
+    case S::LEADERBOARD:
+      HidePage(P::LEADERBOARD_SCREEN);
+      HidePage(P::NARRATIVE_SCREEN);
+      break;
+    case S::YOU_WON_THE_GAME: HidePage(P::YOU_WON_THE_GAME_SCREEN); break;
+    case S::SPONSOR_COLLECTION: HidePage(P::OBJECTIVE_COMPLETE_SCREEN); break;
+    default:
+      engine::Log::Warning("[GameManager - StartState] Unhandled previous state '{0}'! ({1} -> {2})",
+                           StateName(leaving), StateName(leaving), StateName(entering));
+      break;
+  }
+}
+
+void cGameManager::EnterState(eState entering, eState previous) {
+  switch (entering) {
+    case S::CHARACTER_SELECT_DISPLAY: ShowPage(P::CHARACTER_SELECT_SCREEN); break;
+    case S::ZMMESSAGE_SCREEN:
+      if (Main::ZMMessageManager) Main::ZMMessageManager->ShowInterstitial(false);
+      break;
+    case S::SHOWING_ADS: ShowPage(P::DISABLE_ADS_SCREEN); break;
+    case S::ADS_SHOW_INTERSTITIAL_THEN_CARRY_ON: HidePage(P::DISABLE_ADS_SCREEN); break;
+    case S::ADS_FOLLOW_ON_STATE:
+      HidePage(P::DISABLE_ADS_SCREEN);
+      StartState(m_AdsFollowOnState, false);
+      break;
+    case S::TRANSITION: break;  // ambience off comes with the audio manager
+    case S::FREE_GIFT_ENTER: ShowPage(P::FREE_GIFT_SCREEN); break;
+    case S::TITLE_SCREEN: EnterTitleScreen(previous); break;
+    case S::LEVEL_STARTING: HidePage(P::TOP_BAR_SCREEN); break;
+    case S::PLAYING:
+      HidePage(P::LEVEL_LOADING_SCREEN);
+      HidePage(P::VIDEO_BACKGROUND_SCREEN);
+      HidePage(P::REPLAY_SCREEN);
+      if (Main::SponsorManager) Main::SponsorManager->GetRunChallengeData(false);
+      if (previous == S::PAUSED) break;  // back from the pause: the run carries on
+      if (!m_bRetryLevel) {
+        if (!Main::UIManager || !Main::UIManager->IsPageActive(P::TAP_TO_SKIP_SCREEN)) ShowPage(P::TAP_TO_SKIP_SCREEN);
+        m_bTappedToSkip = false;
+      }
+      break;
+    case S::PAUSED:
+      ShowPage(P::CONTINUE_SCREEN);
+      engine::Time::SetTimeScale(0.0f);
+      engine::PlayerPrefs::SetInt(kRunsPerSessionKey, engine::PlayerPrefs::GetInt(kRunsPerSessionKey, 0) + 1);
+      break;
+    case S::LEVEL_COMPLETE:
+      HidePage(P::GAMEPLAY_SCREEN);
+      HidePage(P::REPLAY_SCREEN);
+      ShowPage(P::TOP_BAR_SCREEN);
+      break;
+    case S::LEVEL_SELECT: {
+      ShowPage(P::LEVEL_SELECT_SCREEN);
+      ShowPage(P::TOP_BAR_SCREEN);
+      const auto fromRun = {S::LEVEL_COMPLETE, S::LEADERBOARD, S::YOU_WON_THE_GAME, S::SPONSOR_COLLECTION};
+      if (IsOneOf(previous, fromRun) || IsOneOf(m_TransitionFromState, fromRun) || m_TransitionFromState == S::PAUSED) {
+        BackFromGameScene();
+        BackToMenus();
+        m_TransitionFromState = S::NONE;
+        QueueMenuPopups(false);
+      }
+      break;
+    }
+    case S::LEVEL_LOADING:
+      m_bLevelLoadingComplete = false;
+      HidePage(P::TOP_BAR_SCREEN);
+      ShowPage(P::LEVEL_LOADING_SCREEN);
+      break;
+    case S::SETTINGS: ShowPage(P::SETTINGS_SCREEN); break;
+    case S::CREDITS: ShowPage(P::CREDITS_SCREEN); break;
+    case S::TRAITS: ShowPage(P::TRAITS_SCREEN); break;
+    case S::SPONSORS: ShowPage(P::SPONSORS_SCREEN); break;
+    case S::DAILY_REWARDS:
+      ShowPage(P::TOP_BAR_SCREEN);
+      ShowPage(P::DAILY_REWARD_SCREEN);
+      break;
+    case S::CHARACTER_SELECT:
+      ShowPage(P::CHARACTER_SELECT_SCREEN);
+      if (previous != S::TITLE_SCREEN && m_TransitionFromState != S::TITLE_SCREEN) {
+        BackFromGameScene();
+        BackToMenus();
+      }
+      break;
+    case S::LEADERBOARD: break;  // the result dialogue comes once the page being hidden is gone
+    case S::YOU_WON_THE_GAME:
+      ShowPage(P::VIDEO_BACKGROUND_SCREEN);
+      ShowPage(P::YOU_WON_THE_GAME_SCREEN);
+      m_GameBeaten = false;
+      break;
+    case S::SPONSOR_COLLECTION:
+      if (Main::m_SponsorCompleteScreen) Main::m_SponsorCompleteScreen->UpdateSponsorScreen();
+      ShowPage(P::TOP_BAR_SCREEN);
+      ShowPage(P::OBJECTIVE_COMPLETE_SCREEN);
+      break;
+    case S::PAUSE_AFTER_LOAD:
+      ShowPage(P::VIDEO_BACKGROUND_SCREEN);
+      m_fGameFinishingLoadTimer = 0.25f;  // the medium quality's wait
+      break;
+    case S::LOADING:
+    case S::SHOWING_POPUP:
+    case S::NONE:
+      break;
+  }
+}
+
+void cGameManager::EnterTitleScreen(eState previous) {
+  if (DivertTitleScreen()) return;
+  if (m_bTitleScreenfirstTimeThisSession) {
+    BackToMenus();
+    m_bTitleScreenfirstTimeThisSession = false;
+  } else if (previous == S::LEVEL_COMPLETE || m_TransitionFromState == S::PAUSED) {
+    BackFromGameScene();
+    BackToMenus();
+    m_TransitionFromState = S::NONE;
+  }
+  ShowPage(P::TITLE_SCREEN);
+  ShowPage(P::TOP_BAR_SCREEN);
+}
+
+bool cGameManager::DivertTitleScreen() {
+  if (Main::SponsorManager && Main::SponsorManager->CheckWaitingToBeCollected()) {
+    m_CollectionInteruptedState = S::TITLE_SCREEN;
+    StartState(S::SPONSOR_COLLECTION, false);
+    return true;
+  }
+  QueueMenuPopups(true);
+  return false;
+}
+
+void cGameManager::QueueMenuPopups(bool consultRateStatus) {
+  if (!Main::UserNotificationManager || !Main::RateMeManager) return;
+  if (Main::UserNotificationManager->ShowLocalNotificationRequestPopup() &&
+      (!consultRateStatus || !Main::RateMeManager->IsWaitingToBeAsked())) {
+    ShowPage(P::RATE_ME_SCREEN);
+  } else if (Main::RateMeManager->TryShowRateMePopupAndClearConditions()) {
+    // The reward is for the answer to this popup, so remember what the status was.
+    m_RateMeStatusWhenAsked = RateStatus(*Main::RateMeManager);
+    ShowPage(P::RATE_ME_SCREEN);
+  }
+}
+
+void cGameManager::TransitionToState(eState nextState) {
+  if (m_State == S::LEVEL_SELECT) HidePage(P::LEVEL_SELECT_SCREEN);
+  if (m_State == S::PAUSED) ShowPage(P::TOP_BAR_SCREEN);
+  if (m_State == S::TITLE_SCREEN) HidePage(P::TITLE_SCREEN);
+  m_TransitionToState = nextState;
+  m_TransitionFromState = m_State;
+  StartState(S::TRANSITION, false);
+  m_TransitionTimer = m_TransitionTime;
+  ShowPage(P::TRANSITION_SCREEN);
+}
+
+void cGameManager::StartStateInteruptedByCollection() {
+  const eState resume = m_CollectionInteruptedState;
+  m_CollectionInteruptedState = S::NONE;
+  StartState(resume, false);
+}
+
+void cGameManager::Update() {
+  m_fTimeInState += engine::Time::deltaTime();
+  switch (m_State) {
+    case S::ZMMESSAGE_SCREEN: {
+      const bool busy = Main::ZMMessageManager && Main::ZMMessageManager->IsBusy();
+      const bool advert = Main::AdFrameworkManager && Main::AdFrameworkManager->IsActive();
+      if (!busy && !advert) StartState(S::TITLE_SCREEN, false);
+      break;
+    }
+    case S::ADS_SHOW_INTERSTITIAL_THEN_CARRY_ON: {
+      const bool advert = Main::AdFrameworkManager && Main::AdFrameworkManager->IsActive();
+      const bool transitioning = Main::UIManager && Main::UIManager->IsTransitioning();
+      if (!advert && !transitioning) StartState(m_AdsFollowOnState, false);
+      break;
+    }
+    case S::TRANSITION:
+      if (m_Cleanup == eCleanup::UNLOAD_RESOURCES && (!m_AsyncUnloadResources || m_AsyncUnloadResources->isDone()))
+        m_Cleanup = eCleanup::DONE;
+      // Unscaled: the transition also completes while time is stopped.
+      m_TransitionTimer = std::max(0.0f, m_TransitionTimer - engine::Time::unscaledDeltaTime());
+      if (m_TransitionTimer == 0.0f && m_Cleanup == eCleanup::DONE) {
+        HidePage(P::TRANSITION_SCREEN);
+        StartState(m_TransitionToState, false);
+      }
+      break;
+    case S::LEVEL_LOADING:
+      if (m_fTimeInState > 2.0f && m_bLevelLoadingComplete) StartState(S::LEVEL_STARTING, false);
+      break;
+    case S::PAUSE_AFTER_LOAD:
+      if (m_fGameFinishingLoadTimer > 0.0f) {
+        m_fGameFinishingLoadTimer -= engine::Time::deltaTime();
+      } else {
+        m_fGameFinishingLoadTimer = 0.0f;
+        StartState(S::TITLE_SCREEN, false);
+      }
+      break;
+    default:
+      break;
+  }
+  if (m_LevelUpPopupPending && CanShowPopup() && Main::m_ExperienceManager &&
+      Main::m_ExperienceManager->m_nLevelUpScreenFromLevel != Main::m_ExperienceManager->m_nLevelUpScreenToLevel)
+    ShowPage(P::LEVEL_UP_SCREEN);
+  if (m_NarrativePopupPending && CanShowPopup()) {
+    ShowPage(P::NARRATIVE_SCREEN);
+    m_NarrativePopupPending = false;
+  }
+}
+
+// ---------------------------------------------------------------- helpers of the flow
+
+bool cGameManager::CanShowPopup() const {
+  if (!Main::UIManager) return true;
+  for (P page : {P::CHARACTER_SELECT_SCREEN, P::OBJECTIVE_COMPLETE_SCREEN, P::NARRATIVE_SCREEN, P::LEVEL_UP_SCREEN,
+                 P::RATE_ME_SCREEN})
+    if (Main::UIManager->IsPageActive(page)) return false;
+  return true;
+}
+
+void cGameManager::SetupChallengeCollect() {
+  if (!Main::SponsorManager || Main::SponsorManager->CheckChallengeWaitingCount() <= 0 || !CanShowPopup()) return;
+  if (Main::m_SponsorCompleteScreen) Main::m_SponsorCompleteScreen->UpdateSponsorScreen();
+  ShowPage(P::OBJECTIVE_COMPLETE_SCREEN);
+}
+
+void cGameManager::BackToMenus() {
+  ShowPage(P::VIDEO_BACKGROUND_SCREEN);
+  HidePage(P::OBJECTIVE_PROGRESS_SCREEN);
+}
+
+std::string cGameManager::CurrentLevelSceneName() const { return kStadiumScene; }
+
+void cGameManager::BackFromGameScene() {
+  if (Main::SceneManager && engine::SceneManager::GetSceneByName(CurrentLevelSceneName()))
+    Main::SceneManager->UnloadScene(CurrentLevelSceneName());
+  Cleanup();
+}
+
+void cGameManager::Cleanup() {
+  m_Cleanup = eCleanup::UNLOAD_RESOURCES;
+  m_AsyncUnloadResources = engine::Resources::UnloadUnusedAssets();
+}
+
+void cGameManager::OnSceneLoaded() {
+  ++m_nSceneLoadedCount;
+  if (m_State == S::LEVEL_LOADING) {
+    engine::SceneManager::SetActiveScene(CurrentLevelSceneName());
+    m_bLevelLoadingComplete = true;
+  } else {
+    engine::SceneManager::SetActiveScene("Main");
+  }
+}
+
+void cGameManager::PageTransitionInStarted(cPage::ePage) {}
+void cGameManager::PageTransitionOutStarted(cPage::ePage) {}
+
+void cGameManager::PageTransitionInEnded(cPage::ePage page) {
+  if (page != P::LEVEL_LOADING_SCREEN) return;
+  HidePage(P::VIDEO_BACKGROUND_SCREEN);
+  Cleanup();
+  if (Main::SceneManager) Main::SceneManager->LoadScene(CurrentLevelSceneName());
+}
+
+void cGameManager::PageTransitionOutEnded(cPage::ePage page) {
+  if (page == P::DISABLE_ADS_SCREEN) {
+    if (Main::AdFrameworkManager && Main::AdFrameworkManager->IsActive()) return;
+    if (m_State == S::ADS_SHOW_INTERSTITIAL_THEN_CARRY_ON && !m_AdsLocation.empty() && Main::AdFrameworkManager)
+      Main::AdFrameworkManager->ShowInterstitial(m_AdsLocation);
+    SetAdsPageClosedTime();
+  } else if (page == P::RATE_ME_SCREEN && m_RateMeStatusWhenAsked && Main::RateMeManager) {
+    // The page carries every generic popup: pay only when the rate popup was answered
+    // with a rating, and only once for it.
+    const int status = RateStatus(*Main::RateMeManager);
+    if (status == *m_RateMeStatusWhenAsked) return;  // not answered yet: another popup closed
+    m_RateMeStatusWhenAsked.reset();
+    if (status == 0 && Main::ZelStoreManager)
+      Main::ZelStoreManager->GiveItemForFree(
+          "currency_coins", Main::TweakablesManager ? Main::TweakablesManager->m_RateMeRewardAmount : 10,
+          "Rate Me Reward", false);
+  }
+}
+
+// ---------------------------------------------------------------- adverts
+
+bool cGameManager::ShouldShowAdverts() const {
+  const int runsBeforeFirst =
+      Main::TweakablesManager ? Main::TweakablesManager->m_nNumberOfRunsBeforeFirstInterstitial : 8;
+  const int completedRuns = 0;
+  if (completedRuns < runsBeforeFirst) return false;
+  if (Main::ZelStoreManager && Main::ZelStoreManager->GetItemBalance("remove_adverts_01") != 0) return false;
+  if (Main::AdFrameworkInterface && Main::AdFrameworkInterface->GetInterstitialBlockTime() >= 1) return false;
+  return true;
+}
+
+void cGameManager::SetAdsPageClosedTime() { m_BlockAdsPopupShownTime = engine::Clock::Now(); }
+
+void cGameManager::StartStateAfterAds(const std::string& location, eState followOnState) {
+  m_AdsLocation = location;
+  m_AdsFollowOnState = followOnState;
+  if (!ShouldShowAdverts()) {
+    StartState(followOnState, false);
+    return;
+  }
+  m_bShowedAds = true;
+  const DateTime now = engine::Clock::Now();
+  const int popupTime = Main::TweakablesManager ? Main::TweakablesManager->m_DisableAdsPopupTime : 300;
+  const bool offerShown = Main::UIManager && Main::UIManager->GetPageShownCount(P::DISABLE_ADS_SCREEN) > 0;
+  const bool offerClosedRecently = m_BlockAdsPopupShownTime >= now - std::chrono::seconds(popupTime);
+  auto* ads = Main::AdFrameworkInterface.get();
+  const bool straightToInterstitial =
+      (offerShown && offerClosedRecently) || (ads && ads->GetInterstitialSkipCount(location) != 0);
+  if (!straightToInterstitial && ads && ads->GetInterstitialsRemaining(location) != 0) {
+    StartState(S::SHOWING_ADS, false);
+    return;
+  }
+  if (Main::AdFrameworkManager) Main::AdFrameworkManager->ShowInterstitial(m_AdsLocation);
+  StartState(S::ADS_SHOW_INTERSTITIAL_THEN_CARRY_ON, false);
+}
+
+// ---------------------------------------------------------------- deep links
+
+void cGameManager::OnHandleDeepLink(const std::string& tag) {
+  if (m_State != S::TITLE_SCREEN || (Main::UIManager && Main::UIManager->IsTransitioning())) return;
+  HandleDeepLink(tag);
+}
+
+bool cGameManager::HandleDeepLink(const std::string& tag) {
+  if (tag.empty()) return false;
+  if (tag == "FreeGift") {
+    HidePage(P::TITLE_SCREEN);
+    StartState(S::FREE_GIFT_ENTER, false);
+    return true;
+  }
+  engine::Log::Info("Deep Link: {0}", tag);
+  return false;
+}
+
+// ---------------------------------------------------------------- tunables
+
+void cGameManager::RegisterForTweakablesUpdate() {
+  if (Main::TweakablesManager) Main::TweakablesManager->RegisterForTweakablesUpdate(this);
+}
+
+void cGameManager::UpdateTweakables() {
+  if (!Main::TweakablesManager || Main::TweakablesManager->m_nInitialCoins <= 0) return;
+  if (Main::ZelStoreManager)
+    Main::ZelStoreManager->GiveItemForFree(ZelStore::COINS_CURRENCY, Main::TweakablesManager->m_nInitialCoins,
+                                           "Initial coins", false);
+}

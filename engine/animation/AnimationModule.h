@@ -1,0 +1,15 @@
+#pragma once
+// The frame's animation step: advances every animator. The first animator that
+// wakes adds the module to the running engine, so nothing else needs to set it up.
+#include "engine/Module.h"
+
+namespace engine {
+
+class AnimationModule final : public Module {
+public:
+  void OnAnimate(float deltaTime, float unscaledDeltaTime) override;
+  // The running engine's module, added when missing.
+  static AnimationModule& Ensure();
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// A toolkit button: a click runs its listeners, but only while the button is
+// interactable and its object is active.
+#include "engine/Component.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Button : public Component {
+public:
+  bool interactable = true;
+
+  void AddListener(std::function<void()> listener) { m_OnClick.push_back(std::move(listener)); }
+  bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
+  // A click from input; false (and nothing run) when the button does not respond.
+  bool Click();
+  // Runs every listener regardless of the button's state (editor-bound events).
+  void InvokeOnClick();
+
+private:
+  std::vector<std::function<void()>> m_OnClick;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "progression/cExperienceRewards.h"
+
+#include "engine/Resources.h"
+
+std::shared_ptr<cExperienceRewards> cExperienceRewards::FromJson(const cJsonIO::Json& json) {
+  auto rewards = std::make_shared<cExperienceRewards>();
+  cJsonIO::Read(json, "m_nJuke", rewards->m_nJuke);
+  cJsonIO::Read(json, "m_nSpin", rewards->m_nSpin);
+  cJsonIO::Read(json, "m_nJump", rewards->m_nJump);
+  cJsonIO::Read(json, "m_nTruck", rewards->m_nTruck);
+  cJsonIO::Read(json, "m_nGenericObstacle", rewards->m_nGenericObstacle);
+  cJsonIO::Read(json, "m_nJumpObstacle", rewards->m_nJumpObstacle);
+  cJsonIO::Read(json, "m_nSuccessfulDodgeMultiplier", rewards->m_nSuccessfulDodgeMultiplier);
+  cJsonIO::Read(json, "m_fCounterMultiplier", rewards->m_fCounterMultiplier);
+  cJsonIO::Read(json, "m_nShowboating", rewards->m_nShowboating);
+  cJsonIO::Read(json, "m_fShowboatInterval", rewards->m_fShowboatInterval);
+  return rewards;
+}
+
+std::shared_ptr<cExperienceRewards> cExperienceRewards::Load(const std::string& path) {
+  const auto text = engine::Resources::ReadText(path);
+  if (!text) return std::make_shared<cExperienceRewards>();
+  const auto json = cJsonIO::Parse(*text, path);
+  return json ? FromJson(*json) : std::make_shared<cExperienceRewards>();
+}

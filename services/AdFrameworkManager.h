@@ -1,0 +1,17 @@
+#pragma once
+// The advert policy in front of the native advert library: decides whether an
+// interstitial may be asked for. No native library answers yet, so nothing is shown.
+#include "engine/Component.h"
+
+#include <string>
+
+class AdFrameworkManager : public engine::Component {
+public:
+  void Awake() override;
+
+  // True while an advert or the house message is on screen.
+  bool IsActive() const;
+  bool ShowInterstitial(const std::string& location);
+  // Tells the native advert library that the player has paid.
+  void SetPaymentMade();
+};

@@ -1,0 +1,10 @@
+#pragma once
+// Local notifications. Its asking rules are not configured yet, so the permission
+// popup is never offered.
+#include "engine/Component.h"
+
+class cUserNotificationManager : public engine::Component {
+public:
+  void Awake() override;
+  bool ShowLocalNotificationRequestPopup();
+};

@@ -1,0 +1,83 @@
+#include "ui/cPageTemplates.h"
+
+#include "engine/GameObject.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "progression/cSponsorCompleteScreen.h"
+#include "ui/cButton.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+using S = cGameManager::eState;
+using B = cButton::eButton;
+
+engine::GameObject* Content(engine::GameObject* root) { return &root->transform().GetChild(0)->gameObject(); }
+
+void AddButton(engine::GameObject* content, const char* name, B id, S toState = S::NONE) {
+  auto* object = engine::GameObject::Create(name, &content->transform());
+  object->AddComponent<engine::RectTransform>();
+  object->AddComponent<engine::Button>();
+  auto* button = object->AddComponent<cButton>();
+  button->m_Button = id;
+  button->m_ToGameState = toState;
+  button->m_bAccessButtonGlobally = true;
+}
+
+struct ButtonSpec {
+  const char* name;
+  B id;
+  S toState;
+};
+
+// Pages whose buttons the menus need now; the career map's play button stands in
+// for its side panel until that panel exists.
+const std::map<std::string, std::vector<ButtonSpec>>& ButtonPages() {
+  static const std::map<std::string, std::vector<ButtonSpec>> pages = {
+      {"TitleScreen",
+       {{"CareerButton", B::SET_GAME_STATE, S::LEVEL_SELECT}, {"SettingsButton", B::SETTINGS_SCREEN_ENTER, S::NONE}}},
+      {"SettingsScreen", {{"BackButton", B::SETTINGS_SCREEN_LEAVE, S::NONE}, {"CreditsButton", B::CREDITS_SCREEN_ENTER, S::NONE}}},
+      {"CreditsScreen", {{"BackButton", B::CREDITS_SCREEN_LEAVE, S::NONE}}},
+      {"LevelSelectScreen",
+       {{"PlayButton", B::SET_GAME_STATE, S::LEVEL_LOADING}, {"HomeButton", B::SET_GAME_STATE, S::TITLE_SCREEN}}},
+      {"GameplayScreen", {{"PauseButton", B::GAMEPLAY_PAUSE, S::NONE}}},
+      {"ContinueScreen", {{"ResumeButton", B::GAMEPLAY_PAUSE, S::NONE}}},
+      {"DisableAdsScreen", {{"NoThanksButton", B::ADS_NO_THANKS, S::NONE}}},
+      {"YouWonTheGameScreen", {{"ContinueButton", B::YOU_WON_THE_GAME_CONTINUE, S::NONE}}},
+  };
+  return pages;
+}
+}  // namespace
+
+engine::GameObject* cPageTemplates::BuildStandardPage(cPage::ePage page) {
+  auto* root = engine::GameObject::Create(cPage::PageName(page));
+  root->AddComponent<engine::RectTransform>()->Fill();
+  auto* content = engine::GameObject::Create("Content", &root->transform());
+  content->AddComponent<engine::RectTransform>()->Fill();
+  content->AddComponent<engine::Canvas>()->overrideSorting = true;
+  auto* p = root->AddComponent<cPage>();
+  p->m_Page = page;
+  p->m_AnimatorController = engine::AnimatorController::Load(kTransitionController);
+  return root;
+}
+
+cUIManager::PageTemplate cPageTemplates::Find(const std::string& name) {
+  if (name == "Page") return BuildStandardPage;
+  if (name == "ObjectiveCompleteScreen")
+    return [](cPage::ePage page) {
+      auto* root = BuildStandardPage(page);
+      Content(root)->AddComponent<cSponsorCompleteScreen>();
+      return root;
+    };
+  auto it = ButtonPages().find(name);
+  if (it == ButtonPages().end()) return {};
+  const std::vector<ButtonSpec>* buttons = &it->second;
+  return [buttons](cPage::ePage page) {
+    auto* root = BuildStandardPage(page);
+    for (const auto& b : *buttons) AddButton(Content(root), b.name, b.id, b.toState);
+    return root;
+  };
+}

@@ -1,0 +1,131 @@
+#include "ui/cUIManager.h"
+
+#include "core/Main.h"
+#include "core/cGameManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/render/CanvasScaler.h"
+
+std::vector<cUIManager::sPageResource> cUIManager::ReadPageDrawOrder(
+    const nlohmann::json& list, const std::function<PageTemplate(const std::string&)>& findTemplate) {
+  std::vector<sPageResource> out;
+  if (!list.is_array()) return out;
+  for (const auto& entry : list) {
+    sPageResource r;
+    if (!entry.is_object()) {
+      out.push_back(std::move(r));
+      continue;
+    }
+    // An unknown page name reads as NOT_SET, which the start-up rejects with its error.
+    if (auto page = cPage::PageFromName(entry.value("page", ""))) r.m_Type = *page;
+    r.m_PrefabName = entry.value("template", "");
+    if (!r.m_PrefabName.empty()) r.m_Prefab = findTemplate(r.m_PrefabName);
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+void cUIManager::Awake() { Main::Register(Main::UIManager, this, "UIManager"); }
+
+engine::Transform* cUIManager::FindUIHolder() {
+  for (engine::Scene* scene : engine::SceneManager::GetLoadedScenes())
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+      for (engine::CanvasScaler* scaler : root->GetComponentsInChildren<engine::CanvasScaler>(true))
+        if (scaler->name() == "UI") return &scaler->transform();
+  engine::Log::Error(
+      "Couldn't find UI holder object, make sure that it is present in the scene and has Canvas Scaler component "
+      "assigned");
+  return nullptr;
+}
+
+void cUIManager::Start() {
+  m_UIHolder = FindUIHolder();
+  if (m_UIHolder) {
+    m_CanvasScaler = m_UIHolder->gameObject().GetComponent<engine::CanvasScaler>();
+    m_OriginalReferenceRes = m_CanvasScaler->referenceResolution;
+  }
+  std::map<cPage::ePage, int> drawPosition;
+  std::vector<engine::GameObject*> made;
+  for (size_t i = 0; i < m_PageDrawOrder.size(); ++i) {
+    const sPageResource& entry = m_PageDrawOrder[i];
+    if (!entry.m_Prefab) {
+      engine::Log::Error("UI page prefab not found: {0}", cPage::PageName(entry.m_Type));
+      continue;
+    }
+    if (entry.m_Type == cPage::ePage::NOT_SET) {
+      engine::Log::Error("Page enum on the {0} was not set", entry.m_PrefabName);
+      continue;
+    }
+    engine::GameObject* page = nullptr;
+    {
+      // The template is wired up completely before the page wakes.
+      engine::Engine::BuildScope scope;
+      page = entry.m_Prefab(entry.m_Type);
+    }
+    if (!page) continue;
+    if (page->transform().childCount() > 0) page->transform().GetChild(0)->gameObject().SetActive(false);
+    drawPosition[entry.m_Type] = static_cast<int>(i);
+    if (m_UIHolder) page->transform().SetParent(m_UIHolder, false);
+    made.push_back(page);
+  }
+  // Sibling position = list position, so a skipped entry leaves its number unused.
+  for (engine::GameObject* page : made)
+    if (auto* p = page->GetComponent<cPage>()) page->transform().SetSiblingIndex(drawPosition[p->m_Page]);
+}
+
+void cUIManager::RegisterPage(cPage::ePage page, cPage* pageObject) {
+  m_Pages[page] = pageObject;
+  m_PageList.emplace_back(pageObject);
+}
+
+cPage* cUIManager::TryGetPage(cPage::ePage page) const {
+  auto it = m_Pages.find(page);
+  return it == m_Pages.end() ? nullptr : it->second.get();
+}
+
+engine::Animator* cUIManager::TryGetPageAnimator(cPage::ePage page) const {
+  cPage* p = TryGetPage(page);
+  return p ? p->GetAnimator() : nullptr;
+}
+
+void cUIManager::ShowPage(cPage::ePage page) {
+  if (cPage* p = TryGetPage(page)) {
+    if (Main::GameManager) Main::GameManager->PageTransitionInStarted(page);
+    p->Show();
+  } else {
+    engine::Log::Error("[ShowPage] Page {0} doesn't exist in the scene!", cPage::PageName(page));
+  }
+}
+
+void cUIManager::HidePage(cPage::ePage page) {
+  cPage* p = TryGetPage(page);
+  if (!p) return;
+  if (Main::GameManager) Main::GameManager->PageTransitionOutStarted(page);
+  p->Hide();
+}
+
+bool cUIManager::IsPageActive(cPage::ePage page) const {
+  if (cPage* p = TryGetPage(page)) return p->IsPageActive();
+  engine::Log::Error("[IsPageActive] Page {0} doesn't exist in the scene!", cPage::PageName(page));
+  return false;
+}
+
+int cUIManager::GetActivePageCount() const {
+  int count = 0;
+  for (const auto& [id, page] : m_Pages)
+    if (page && page->IsPageActive()) ++count;
+  return count;
+}
+
+int cUIManager::GetPageShownCount(cPage::ePage page) const {
+  cPage* p = TryGetPage(page);
+  return p ? p->GetShownCount() : 0;
+}
+
+bool cUIManager::IsTransitioning() const {
+  for (const auto& page : m_PageList)
+    if (page && page->IsInTransition()) return true;
+  return false;
+}

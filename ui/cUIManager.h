@@ -1,0 +1,62 @@
+#pragma once
+// The page manager: creates every page once at start-up from the authored draw-order
+// list (list position = sibling position = canvas sorting order, later on top) and is
+// the one front door through which pages are shown and hidden. No page stack: whoever
+// shows a page hides it.
+#include "engine/Component.h"
+#include "ui/cPage.h"
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Animator;
+class CanvasScaler;
+}  // namespace engine
+
+class cUIManager : public engine::Component {
+public:
+  // A page template builds the root object of the page with this id (with its cPage)
+  // and returns it.
+  using PageTemplate = std::function<engine::GameObject*(cPage::ePage)>;
+  struct sPageResource {
+    cPage::ePage m_Type = cPage::ePage::NOT_SET;
+    std::string m_PrefabName;
+    PageTemplate m_Prefab;  // empty when the named template does not exist
+  };
+  // The authored list: [{"page": "TITLE_SCREEN", "template": "TitleScreen"}, ...];
+  // templates are looked up by name with `findTemplate`.
+  static std::vector<sPageResource> ReadPageDrawOrder(const nlohmann::json& list,
+                                                      const std::function<PageTemplate(const std::string&)>& findTemplate);
+
+  void Awake() override;
+  void Start() override;
+
+  void ShowPage(cPage::ePage page);
+  void HidePage(cPage::ePage page);
+  bool IsPageActive(cPage::ePage page) const;
+  int GetActivePageCount() const;
+  int GetPageShownCount(cPage::ePage page) const;
+  bool IsTransitioning() const;
+  cPage* TryGetPage(cPage::ePage page) const;
+  engine::Animator* TryGetPageAnimator(cPage::ePage page) const;
+  const std::vector<sPageResource>& GetPageDrawOrder() const { return m_PageDrawOrder; }
+  void RegisterPage(cPage::ePage page, cPage* pageObject);
+  // The registered pages, in registration order.
+  const std::vector<engine::Handle<cPage>>& GetPageList() const { return m_PageList; }
+
+  engine::Transform* FindUIHolder();
+
+  std::vector<sPageResource> m_PageDrawOrder;  // set when the scene is built
+  engine::Transform* m_UIHolder = nullptr;
+  engine::CanvasScaler* m_CanvasScaler = nullptr;
+  glm::vec2 m_OriginalReferenceRes{0.0f, 0.0f};
+
+private:
+  std::map<cPage::ePage, engine::Handle<cPage>> m_Pages;
+  std::vector<engine::Handle<cPage>> m_PageList;
+};
