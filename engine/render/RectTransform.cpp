@@ -23,4 +23,10 @@ UIRect RectTransform::canvasRect() const {
   return {pivotAt - size * pivot, size};
 }
 
+bool RectTransform::ContainsScreenPoint(const glm::vec2& screen) const {
+  Canvas* canvas = GetComponentInParent<Canvas>();
+  if (!canvas) return false;
+  return canvasRect().Contains(screen / canvas->scaleFactor());
+}
+
 }  // namespace engine

@@ -30,6 +30,9 @@ public:
   // The rectangle within the canvas, after the parents' rectangles and the local
   // scale (about the pivot).
   UIRect canvasRect() const;
+  // Whether a screen point (pixels from the bottom left) falls inside the
+  // rectangle, for touches on overlay canvases.
+  bool ContainsScreenPoint(const glm::vec2& screen) const;
 };
 
 }  // namespace engine

@@ -159,6 +159,19 @@ Shader* Shader::Find(std::string_view name) {
   return it->second.get();
 }
 
+Shader* Shader::Register(std::string name, std::string vertexSource, std::string fragmentSource, ShaderState state) {
+  auto shader = std::make_unique<Shader>(name, std::move(vertexSource), std::move(fragmentSource), state);
+  Shader* raw = shader.get();
+  // A replaced shader stays alive: materials may still point at it.
+  static auto& retired = *new std::vector<std::unique_ptr<Shader>>();
+  auto& shaders = BuiltIns();
+  if (auto it = shaders.find(name); it != shaders.end()) retired.push_back(std::move(it->second));
+  shaders[name] = std::move(shader);
+  return raw;
+}
+
+const char* Shader::standardVertexSource() { return kVertexShader; }
+
 bool Shader::Build() {
   m_Program = 0;
   m_Uniforms.clear();

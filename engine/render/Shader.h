@@ -40,8 +40,14 @@ public:
   Shader(const Shader&) = delete;
   Shader& operator=(const Shader&) = delete;
 
-  // A built-in shader by name; null (with a warning) when there is none.
+  // A built-in or registered shader by name; null (with a warning) when there is none.
   static Shader* Find(std::string_view name);
+  // Adds a shader of the game's own (GLSL 330 core, attributes and matrices as
+  // the built-ins use them), found by name from then on; replaces one of that name.
+  static Shader* Register(std::string name, std::string vertexSource, std::string fragmentSource, ShaderState state);
+  // The vertex stage the built-ins share: position, normal, uv ("_MainTex_ST")
+  // and colour into v_UV, v_Color and v_Normal.
+  static const char* standardVertexSource();
 
   const std::string& name() const { return m_Name; }
   const ShaderState& state() const { return m_State; }

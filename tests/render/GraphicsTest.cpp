@@ -188,3 +188,20 @@ TEST_F(HeadlessRenderTest, OutOfRangeTrianglesAreDroppedNotDrawn) {
   mesh.SetTriangles(std::vector<int>{0, 1, 2, 0, 1, 7, 2});
   EXPECT_EQ(mesh.triangles(), (std::vector<uint32_t>{0, 1, 2}));
 }
+
+TEST_F(HeadlessRenderTest, RegisteredShaderReadsItsOwnProperties) {
+  // A game shader (the menu background's layer fades) with a property of its own.
+  Shader* fade = Shader::Register("Test/Fade", Shader::standardVertexSource(), R"(#version 330 core
+uniform float _LayerAFade;
+out vec4 o_Color;
+void main() { o_Color = vec4(_LayerAFade, 0.0, 1.0 - _LayerAFade, 1.0); }
+)", {});
+  EXPECT_EQ(Shader::Find("Test/Fade"), fade);
+  auto [camera, target] = MakeCamera(8, 8, Color::black());
+  MeshRenderer* r = MakeShape(PrimitiveType::Cube, {0, 0, 0}, std::make_shared<Material>(fade), 6);
+  MaterialPropertyBlock block;
+  block.SetFloat("_LayerAFade", 1.0f);
+  r->SetPropertyBlock(block);
+  camera->Render();
+  EXPECT_TRUE(Near(At(target->ReadPixels(), 8, 4, 4), {255, 0, 0, 255}));
+}

@@ -242,3 +242,14 @@ TEST_F(HeadlessRenderTest, CameraCanvasRendersALabelIntoATextureOnly) {
   Canvas::RenderOverlays();
   for (const Color32& p : Screen()) ASSERT_TRUE(Near(p, {0, 0, 0, 255}));
 }
+
+TEST_F(HeadlessRenderTest, ScreenPointsHitRectanglesInCanvasUnits) {
+  Canvas* canvas = MakeCanvas("UI", 0);
+  canvas->gameObject().AddComponent<CanvasScaler>()->referenceResolution = {32, 24};  // 2 pixels a unit
+  Image* button = MakeElement<Image>(canvas, {8, 4}, {8, 4});
+  auto* rect = button->GetComponent<RectTransform>();
+  EXPECT_TRUE(rect->ContainsScreenPoint({17, 9}));
+  EXPECT_TRUE(rect->ContainsScreenPoint({31, 15}));
+  EXPECT_FALSE(rect->ContainsScreenPoint({15, 9}));
+  EXPECT_FALSE(rect->ContainsScreenPoint({17, 17}));
+}
