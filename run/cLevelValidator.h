@@ -22,11 +22,12 @@ public:
     int m_nRequired = 0;              // how many each level must hold; 0 = any number
   };
 
-  // The pitch every stadium lays out: x across, z from the home end zone to the far one.
+  // The pitch every stadium lays out, in yards: x across, z from the home end zone
+  // to the far one.
   struct sField {
-    float m_fHalfWidth = 24.38f;
-    float m_fGoalLine = 45.72f;
-    float m_fEndZoneDepth = 9.14f;
+    float m_fHalfWidth = 26.65f;
+    float m_fGoalLine = 50.0f;
+    float m_fEndZoneDepth = 10.0f;
     float m_fMaxHeight = 10.0f;
   };
 

@@ -15,8 +15,9 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 LEVELS = os.path.join(ROOT, "content", "levels")
 TEAMS = os.path.join(ROOT, "content", "teams")
 
-GOAL_LINE = 45.72
-TOUCHDOWN_Z = 50.29  # middle of the far end zone
+# One unit is one yard, as the stadium art lays the field out.
+GOAL_LINE = 50.0
+TOUCHDOWN_Z = 55.0  # middle of the far end zone
 LANES = (-16.0, -8.0, 0.0, 8.0, 16.0)
 IDENTITY = [0.0, 0.0, 0.0, 1.0]
 
@@ -146,7 +147,7 @@ def spawn_z(n):
 def time_limit(n, flag_seconds):
     if n <= 3:
         return -1.0
-    speed = 1.7 + 1.1 * (n - 4) / 76.0  # metres per second the limit expects
+    speed = 1.7 + 1.1 * (n - 4) / 76.0  # yards per second the limit expects
     limit = (GOAL_LINE - spawn_z(n)) / speed - 0.5 * flag_seconds
     return float(max(30, int(round(limit))))
 
@@ -366,7 +367,7 @@ def build_level(n):
         features.append(feature("Defender", (x, 0.0, z), config=defender_kind(n, rng)))
         obstacles += 1
 
-    # Bonus times by the average speed they take (a straight sprint is about 5 m/s),
+    # Bonus times by the average speed they take (a straight sprint is about 5 a second),
     # never later than the limit itself.
     dist = GOAL_LINE - z0
     top = round50(100 + 6 * n)
