@@ -77,9 +77,13 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& file) {
 std::shared_ptr<Font> Font::GetDefault() {
   static std::mutex lock;
   static std::weak_ptr<Font> cached;
+  static std::filesystem::path failed;  // a missing font is reported once, not every frame
   std::lock_guard guard(lock);
   if (auto font = cached.lock()) return font;
-  auto font = Load(Resources::Resolve("render/fonts/DejaVuSans.ttf"));
+  const auto path = Resources::Resolve("render/fonts/DejaVuSans.ttf");
+  if (path == failed) return nullptr;
+  auto font = Load(path);
+  if (!font) failed = path;
   cached = font;
   return font;
 }
