@@ -1,6 +1,7 @@
 #include "run/cTriangluator.h"
 
 #include "engine/Log.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 
@@ -37,6 +38,7 @@ void cTriangluator::Start() { Refresh(); }
 
 void cTriangluator::Refresh() {
   if (!m_meshFilter) m_meshFilter = GetComponent<engine::MeshFilter>();
+  if (!m_MeshCollider) m_MeshCollider = GetComponent<engine::MeshCollider>();
 
   m_vVertices.clear();
   m_triangleDictionary.clear();
@@ -53,14 +55,19 @@ void cTriangluator::Refresh() {
   if (HasCollinearOrCoincidentCorners(*m_Points)) {
     engine::Log::Error("[cTriangluator] Danger area {0} has collinear or coincident corners and is not built", name());
     if (m_meshFilter) m_meshFilter->SetSharedMesh(nullptr);
+    if (m_MeshCollider) m_MeshCollider->SetMesh({}, {});
     return;
   }
   m_vVertices = FloorVertices(*m_Points);
 
   Calculate();
   auto floor = CreateBoxMesh();
+  auto walls = CreateWallMesh();
   if (m_meshFilter) m_meshFilter->SetSharedMesh(floor);
-  CreateWallMesh();
+  if (m_MeshCollider) {
+    std::vector<int> triangles(walls->triangles().begin(), walls->triangles().end());
+    m_MeshCollider->SetMesh(walls->vertices(), std::move(triangles));
+  }
 }
 
 void cTriangluator::Calculate() {
