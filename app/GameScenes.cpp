@@ -1,5 +1,7 @@
 #include "app/GameScenes.h"
 
+#include "core/ZelApp.h"
+#include "core/cDeepLinkManager.h"
 #include "core/cGameManager.h"
 #include "core/cSceneManager.h"
 #include "engine/GameObject.h"
@@ -34,6 +36,11 @@ void BuildBoot(engine::Scene&) {
 // Every manager of "Main" wakes (and writes its slot) before any of them starts.
 void BuildMain(engine::Scene&) {
   engine::GameObject::Create("SceneManager")->AddComponent<cSceneManager>();
+  // Native code finds the app shell by this object's name.
+  auto* zelApp = engine::GameObject::Create("ZelApp")->AddComponent<ZelApp>();
+  zelApp->m_VersionXML = engine::Resources::LoadText("app/version.xml");
+  zelApp->m_GameName = "Touchdown Runner";
+  engine::GameObject::Create("DeepLinkManager")->AddComponent<cDeepLinkManager>();
   // The page manager starts before the game flow: the flow reads screens that pages register.
   auto* ui = engine::GameObject::Create("UI");
   ui->AddComponent<engine::Canvas>();
