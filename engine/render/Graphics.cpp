@@ -126,12 +126,17 @@ void Graphics::Clear(bool clearColor, bool clearDepth, const Color& color) {
 }
 
 void Graphics::DrawMesh(Mesh& mesh, const glm::mat4& objectToWorld, Material& material,
-                        const MaterialPropertyBlock* block) {
+                        const MaterialPropertyBlock* block, int subMesh) {
   if (!GraphicsDevice::isActive()) return;
   Shader* shader = material.shader();
   if (!shader || !shader->Bind()) return;
-  const int count = mesh.Bind();
-  if (!count) return;
+  int count = mesh.Bind(), offset = 0;
+  if (subMesh >= 0) {
+    const Mesh::Range range = mesh.subMeshRange(subMesh);
+    offset = range.offset;
+    count = range.count;
+  }
+  if (count <= 0) return;
   ApplyState(shader->state());
   DrawState& d = State();
   if (int loc = shader->matrixLocation(Shader::ObjectToWorld); loc >= 0)
@@ -162,7 +167,8 @@ void Graphics::DrawMesh(Mesh& mesh, const glm::mat4& objectToWorld, Material& ma
     }
   }
   glActiveTexture(GL_TEXTURE0);
-  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(static_cast<uintptr_t>(offset) * sizeof(uint32_t)));
   ++d.drawCalls;
 }
 

@@ -26,8 +26,9 @@ public:
   static const glm::mat4& worldToClip();
 
   static void Clear(bool clearColor, bool clearDepth, const Color& color);
+  // The whole mesh, or one of its triangle sets.
   static void DrawMesh(Mesh& mesh, const glm::mat4& objectToWorld, Material& material,
-                       const MaterialPropertyBlock* block = nullptr);
+                       const MaterialPropertyBlock* block = nullptr, int subMesh = -1);
   // A rectangle of the active target in RGBA8, row 0 at the bottom.
   static std::vector<Color32> ReadPixels(int x, int y, int width, int height);
 

@@ -144,7 +144,8 @@ void Mesh::Clear() {
   m_Normals.clear();
   m_UV.clear();
   m_Colors.clear();
-  m_Triangles.clear();
+  m_SubMeshes.assign(1, {});
+  JoinSubMeshes();
   m_Bounds = {};
   m_bDirty = true;
 }
@@ -167,14 +168,38 @@ void Mesh::SetColors(std::vector<Color> colors) {
   m_bDirty = true;
 }
 
-void Mesh::SetTriangles(const std::vector<int>& triangles) {
+void Mesh::SetTriangles(const std::vector<int>& triangles, int subMesh) {
   std::vector<uint32_t> t;
   t.reserve(triangles.size());
   for (int i : triangles) t.push_back(i < 0 ? UINT32_MAX : static_cast<uint32_t>(i));
-  SetTriangles(std::move(t));
+  SetTriangles(std::move(t), subMesh);
 }
 
-void Mesh::SetTriangles(std::vector<uint32_t> triangles) {
+void Mesh::SetSubMeshCount(int count) {
+  m_SubMeshes.resize(static_cast<size_t>(std::max(1, count)));
+  JoinSubMeshes();
+}
+
+const std::vector<uint32_t>& Mesh::GetTriangles(int subMesh) const {
+  static const std::vector<uint32_t> none;
+  return subMesh >= 0 && subMesh < subMeshCount() ? m_SubMeshes[static_cast<size_t>(subMesh)] : none;
+}
+
+Mesh::Range Mesh::subMeshRange(int subMesh) const {
+  return subMesh >= 0 && subMesh < subMeshCount() ? m_Ranges[static_cast<size_t>(subMesh)] : Range{};
+}
+
+void Mesh::JoinSubMeshes() {
+  m_Triangles.clear();
+  m_Ranges.clear();
+  for (const auto& set : m_SubMeshes) {
+    m_Ranges.push_back({static_cast<int>(m_Triangles.size()), static_cast<int>(set.size())});
+    m_Triangles.insert(m_Triangles.end(), set.begin(), set.end());
+  }
+  m_bDirty = true;
+}
+
+void Mesh::SetTriangles(std::vector<uint32_t> triangles, int subMesh) {
   const size_t whole = triangles.size() - triangles.size() % 3;
   std::vector<uint32_t> kept;
   kept.reserve(whole);
@@ -188,8 +213,13 @@ void Mesh::SetTriangles(std::vector<uint32_t> triangles) {
     }
   }
   if (dropped) Log::Error("[Render] (SetTriangles) {0} indices dropped: out of range or not whole triangles", dropped);
-  m_Triangles = std::move(kept);
-  m_bDirty = true;
+  if (subMesh < 0) {
+    m_SubMeshes.assign(1, std::move(kept));
+  } else {
+    if (subMesh >= subMeshCount()) m_SubMeshes.resize(static_cast<size_t>(subMesh) + 1);
+    m_SubMeshes[static_cast<size_t>(subMesh)] = std::move(kept);
+  }
+  JoinSubMeshes();
 }
 
 void Mesh::RecalculateNormals() {

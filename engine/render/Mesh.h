@@ -39,6 +39,7 @@ public:
   const std::vector<glm::vec3>& normals() const { return m_Normals; }
   const std::vector<glm::vec2>& uv() const { return m_UV; }
   const std::vector<Color>& colors() const { return m_Colors; }
+  // Every triangle set, one after another.
   const std::vector<uint32_t>& triangles() const { return m_Triangles; }
   int vertexCount() const { return static_cast<int>(m_Vertices.size()); }
 
@@ -47,9 +48,19 @@ public:
   void SetUVs(std::vector<glm::vec2> uv);
   void SetColors(std::vector<Color> colors);
   // Indices out of range are dropped with their triangle (and logged), so a bad
-  // list cannot read past the vertices on the GPU.
-  void SetTriangles(const std::vector<int>& triangles);
-  void SetTriangles(std::vector<uint32_t> triangles);
+  // list cannot read past the vertices on the GPU. Without a sub-mesh the list
+  // becomes the only one; with one, that triangle set (kits and bodies draw each
+  // set with its own material).
+  void SetTriangles(const std::vector<int>& triangles, int subMesh = -1);
+  void SetTriangles(std::vector<uint32_t> triangles, int subMesh = -1);
+  int subMeshCount() const { return static_cast<int>(m_SubMeshes.size()); }
+  void SetSubMeshCount(int count);
+  const std::vector<uint32_t>& GetTriangles(int subMesh) const;
+  // Where a set lies in the index buffer, in indices.
+  struct Range {
+    int offset = 0, count = 0;
+  };
+  Range subMeshRange(int subMesh) const;
   void RecalculateNormals();
   void RecalculateBounds();
   const Bounds& bounds() const { return m_Bounds; }
@@ -62,8 +73,11 @@ private:
   std::vector<glm::vec3> m_Vertices, m_Normals;
   std::vector<glm::vec2> m_UV;
   std::vector<Color> m_Colors;
-  std::vector<uint32_t> m_Triangles;
+  std::vector<std::vector<uint32_t>> m_SubMeshes{1};
+  std::vector<uint32_t> m_Triangles;  // the sets joined
+  std::vector<Range> m_Ranges{1};
   Bounds m_Bounds;
+  void JoinSubMeshes();
   uint32_t m_VertexArray = 0, m_VertexBuffer = 0, m_IndexBuffer = 0;
   int m_Generation = -1;
   bool m_bDirty = true;

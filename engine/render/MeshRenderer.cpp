@@ -15,24 +15,46 @@ std::vector<MeshRenderer*>& Renderers() {
 }
 }  // namespace
 
+const std::shared_ptr<Material>& MeshRenderer::sharedMaterial() const {
+  static const std::shared_ptr<Material> none;
+  return m_Materials.empty() ? none : m_Materials.front();
+}
+
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-  m_Material = std::move(material);
+  if (m_Materials.empty()) m_Materials.resize(1);
+  m_Materials.front() = std::move(material);
   m_bInstanced = false;
 }
 
-const std::shared_ptr<Material>& MeshRenderer::material() {
+void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+  m_Materials = std::move(materials);
+  m_bInstanced = false;
+}
+
+const std::vector<std::shared_ptr<Material>>& MeshRenderer::materials() {
   if (!m_bInstanced) {
-    m_Material = m_Material ? std::make_shared<Material>(*m_Material) : std::make_shared<Material>("Unlit/Color");
+    if (m_Materials.empty()) m_Materials.resize(1);
+    for (auto& m : m_Materials) m = m ? std::make_shared<Material>(*m) : std::make_shared<Material>("Unlit/Color");
     m_bInstanced = true;
   }
-  return m_Material;
+  return m_Materials;
 }
+
+const std::shared_ptr<Material>& MeshRenderer::material() { return materials().front(); }
 
 void MeshRenderer::Draw() {
   MeshFilter* filter = GetComponent<MeshFilter>();
-  if (!filter || !filter->sharedMesh() || !m_Material) return;
-  Graphics::DrawMesh(*filter->sharedMesh(), transform().localToWorldMatrix(), *m_Material,
-                     m_Block.isEmpty() ? nullptr : &m_Block);
+  if (!filter || !filter->sharedMesh() || m_Materials.empty()) return;
+  Mesh& mesh = *filter->sharedMesh();
+  const glm::mat4 matrix = transform().localToWorldMatrix();
+  const MaterialPropertyBlock* block = m_Block.isEmpty() ? nullptr : &m_Block;
+  if (mesh.subMeshCount() == 1 && m_Materials.size() == 1) {
+    if (m_Materials.front()) Graphics::DrawMesh(mesh, matrix, *m_Materials.front(), block);
+    return;
+  }
+  const size_t sets = std::min(m_Materials.size(), static_cast<size_t>(mesh.subMeshCount()));
+  for (size_t i = 0; i < sets; ++i)
+    if (m_Materials[i]) Graphics::DrawMesh(mesh, matrix, *m_Materials[i], block, static_cast<int>(i));
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::allRenderers() { return Renderers(); }

@@ -1,7 +1,8 @@
 #pragma once
-// Draws the mesh of the object's mesh filter with a material, for every camera
-// whose culling mask holds the object's layer. `material()` gives this renderer
-// its own copy the first time (shared materials change for every user).
+// Draws the mesh of the object's mesh filter, each triangle set with the material
+// of the same place (sets without one are not drawn), for every camera whose
+// culling mask holds the object's layer. `material()` and `materials()` give this
+// renderer its own copies the first time (shared materials change for every user).
 #include "engine/Component.h"
 #include "engine/render/MaterialPropertyBlock.h"
 
@@ -16,10 +17,14 @@ class Material;
 
 class MeshRenderer final : public Component {
 public:
-  const std::shared_ptr<Material>& sharedMaterial() const { return m_Material; }
+  // The first material (null when there is none).
+  const std::shared_ptr<Material>& sharedMaterial() const;
   void SetSharedMaterial(std::shared_ptr<Material> material);
-  // This renderer's own instance, copied from the shared material on first use.
+  const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return m_Materials; }
+  void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+  // This renderer's own instances, copied from the shared materials on first use.
   const std::shared_ptr<Material>& material();
+  const std::vector<std::shared_ptr<Material>>& materials();
   void SetMaterial(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
 
   // Kept for the quality levels; this renderer draws no shadows yet.
@@ -40,7 +45,7 @@ public:
   ~MeshRenderer() override;
 
 private:
-  std::shared_ptr<Material> m_Material;
+  std::vector<std::shared_ptr<Material>> m_Materials;
   bool m_bInstanced = false;
   MaterialPropertyBlock m_Block;
 };

@@ -205,3 +205,35 @@ void main() { o_Color = vec4(_LayerAFade, 0.0, 1.0 - _LayerAFade, 1.0); }
   camera->Render();
   EXPECT_TRUE(Near(At(target->ReadPixels(), 8, 4, 4), {255, 0, 0, 255}));
 }
+
+TEST_F(HeadlessRenderTest, EachTriangleSetDrawsWithItsOwnMaterial) {
+  auto [camera, target] = MakeCamera(32, 32, Color::black());
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(1.0f);
+  auto mesh = std::make_shared<Mesh>();
+  mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {0, 1, 0}, {0, -1, 0}, {1, 1, 0}, {1, -1, 0}});
+  mesh->SetTriangles(std::vector<int>{0, 1, 2, 0, 2, 3}, 0);  // left half
+  mesh->SetTriangles(std::vector<int>{3, 2, 4, 3, 4, 5}, 1);  // right half
+  ASSERT_EQ(mesh->subMeshCount(), 2);
+  EXPECT_EQ(mesh->subMeshRange(1).offset, 6);
+  auto red = std::make_shared<Material>("Unlit/Color"), green = std::make_shared<Material>("Unlit/Color");
+  red->SetColor(Color::red());
+  green->SetColor(Color::green());
+  GameObject* go = GameObject::Create("Kit");
+  go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+  auto* renderer = go->AddComponent<MeshRenderer>();
+  renderer->SetSharedMaterials({red, green});
+  camera->Render();
+  auto pixels = target->ReadPixels();
+  EXPECT_TRUE(Near(At(pixels, 32, 8, 16), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(At(pixels, 32, 24, 16), {0, 255, 0, 255}));
+
+  // Instances change this renderer only; a set without a material is not drawn.
+  renderer->materials()[1]->SetColor(Color::blue());
+  EXPECT_EQ(green->color(), Color::green());
+  renderer->SetSharedMaterials({red});
+  camera->Render();
+  pixels = target->ReadPixels();
+  EXPECT_TRUE(Near(At(pixels, 32, 8, 16), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(At(pixels, 32, 24, 16), {0, 0, 0, 255}));
+}
