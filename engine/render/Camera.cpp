@@ -85,11 +85,30 @@ void Camera::Render() {
   }
   Graphics::SetViewProjection(worldToCameraMatrix(), projectionMatrix());
 
+  // What lies wholly outside the view is skipped: snapshot frames stay cheap on a
+  // software rasteriser. Planes of the view volume from the rows of the matrix.
+  const glm::mat4 m = Graphics::worldToClip();
+  const glm::vec4 row[4] = {{m[0][0], m[1][0], m[2][0], m[3][0]}, {m[0][1], m[1][1], m[2][1], m[3][1]},
+                            {m[0][2], m[1][2], m[2][2], m[3][2]}, {m[0][3], m[1][3], m[2][3], m[3][3]}};
+  glm::vec4 planes[6];
+  for (int i = 0; i < 3; ++i) {
+    planes[2 * i] = row[3] + row[i];
+    planes[2 * i + 1] = row[3] - row[i];
+  }
+  for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+  auto visible = [&planes](const MeshRenderer& r) {
+    const std::optional<glm::vec4> sphere = r.worldBoundingSphere();
+    if (!sphere) return false;
+    for (const glm::vec4& p : planes)
+      if (glm::dot(glm::vec3(p), glm::vec3(*sphere)) + p.w < -sphere->w) return false;
+    return true;
+  };
+
   // Opaque first in the order they were enabled, then transparent far to near.
   std::vector<std::pair<MeshRenderer*, float>> transparent;
   const glm::vec3 eye = transform().position();
   for (MeshRenderer* r : MeshRenderer::allRenderers()) {
-    if (!(m_nCullingMask & (1 << r->gameObject().layer())) || !r->sharedMaterial()) continue;
+    if (!(m_nCullingMask & (1 << r->gameObject().layer())) || !r->sharedMaterial() || !visible(*r)) continue;
     if (r->sharedMaterial()->renderQueue() >= 2500) {
       transparent.emplace_back(r, glm::distance(eye, r->transform().position()));
       continue;

@@ -57,6 +57,15 @@ void MeshRenderer::Draw() {
     if (m_Materials[i]) Graphics::DrawMesh(mesh, matrix, *m_Materials[i], block, static_cast<int>(i));
 }
 
+std::optional<glm::vec4> MeshRenderer::worldBoundingSphere() const {
+  MeshFilter* filter = GetComponent<MeshFilter>();
+  if (!filter || !filter->sharedMesh()) return std::nullopt;
+  const Bounds& b = filter->sharedMesh()->bounds();
+  const glm::vec3 scale = glm::abs(transform().lossyScale());
+  const glm::vec3 centre = transform().TransformPoint(b.center);
+  return glm::vec4(centre, glm::length(b.extents) * std::max({scale.x, scale.y, scale.z}));
+}
+
 const std::vector<MeshRenderer*>& MeshRenderer::allRenderers() { return Renderers(); }
 
 void MeshRenderer::OnEnable() { Renderers().push_back(this); }

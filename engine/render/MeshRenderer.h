@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -37,6 +38,9 @@ public:
 
   // Draws with the current view of Graphics (the camera pass calls it).
   void Draw();
+  // The mesh's bounds around the object, as a world-space sphere (centre, radius);
+  // none without a mesh.
+  std::optional<glm::vec4> worldBoundingSphere() const;
 
   static const std::vector<MeshRenderer*>& allRenderers();
 

@@ -237,3 +237,15 @@ TEST_F(HeadlessRenderTest, EachTriangleSetDrawsWithItsOwnMaterial) {
   EXPECT_TRUE(Near(At(pixels, 32, 8, 16), {255, 0, 0, 255}));
   EXPECT_TRUE(Near(At(pixels, 32, 24, 16), {0, 0, 0, 255}));
 }
+
+TEST_F(HeadlessRenderTest, ShapesOutsideTheViewAreNotDrawn) {
+  auto [camera, target] = MakeCamera(16, 16, Color::black());
+  auto material = std::make_shared<Material>("Unlit/Color");
+  MakeShape(PrimitiveType::Cube, {0, 0, 0}, material);        // ahead
+  MakeShape(PrimitiveType::Cube, {0, 0, -20}, material);      // behind the camera
+  MakeShape(PrimitiveType::Cube, {40, 0, 0}, material);       // far off to the side
+  MakeShape(PrimitiveType::Cube, {6.2f, 0, 0}, material, 2);  // its corner reaches into the view
+  Graphics::ResetStatistics();
+  camera->Render();
+  EXPECT_EQ(Graphics::drawCalls(), 2);
+}
