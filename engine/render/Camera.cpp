@@ -3,6 +3,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -115,6 +116,8 @@ void Camera::Render() {
     }
     r->Draw();
   }
+  for (LineRenderer* line : LineRenderer::allLines())
+    if (m_nCullingMask & (1 << line->gameObject().layer())) line->Draw(*this);
   std::stable_sort(transparent.begin(), transparent.end(),
                    [](const auto& a, const auto& b) { return a.second > b.second; });
   for (auto& [r, distance] : transparent) r->Draw();

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -248,4 +249,25 @@ TEST_F(HeadlessRenderTest, ShapesOutsideTheViewAreNotDrawn) {
   Graphics::ResetStatistics();
   camera->Render();
   EXPECT_EQ(Graphics::drawCalls(), 2);
+}
+
+TEST_F(HeadlessRenderTest, LineIsARibbonBetweenItsPoints) {
+  auto [camera, target] = MakeCamera(32, 32, Color::black());
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(2.0f);
+  // A connector from left to right across the middle, half a unit wide (4 pixels).
+  auto* line = GameObject::Create("Connector")->AddComponent<LineRenderer>();
+  line->SetPositionCount(2);
+  line->SetPosition(0, {-1.5f, 0, 0});
+  line->SetPosition(1, {1.5f, 0, 0});
+  line->startWidth = line->endWidth = 0.5f;
+  line->startColor = line->endColor = Color(1, 1, 0);
+  camera->Render();
+  const auto pixels = target->ReadPixels();
+  EXPECT_TRUE(Near(At(pixels, 32, 16, 16), {255, 255, 0, 255}));
+  EXPECT_TRUE(Near(At(pixels, 32, 16, 22), {0, 0, 0, 255}));  // above the ribbon
+  EXPECT_TRUE(Near(At(pixels, 32, 2, 16), {0, 0, 0, 255}));   // past its start
+  line->gameObject().SetActive(false);
+  camera->Render();
+  EXPECT_TRUE(Near(At(target->ReadPixels(), 32, 16, 16), {0, 0, 0, 255}));
 }
