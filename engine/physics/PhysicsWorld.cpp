@@ -116,7 +116,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 }
 
 void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
-  auto key = std::minmax(a.GetInstanceID(), b.GetInstanceID());
+  const std::pair<int, int> key = std::minmax(a.GetInstanceID(), b.GetInstanceID());
   if (ignore) m_IgnoredPairs.insert(key);
   else m_IgnoredPairs.erase(key);
   btCollisionObject* objectA = a.m_Body ? a.m_Body->m_Body.get() : a.m_Object.get();
