@@ -12,7 +12,7 @@ bool ParseInt(const char* text, int& out) {
 }  // namespace
 
 const char* GameOptions::Usage() {
-  return "usage: game [--headless] [--data-dir DIR] [--frames N] [--seed N] [--trace FILE] [--frame-time SECONDS] [--snapshot FRAME:FILE.png]...";
+  return "usage: game [--headless] [--data-dir DIR] [--frames N] [--seed N] [--trace FILE] [--input FILE] [--frame-time SECONDS] [--snapshot FRAME:FILE.png]...";
 }
 
 std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv, std::string* error) {
@@ -50,6 +50,10 @@ std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv,
       const char* v = value("--trace");
       if (!v) return std::nullopt;
       options.tracePath = v;
+    } else if (arg == "--input") {
+      const char* v = value("--input");
+      if (!v) return std::nullopt;
+      options.inputPath = v;
     } else if (arg == "--frame-time") {
       const char* v = value("--frame-time");
       if (!v) return std::nullopt;

@@ -12,6 +12,7 @@ struct GameOptions {
   int frames = -1;          // stop after this many frames (-1: until closed)
   std::optional<int> seed;  // pins the clock's millisecond and the random generator
   std::string tracePath;
+  std::string inputPath;  // --input FILE: scripted input (docs/input-script.md)
   float frameTime = 1.0f / 60.0f;  // headless frame time
   std::string contentDir;
   std::vector<engine::SnapshotRequest> snapshots;  // --snapshot FRAME:FILE.png, repeatable

@@ -1,0 +1,171 @@
+#include "app/InputScript.h"
+
+#include "core/Main.h"
+#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "ui/cButton.h"
+#include "ui/cUIManager.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+bool Fail(std::string* error, std::string why) {
+  if (error) *error = std::move(why);
+  return false;
+}
+
+// ------------------------------------------------------------ back
+
+bool ValidateBack(const nlohmann::json&, std::string*) { return true; }
+
+nlohmann::json PerformBack(const nlohmann::json&) {
+  engine::Input* input = engine::Input::Instance();
+  if (input) input->PressBack();
+  return {{"delivered", input != nullptr}};
+}
+
+// ------------------------------------------------------------ touch
+
+constexpr std::array<const char*, 5> kPhases = {"began", "moved", "stationary", "ended", "canceled"};
+
+std::optional<engine::TouchPhase> PhaseOf(const nlohmann::json& entry) {
+  const std::string phase = entry.value("phase", "");
+  for (size_t i = 0; i < kPhases.size(); ++i)
+    if (phase == kPhases[i]) return static_cast<engine::TouchPhase>(i);
+  return std::nullopt;
+}
+
+bool ValidateTouch(const nlohmann::json& entry, std::string* error) {
+  if (!PhaseOf(entry)) return Fail(error, "touch needs \"phase\": began, moved, stationary, ended or canceled");
+  if (!entry.contains("x") || !entry["x"].is_number() || !entry.contains("y") || !entry["y"].is_number())
+    return Fail(error, "touch needs numbers \"x\" and \"y\" (pixels from the bottom left)");
+  if (entry.contains("finger") && !entry["finger"].is_number_integer())
+    return Fail(error, "touch \"finger\" must be a whole number");
+  return true;
+}
+
+nlohmann::json PerformTouch(const nlohmann::json& entry) {
+  engine::Input* input = engine::Input::Instance();
+  const int finger = entry.value("finger", 0);
+  if (input)
+    input->PushTouch(finger, *PhaseOf(entry), {entry["x"].get<float>(), entry["y"].get<float>()},
+                     engine::Time::unscaledTimeAsDouble());
+  return {{"delivered", input != nullptr}, {"finger", finger}, {"phase", entry["phase"]}};
+}
+
+// ------------------------------------------------------------ button
+
+bool ValidateButton(const nlohmann::json& entry, std::string* error) {
+  if (!entry.contains("button") || !entry["button"].is_string() ||
+      !cButton::ButtonFromName(entry["button"].get<std::string>()))
+    return Fail(error, "button needs \"button\": a button id name such as \"SET_GAME_STATE\"");
+  if (entry.contains("state") &&
+      (!entry["state"].is_string() || !cGameManager::StateFromName(entry["state"].get<std::string>())))
+    return Fail(error, "button \"state\" must be a game-flow state name such as \"LEVEL_SELECT\"");
+  return true;
+}
+
+// The topmost shown button with that id (and target state, when given).
+engine::Button* FindButton(cButton::eButton id, std::optional<cGameManager::eState> state, bool* found) {
+  *found = false;
+  if (!Main::UIManager) return nullptr;
+  const auto& pages = Main::UIManager->GetPageList();
+  std::vector<cPage*> shown;
+  for (const auto& p : pages)
+    if (p && p->IsPageActive()) shown.push_back(p.get());
+  std::stable_sort(shown.begin(), shown.end(), [](cPage* a, cPage* b) {
+    return a->transform().GetSiblingIndex() > b->transform().GetSiblingIndex();
+  });
+  for (cPage* page : shown)
+    for (const auto& b : page->m_ButtonComponents) {
+      if (!b || !b->gameObject().activeInHierarchy()) continue;
+      auto* button = b->GetComponent<cButton>();
+      if (!button || button->m_Button != id || (state && button->m_ToGameState != *state)) continue;
+      *found = true;
+      return b.get();
+    }
+  return nullptr;
+}
+
+nlohmann::json PerformButton(const nlohmann::json& entry) {
+  const auto id = *cButton::ButtonFromName(entry["button"].get<std::string>());
+  std::optional<cGameManager::eState> state;
+  if (entry.contains("state")) state = cGameManager::StateFromName(entry["state"].get<std::string>());
+  nlohmann::json result = {{"button", entry["button"]}};
+  bool found = false;
+  if (engine::Button* b = FindButton(id, state, &found)) {
+    const bool clicked = b->Click();
+    result["pressed"] = clicked;
+    result["object"] = b->name();
+    if (!clicked) result["ignored"] = "not interactable";
+  } else if (id == cButton::eButton::SET_GAME_STATE && state) {
+    // No such button on screen: the state request a SET_GAME_STATE button would make.
+    cButton::PerformAction(id, *state, "input script");
+    result["pressed"] = true;
+    result["object"] = nullptr;
+  } else {
+    result["pressed"] = false;
+    result["ignored"] = "no button on screen";
+  }
+  return result;
+}
+
+const std::array<InputScript::Kind, 3> kKinds = {{
+    {"back", true, ValidateBack, PerformBack},
+    {"touch", true, ValidateTouch, PerformTouch},
+    {"button", false, ValidateButton, PerformButton},
+}};
+
+}  // namespace
+
+const InputScript::Kind* InputScript::FindKind(const std::string& name) {
+  for (const Kind& k : kKinds)
+    if (name == k.name) return &k;
+  return nullptr;
+}
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, std::string* error) {
+  InputScript script;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  auto fail = [&](const std::string& why) -> std::optional<InputScript> {
+    if (error) *error = "line " + std::to_string(number) + ": " + why;
+    return std::nullopt;
+  };
+  while (std::getline(in, line)) {
+    ++number;
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
+    nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+    if (entry.is_discarded() || !entry.is_object()) return fail("not a JSON object");
+    if (!entry.contains("frame") || !entry["frame"].is_number_integer() || entry["frame"].get<long long>() < 1 ||
+        entry["frame"].get<long long>() > 100000000)
+      return fail("\"frame\" must be a whole number from 1");
+    if (!entry.contains("kind") || !entry["kind"].is_string()) return fail("\"kind\" must be a text");
+    const Kind* kind = FindKind(entry["kind"].get<std::string>());
+    if (!kind) return fail("unknown kind \"" + entry["kind"].get<std::string>() + "\"");
+    std::string why;
+    if (!kind->validate(entry, &why)) return fail(why);
+    script.m_Entries.push_back({entry["frame"].get<int>(), kind->name, std::move(entry), number});
+  }
+  std::stable_sort(script.m_Entries.begin(), script.m_Entries.end(),
+                   [](const InputScriptEntry& a, const InputScriptEntry& b) { return a.frame < b.frame; });
+  return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
+  std::ifstream file(path);
+  if (!file) {
+    if (error) *error = "cannot read " + path;
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  return Parse(text.str(), error);
+}
