@@ -84,6 +84,10 @@ std::shared_ptr<cLevelTRVK::cDangerZone> cLevelTRVK::cDangerZone::FromJson(const
   return zone;
 }
 
+glm::quat cLevelTRVK::AsRotation(const glm::quat& stored) {
+  return stored == glm::quat(0.0f, 0.0f, 0.0f, 0.0f) ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f) : stored;
+}
+
 int cLevelTRVK::GetStarsForScore(int score) const {
   if (score >= m_nThirdStarScore) return 3;
   if (score >= m_nSecondStarScore) return 2;

@@ -90,6 +90,10 @@ public:
   // Asset name (the file name without ".json"); not stored in the file.
   std::string m_Name;
 
+  // A stored rotation as a rotation: new features and spawns start all zero, which
+  // means none.
+  static glm::quat AsRotation(const glm::quat& stored);
+
   int GetStarsForScore(int score) const;
   int GetTimeBonus(float time) const;
   void AddTimeFlagBonus(float bonusTime) const;

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "run/cLevelListTRVK.h"
+#include "progression/cTraitsUpgradeData.h"
 #include "run/cTriangluator.h"
 
 #include <fmt/format.h>
@@ -17,9 +18,8 @@ namespace {
 using Json = cJsonIO::Json;
 using ObjectType = cEditableObstacle::ObjectType;
 
-// What the save record and the skill tiers can hold.
+// Levels the save record keeps stars and scores for.
 constexpr int kMaxLevels = 80;
-constexpr int kMaxTraitTier = 6;
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -121,7 +121,8 @@ std::vector<std::string> cLevelValidator::Validate(const cLevelTRVK& level, int 
   for (auto [tier, field] : {std::pair{level.m_nMinSurgeModeTierRequired, "m_nMinSurgeModeTierRequired"},
                              std::pair{level.m_nMinTruckTierRequired, "m_nMinTruckTierRequired"},
                              std::pair{level.m_nMinJumpTierRequired, "m_nMinJumpTierRequired"}})
-    if (tier < 0 || tier > kMaxTraitTier) add(fmt::format("{} {} is outside 0 to {}", field, tier, kMaxTraitTier));
+    if (tier < 0 || tier > cTraitsUpgradeData::TRAIT_TIER_MAX)
+      add(fmt::format("{} {} is outside 0 to {}", field, tier, cTraitsUpgradeData::TRAIT_TIER_MAX));
   if (level.m_nStarRequiredToProgress > 3 * (index + 1))
     add(fmt::format("star gate {} is more than the {} stars levels 1 to {} give", level.m_nStarRequiredToProgress,
                     3 * (index + 1), index + 1));
