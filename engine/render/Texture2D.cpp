@@ -1,6 +1,7 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/PngFile.h"
@@ -29,6 +30,10 @@ std::shared_ptr<Texture2D> Texture2D::Load(const std::filesystem::path& file) {
   auto texture = std::make_shared<Texture2D>(w, h);
   texture->SetPixels32(std::move(pixels));
   return texture;
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadContent(const std::string& path) {
+  return Resources::Load<Texture2D>(path, [](const std::filesystem::path& file) { return Load(file); });
 }
 
 Texture2D* Texture2D::whiteTexture() {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,8 @@ public:
 
   // Decodes a PNG or JPEG file; null (and an error in the log) when it cannot.
   static std::shared_ptr<Texture2D> Load(const std::filesystem::path& file);
+  // A PNG below the content folder, shared while anyone holds it (sprites of pages).
+  static std::shared_ptr<Texture2D> LoadContent(const std::string& path);
   // A shared 1x1 white texture: what an unset texture property samples.
   static Texture2D* whiteTexture();
 

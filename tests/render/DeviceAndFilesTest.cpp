@@ -8,6 +8,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 
 #include <filesystem>
 
@@ -112,4 +113,18 @@ TEST_F(HeadlessRenderTest, ResolutionChangesTheScreenTargetUntilReset) {
   GraphicsDevice::SetResolution(0, 0);
   EXPECT_EQ(GraphicsDevice::screenWidth(), 64);
   EXPECT_EQ(GraphicsDevice::screenHeight(), 48);
+}
+
+TEST(Texture2D, ContentImagesLoadOnceWhileHeld) {
+  const auto dir = std::filesystem::temp_directory_path() / "render_content_test";
+  std::filesystem::create_directories(dir / "ui");
+  ASSERT_TRUE(PngFile::Write(dir / "ui" / "dot.png", 1, 2, {{10, 20, 30, 255}, {40, 50, 60, 128}}));
+  Application::SetContentPath(dir.string());
+  auto first = Texture2D::LoadContent("ui/dot.png");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->height(), 2);
+  EXPECT_EQ(first->GetPixel(0, 1), Color32(40, 50, 60, 128));
+  EXPECT_EQ(Texture2D::LoadContent("ui/dot.png"), first);
+  EXPECT_EQ(Texture2D::LoadContent("ui/missing.png"), nullptr);
+  std::filesystem::remove_all(dir);
 }
