@@ -76,7 +76,7 @@ void CharacterJoint::TryBuild(btDiscreteDynamicsWorld& world) {
     if (glm::length(swing) < 1.0e-4f) swing = std::abs(twist.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
     swing = glm::normalize(swing - twist * glm::dot(swing, twist));
     const glm::mat3 basis(twist, swing, glm::cross(twist, swing));
-    m_FrameAOrigin = m_Anchor;
+    m_FrameAOrigin = m_Anchor - self->m_ShapeOffset;  // in the body's space
     m_FrameARotation = glm::quat_cast(basis);
     // The connected body's frame is where the anchor sits now, in its own space.
     const btTransform frameA = ToBt(m_FrameAOrigin, m_FrameARotation);

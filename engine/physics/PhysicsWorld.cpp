@@ -27,9 +27,10 @@ constexpr int kBodyObject = 2;
 constexpr float kTouchDistance = 0.01f;
 constexpr size_t kMaxReportedContacts = 4;
 
-uint64_t PairKey(const Collider& a, const Collider& b) {
-  return (static_cast<uint64_t>(static_cast<uint32_t>(a.GetInstanceID())) << 32) |
-         static_cast<uint32_t>(b.GetInstanceID());
+// Two instance ids as one key, the lower first.
+uint64_t IdPair(int a, int b) {
+  if (b < a) std::swap(a, b);
+  return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
 }
 
 bool SamePose(const glm::vec3& p0, const glm::quat& q0, const glm::vec3& p1, const glm::quat& q1) {
@@ -116,7 +117,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 }
 
 void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
-  const std::pair<int, int> key = std::minmax(a.GetInstanceID(), b.GetInstanceID());
+  const uint64_t key = IdPair(a.GetInstanceID(), b.GetInstanceID());
   if (ignore) m_IgnoredPairs.insert(key);
   else m_IgnoredPairs.erase(key);
   btCollisionObject* objectA = a.m_Body ? a.m_Body->m_Body.get() : a.m_Object.get();
@@ -132,7 +133,7 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
 }
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const {
-  return m_IgnoredPairs.count(std::minmax(a.GetInstanceID(), b.GetInstanceID())) > 0;
+  return m_IgnoredPairs.count(IdPair(a.GetInstanceID(), b.GetInstanceID())) > 0;
 }
 
 Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject& object) const {
@@ -150,44 +151,55 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject& object, int childInd
 }
 
 bool PhysicsWorld::ShouldCollide(const btCollisionObject& a, const btCollisionObject& b) const {
+  // Called for every overlapping pair the broadphase finds: cheapest tests first.
   struct Side {
     GameObject* object = nullptr;
-    Rigidbody* body = nullptr;
+    Rigidbody* body = nullptr;  // the body this object is
+    Collider* collider = nullptr;  // the collider this object is
     bool trigger = false;
     bool dynamic = false;
   };
-  auto side = [this](const btCollisionObject& o) {
+  auto side = [](const btCollisionObject& o) {
     Side s;
     if (o.getUserIndex() == kBodyObject) {
       s.body = static_cast<Rigidbody*>(o.getUserPointer());
       s.object = &s.body->gameObject();
       s.dynamic = !s.body->isKinematic();
     } else if (o.getUserIndex() == kColliderObject) {
-      auto* collider = static_cast<Collider*>(o.getUserPointer());
-      s.object = &collider->gameObject();
-      s.body = collider->attachedRigidbody();
-      s.trigger = collider->isTrigger();
+      s.collider = static_cast<Collider*>(o.getUserPointer());
+      s.object = &s.collider->gameObject();
+      s.trigger = s.collider->isTrigger();
     }
     return s;
   };
   const Side sa = side(a), sb = side(b);
   if (!sa.object || !sb.object) return false;
   if (!((m_LayerCollides[sa.object->layer() & 31] >> (sb.object->layer() & 31)) & 1u)) return false;
-  if (sa.body && sa.body == sb.body) return false;
+  // Solid contacts need something the solver moves.
+  if (!sa.trigger && !sb.trigger && !sa.dynamic && !sb.dynamic) return false;
   if ((sa.body && !sa.body->detectCollisions()) || (sb.body && !sb.body->detectCollisions())) return false;
   if (!a.checkCollideWith(&b) || !b.checkCollideWith(&a)) return false;
+  const Rigidbody* bodyA = sa.body ? sa.body : sa.collider->attachedRigidbody();
+  const Rigidbody* bodyB = sb.body ? sb.body : sb.collider->attachedRigidbody();
+  if (bodyA && bodyA == bodyB) return false;
+  if ((bodyA && !bodyA->detectCollisions()) || (bodyB && !bodyB->detectCollisions())) return false;
+  // Triggers need a body on one side.
+  if ((sa.trigger || sb.trigger) && !bodyA && !bodyB) return false;
   if (!m_IgnoredPairs.empty()) {
-    auto collidersOf = [](const btCollisionObject& o) -> std::vector<Collider*> {
-      if (o.getUserIndex() == kBodyObject) return static_cast<Rigidbody*>(o.getUserPointer())->m_Colliders;
-      return {static_cast<Collider*>(o.getUserPointer())};
+    auto each = [](const Side& s, auto&& visit) {
+      if (s.body) {
+        for (const Collider* c : s.body->m_Colliders)
+          if (!visit(*c)) return false;
+        return true;
+      }
+      return visit(*s.collider);
     };
-    for (Collider* ca : collidersOf(a))
-      for (Collider* cb : collidersOf(b))
-        if (GetIgnoreCollision(*ca, *cb)) return false;
+    const bool allowed = each(sa, [&](const Collider& ca) {
+      return each(sb, [&](const Collider& cb) { return !GetIgnoreCollision(ca, cb); });
+    });
+    if (!allowed) return false;
   }
-  // Triggers need a body on one side; solid contacts need something the solver moves.
-  if (sa.trigger || sb.trigger) return sa.body || sb.body;
-  return sa.dynamic || sb.dynamic;
+  return true;
 }
 
 void PhysicsWorld::Refilter(btCollisionObject& object) {
@@ -217,7 +229,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
   body.m_CachedLayer = body.gameObject().layer();
   body.m_Body->setUserPointer(&body);
   body.m_Body->setUserIndex(kBodyObject);
-  body.m_Body->setCenterOfMassTransform(ToBt(body.m_SyncedPosition, body.m_SyncedRotation));
+  body.m_Body->setCenterOfMassTransform(body.BodyPose(body.m_SyncedPosition, body.m_SyncedRotation));
   // The solid colliders already on the object become this body's shape.
   for (Collider* collider : m_Colliders)
     if (&collider->gameObject() == &body.gameObject() && !collider->isTrigger() && collider->CanJoinBody() &&
@@ -254,16 +266,28 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
 }
 
 void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
+  const glm::vec3 position = body.position();
+  const glm::quat rotation = body.rotation();
   btCompoundShape& compound = *body.m_Compound;
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
   const glm::vec3 scale = body.transform().lossyScale();
-  for (size_t i = 0; i < body.m_Colliders.size(); ++i) {
-    Collider* collider = body.m_Colliders[i];
-    btTransform local = btTransform::getIdentity();
-    local.setOrigin(ToBt(collider->m_Center * scale));
-    compound.addChildShape(local, collider->m_Shape.get());
-    collider->m_ChildIndex = static_cast<int>(i);
+  if (body.m_Colliders.size() == 1) {
+    Collider* collider = body.m_Colliders.front();
+    body.m_Body->setCollisionShape(collider->m_Shape.get());
+    body.m_ShapeOffset = collider->m_Center * scale;
+    collider->m_ChildIndex = 0;
+  } else {
+    for (size_t i = 0; i < body.m_Colliders.size(); ++i) {
+      Collider* collider = body.m_Colliders[i];
+      btTransform local = btTransform::getIdentity();
+      local.setOrigin(ToBt(collider->m_Center * scale));
+      compound.addChildShape(local, collider->m_Shape.get());
+      collider->m_ChildIndex = static_cast<int>(i);
+    }
+    body.m_Body->setCollisionShape(&compound);
+    body.m_ShapeOffset = glm::vec3(0.0f);
   }
+  body.m_Body->setCenterOfMassTransform(body.BodyPose(position, rotation));
   body.ApplyMassAndFlags();
 }
 
@@ -377,16 +401,15 @@ void PhysicsWorld::SyncBeforeStep() {
       // Bullet derives the kinematic velocity from the pose change over the step.
       const glm::vec3 p = body->m_bHasMovePosition ? body->m_MovePosition : position;
       const glm::quat q = body->m_bHasMoveRotation ? body->m_MoveRotation : rotation;
-      rb.setWorldTransform(ToBt(p, q));
+      rb.setWorldTransform(body->BodyPose(p, q));
     } else if (body->m_bHasMovePosition || body->m_bHasMoveRotation) {
-      const btTransform& current = rb.getWorldTransform();
-      const btVector3 p = body->m_bHasMovePosition ? ToBt(body->m_MovePosition) : current.getOrigin();
-      const btQuaternion q = body->m_bHasMoveRotation ? ToBt(body->m_MoveRotation) : current.getRotation();
-      rb.setCenterOfMassTransform(btTransform(q, p));
+      const glm::vec3 p = body->m_bHasMovePosition ? body->m_MovePosition : body->position();
+      const glm::quat q = body->m_bHasMoveRotation ? body->m_MoveRotation : body->rotation();
+      rb.setCenterOfMassTransform(body->BodyPose(p, q));
       rb.activate();
     } else if (!SamePose(position, rotation, body->m_SyncedPosition, body->m_SyncedRotation)) {
       // Someone placed the object by hand: the body follows it.
-      rb.setCenterOfMassTransform(ToBt(position, rotation));
+      rb.setCenterOfMassTransform(body->BodyPose(position, rotation));
       body->m_SyncedPosition = position;
       body->m_SyncedRotation = rotation;
       rb.activate();
@@ -419,8 +442,7 @@ void PhysicsWorld::SyncAfterStep() {
     body->m_bHasMovePosition = body->m_bHasMoveRotation = false;
     if (body->m_bKinematic ? !moved : !rb.isActive()) continue;
     Transform& t = body->transform();
-    const btTransform& pose = rb.getWorldTransform();
-    t.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
+    t.SetPositionAndRotation(body->position(), body->rotation());
     // Read back: under a parent the stored local pose rounds differently.
     body->m_SyncedPosition = t.position();
     body->m_SyncedRotation = t.rotation();
@@ -444,7 +466,7 @@ void PhysicsWorld::ReportContacts() {
       const bool zeroIsA = c0->GetInstanceID() < c1->GetInstanceID();
       Collider* a = zeroIsA ? c0 : c1;
       Collider* b = zeroIsA ? c1 : c0;
-      const uint64_t key = PairKey(*a, *b);
+      const uint64_t key = IdPair(a->GetInstanceID(), b->GetInstanceID());
       if (m_Current.empty() || m_Current.back().key != key) {
         Pair pair;
         pair.key = key;

@@ -12,8 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <set>
-#include <utility>
+#include <unordered_set>
 #include <vector>
 
 class btBroadphaseProxy;
@@ -93,7 +92,7 @@ private:
   std::unique_ptr<Internals> m_Bt;
   glm::vec3 m_Gravity{0.0f, -9.81f, 0.0f};
   std::array<uint32_t, LayerMask::kLayerCount> m_LayerCollides;
-  std::set<std::pair<int, int>> m_IgnoredPairs;  // collider instance ids, lower first
+  std::unordered_set<uint64_t> m_IgnoredPairs;  // collider instance ids, lower first
   bool m_bQueriesHitTriggers = true;
 
   std::vector<Rigidbody*> m_Bodies;  // registration order keeps steps repeatable

@@ -46,8 +46,10 @@ void Rigidbody::ApplyMassAndFlags() {
     body.setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
     btVector3 inertia(1, 1, 1);
     const float mass = std::max(m_fMass, 1.0e-4f);
-    if (m_Compound->getNumChildShapes() > 0) m_Compound->calculateLocalInertia(mass, inertia);
-    else inertia = btVector3(1, 1, 1) * (0.4f * mass * 0.25f);  // a ball of half a metre
+    if (body.getCollisionShape() != m_Compound.get() || m_Compound->getNumChildShapes() > 0)
+      body.getCollisionShape()->calculateLocalInertia(mass, inertia);
+    else
+      inertia = btVector3(1, 1, 1) * (0.4f * mass * 0.25f);  // a ball of half a metre
     body.setMassProps(mass, inertia);
     if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
   }
@@ -133,7 +135,15 @@ glm::vec3 Rigidbody::GetPointVelocity(const glm::vec3& worldPoint) const {
   return ToGlm(m_Body->getVelocityInLocalPoint(ToBt(worldPoint) - m_Body->getCenterOfMassPosition()));
 }
 
-glm::vec3 Rigidbody::position() const { return ToGlm(m_Body->getWorldTransform().getOrigin()); }
+btTransform Rigidbody::BodyPose(const glm::vec3& position, const glm::quat& rotation) const {
+  return ToBt(position + rotation * m_ShapeOffset, rotation);
+}
+
+glm::vec3 Rigidbody::position() const {
+  return ToGlm(m_Body->getWorldTransform().getOrigin()) - rotation() * m_ShapeOffset;
+}
+glm::vec3 Rigidbody::worldCenterOfMass() const { return ToGlm(m_Body->getCenterOfMassPosition()); }
+
 glm::quat Rigidbody::rotation() const { return ToGlm(m_Body->getWorldTransform().getRotation()); }
 
 void Rigidbody::ApplyForce(const glm::vec3& force, const glm::vec3* worldPoint, ForceMode mode) {
@@ -190,6 +200,16 @@ void Rigidbody::MovePosition(const glm::vec3& position) {
 void Rigidbody::MoveRotation(const glm::quat& rotation) {
   m_bHasMoveRotation = true;
   m_MoveRotation = glm::normalize(rotation);
+}
+
+void Rigidbody::Teleport(const glm::vec3& position, const glm::quat& rotation) {
+  Transform& t = transform();
+  t.SetPositionAndRotation(position, rotation);
+  m_SyncedPosition = t.position();
+  m_SyncedRotation = t.rotation();
+  m_bHasMovePosition = m_bHasMoveRotation = false;
+  m_Body->setCenterOfMassTransform(BodyPose(m_SyncedPosition, m_SyncedRotation));
+  if (m_World) m_Body->activate();
 }
 
 void Rigidbody::Sleep() {

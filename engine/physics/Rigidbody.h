@@ -13,6 +13,7 @@
 
 class btCompoundShape;
 class btRigidBody;
+class btTransform;
 
 namespace engine {
 
@@ -65,6 +66,9 @@ public:
   // The body's own pose (the transform follows it after each step).
   glm::vec3 position() const;
   glm::quat rotation() const;
+  // The point velocities refer to, in the object's space and in the world.
+  const glm::vec3& centerOfMass() const { return m_ShapeOffset; }
+  glm::vec3 worldCenterOfMass() const;
 
   // Force and torque act over the next step; impulses and velocity changes at once.
   void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
@@ -77,6 +81,8 @@ public:
   // (pushing what is in the way), a dynamic one is placed there keeping its velocity.
   void MovePosition(const glm::vec3& position);
   void MoveRotation(const glm::quat& rotation);
+  // Puts the body and its object at this pose at once, keeping the velocity.
+  void Teleport(const glm::vec3& position, const glm::quat& rotation);
 
   void Sleep();
   void WakeUp();
@@ -93,6 +99,9 @@ private:
   friend class Collider;
 
   void ApplyMassAndFlags();
+  // Bullet's pose of the body for an object pose: a lone collider's centre is the
+  // body's origin, which spares Bullet a compound shape for the usual case.
+  btTransform BodyPose(const glm::vec3& position, const glm::quat& rotation) const;
   void ApplyForce(const glm::vec3& force, const glm::vec3* worldPoint, ForceMode mode);
   void ApplyTorque(const glm::vec3& torque, ForceMode mode);
 
@@ -108,6 +117,7 @@ private:
   std::unique_ptr<btCompoundShape> m_Compound;
   std::unique_ptr<btRigidBody> m_Body;
   std::vector<Collider*> m_Colliders;  // children of the compound, in index order
+  glm::vec3 m_ShapeOffset{0.0f};  // the body's origin in the object's space
 
   bool m_bHasMovePosition = false, m_bHasMoveRotation = false;
   glm::vec3 m_MovePosition{0.0f};

@@ -152,7 +152,7 @@ void Ragdoll::ReleaseProps() {
 
 void Ragdoll::PlaceMusclesOnBones() {
   for (RagdollMuscle& muscle : m_Muscles) {
-    muscle.object->transform().SetPositionAndRotation(muscle.bone->position(), muscle.bone->rotation());
+    muscle.body->Teleport(muscle.bone->position(), muscle.bone->rotation());
     muscle.body->SetVelocity(glm::vec3(0.0f));
     muscle.body->SetAngularVelocity(glm::vec3(0.0f));
   }
@@ -195,9 +195,10 @@ void Ragdoll::DriveToBones(float step, float weight) {
       target = glm::mix(m_Snapshot[i].position, target, weight);
       targetRotation = glm::slerp(m_Snapshot[i].rotation, targetRotation, weight);
     }
-    const glm::vec3 position = muscle.body->position();
+    // Velocities are of the centre of mass: aim that at where the target puts it.
     const glm::quat rotation = muscle.body->rotation();
-    muscle.body->SetVelocity((target - position) / step);
+    const glm::vec3 targetCentre = target + targetRotation * muscle.body->centerOfMass();
+    muscle.body->SetVelocity((targetCentre - muscle.body->worldCenterOfMass()) / step);
     glm::quat delta = targetRotation * glm::inverse(rotation);
     if (delta.w < 0.0f) delta = -delta;
     const float half = std::acos(std::min(delta.w, 1.0f));

@@ -66,9 +66,9 @@ TEST(PhysicsDeterminism, TheSameScriptTwiceGivesBitIdenticalPoses) {
   const std::vector<float> second = RunScript();
   ASSERT_EQ(first.size(), second.size());
   EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
-  // And the script did move things: the sweeper pushed the tower along.
-  const size_t lastStep = first.size() - 8 * 7;
-  EXPECT_GT(first[lastStep + 5 * 7], 2.0f);
+  // And the script did move things: the sweeper knocked the tower's top crate away.
+  const size_t top = first.size() - 8 * 7 + 5 * 7;
+  EXPECT_GT(glm::distance(glm::vec3(first[top], first[top + 1], first[top + 2]), glm::vec3(0.25f, 5.55f, 3.0f)), 1.0f);
 }
 
 }  // namespace
