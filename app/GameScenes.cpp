@@ -1,6 +1,11 @@
 #include "app/GameScenes.h"
 
 #include "core/ZelApp.h"
+#include "core/cDontDestroyOnLoad.h"
+#include "core/cSaveDataComponent_Achievements.h"
+#include "core/cSaveDataComponent_Player.h"
+#include "core/cSaveDataComponent_Stats.h"
+#include "core/cSaveDataManager.h"
 #include "core/cDeepLinkManager.h"
 #include "core/cGameManager.h"
 #include "core/cSceneManager.h"
@@ -28,6 +33,18 @@
 namespace {
 
 void BuildBoot(engine::Scene&) {
+  // The records load here, before "Main" exists: several of its managers read them when created.
+  auto* saveData = engine::GameObject::Create("SaveData");
+  saveData->AddComponent<cSaveDataManager>();
+  auto* player = saveData->AddComponent<cSaveDataComponent_Player>();
+  auto* stats = saveData->AddComponent<cSaveDataComponent_Stats>();
+  auto* achievements = saveData->AddComponent<Zelmont::SaveData::cSaveDataComponent_Achievements>();
+  player->m_SaveKey = "player";
+  stats->m_SaveKey = "stats";
+  achievements->m_SaveKey = "achievements";
+  player->m_UseEncryption = stats->m_UseEncryption = achievements->m_UseEncryption = true;
+  saveData->AddComponent<cDontDestroyOnLoad>();
+
   auto* loading = engine::GameObject::Create("LoadingScreen");
   loading->AddComponent<cLoadingScreen>();
   engine::GameObject::Create("ProgressBar", &loading->transform());

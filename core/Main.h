@@ -51,7 +51,9 @@ class cSaveDataComponent_Stats;
 class cUserNotificationManager;
 class cSaveDataComponent_Player;
 class cCharacterCreationManager;
+namespace Zelmont::SaveData {
 class cSaveDataComponent_Achievements;
+}
 class cTitleScreen;
 class cTopBarScreen;
 class cResultScreen;
@@ -122,7 +124,7 @@ public:
   static inline Slot<::cUserNotificationManager> UserNotificationManager;
   static inline Slot<::cSaveDataComponent_Player> SaveDataComponentPlayer;
   static inline Slot<::cCharacterCreationManager> m_CharacterCreationManager;
-  static inline Slot<::cSaveDataComponent_Achievements> SaveDataComponentAchievements;
+  static inline Slot<Zelmont::SaveData::cSaveDataComponent_Achievements> SaveDataComponentAchievements;
   static inline Slot<::cTitleScreen> m_TitleScreen;
   static inline Slot<::cTopBarScreen> m_TopBarScreen;
   static inline Slot<::cResultScreen> m_ResultScreen;
@@ -142,6 +144,25 @@ public:
   static inline Slot<::cSponsorProgressScreen> m_SponsorProgressScreen;
   static inline Slot<::cScoreGameplayPopup> m_ScoreGameplayPopup;
   static inline Slot<::cLevelSelectScreen> m_LevelSelectScreen;
+
+  // The live records of the three save components; none while a component is not
+  // registered. A load replaces a record whole, so take it afresh at each use. (Templates
+  // so that this header needs only the declarations above; callers include the record.)
+  template <class C = ::cSaveDataComponent_Player>
+  static typename C::cSaveDataPlayer* SaveDataPlayer() {
+    C* component = SaveDataComponentPlayer.get();
+    return component ? &component->GetSaveData() : nullptr;
+  }
+  template <class C = ::cSaveDataComponent_Stats>
+  static typename C::cSaveDataStats* SaveDataStats() {
+    C* component = SaveDataComponentStats.get();
+    return component ? &component->GetSaveData() : nullptr;
+  }
+  template <class C = Zelmont::SaveData::cSaveDataComponent_Achievements>
+  static typename C::cSaveDataAchievements* SaveDataAchievements() {
+    C* component = SaveDataComponentAchievements.get();
+    return component ? &component->GetSaveData() : nullptr;
+  }
 
   // Writes a slot and traces it ("main_slot"), so a run shows who registered when.
   template <class T, class U>
