@@ -59,6 +59,7 @@ public:
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
   void Update() override;
 
   void StartState(eState newState, bool bAfterAds = false);
@@ -133,4 +134,5 @@ private:
   std::string CurrentLevelSceneName() const;
 
   int m_nSceneLoadedCount = 0;
+  int m_nDeepLinkHandler = 0;
 };

@@ -2,19 +2,14 @@
 #include "core/Main.h"
 #include "engine/Trace.h"
 
+#include "TestTempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 namespace {
 
-std::string TempDir(const std::string& name) {
-  const char* base = std::getenv("GAME_TEST_TMP");
-  auto dir = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir.string();
-}
 
 std::vector<nlohmann::json> RunHeadless(const std::string& dataDir, int frames, int seed) {
   std::vector<nlohmann::json> lines;
@@ -33,7 +28,7 @@ std::vector<nlohmann::json> RunHeadless(const std::string& dataDir, int frames, 
 }
 
 TEST(GameRunner, BootsIntoMainAndRegistersTheManagers) {
-  const auto lines = RunHeadless(TempDir("boot"), 60, 7);
+  const auto lines = RunHeadless(TestTempDir("boot"), 60, 7);
   std::vector<std::string> scenes, slots;
   for (const auto& line : lines) {
     if (line["kind"] == "scene") scenes.push_back(line["event"].get<std::string>() + " " + line["name"].get<std::string>());
@@ -53,8 +48,8 @@ TEST(GameRunner, TheSameSeedGivesTheSameTrace) {
     for (auto& line : lines) line.erase("data_dir");
     return lines;
   };
-  const auto a = strip(RunHeadless(TempDir("seed_a"), 120, 42));
-  const auto b = strip(RunHeadless(TempDir("seed_b"), 120, 42));
+  const auto a = strip(RunHeadless(TestTempDir("seed_a"), 120, 42));
+  const auto b = strip(RunHeadless(TestTempDir("seed_b"), 120, 42));
   EXPECT_EQ(a, b);
 }
 

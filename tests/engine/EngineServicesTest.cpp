@@ -8,6 +8,8 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 
+#include "TestTempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,16 +19,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-std::string FreshDir(const std::string& name) {
-  const char* base = std::getenv("GAME_TEST_TMP");
-  auto dir = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir.string();
-}
 
 TEST(PlayerPrefs, KeepsTypedValuesAndSurvivesAReload) {
-  engine::Application::SetPersistentDataPath(FreshDir("prefs"));
+  engine::Application::SetPersistentDataPath(TestTempDir("prefs"));
   engine::PlayerPrefs::Reload();
   EXPECT_EQ(engine::PlayerPrefs::GetInt("missing", 7), 7);
   engine::PlayerPrefs::SetInt("savedata_ver", 3);
@@ -47,7 +42,7 @@ TEST(PlayerPrefs, KeepsTypedValuesAndSurvivesAReload) {
 }
 
 TEST(PlayerPrefs, ADamagedFileStartsEmpty) {
-  const auto dir = FreshDir("prefs_bad");
+  const auto dir = TestTempDir("prefs_bad");
   std::ofstream(std::filesystem::path(dir) / engine::PlayerPrefs::kFileName) << "{ not json";
   engine::Application::SetPersistentDataPath(dir);
   engine::PlayerPrefs::Reload();
@@ -78,7 +73,7 @@ TEST(Random, RangesAndSeeding) {
 }
 
 TEST(Resources, CachedWhileHeldAndReleasedByTheUnload) {
-  const auto dir = FreshDir("content");
+  const auto dir = TestTempDir("content");
   std::ofstream(std::filesystem::path(dir) / "table.json") << R"({"speed": 7.5})";
   const std::string previous = engine::Application::contentPath();
   engine::Application::SetContentPath(dir);
