@@ -1,6 +1,7 @@
 #include "app/GameRunner.h"
 
 #include "app/GameScenes.h"
+#include "app/InputScriptPlayer.h"
 #include "core/Main.h"
 #include "core/ZelApp.h"
 #include "engine/Application.h"
@@ -100,6 +101,15 @@ bool GameRunner::Start() {
 
   m_Engine = std::make_unique<engine::Engine>();
   m_Input = m_Engine->AddModule(std::make_unique<engine::Input>());
+  if (!m_Options.inputPath.empty()) {
+    std::string error;
+    auto script = InputScript::Load(m_Options.inputPath, &error);
+    if (!script) {
+      engine::Log::Error("Input script {0}: {1}", m_Options.inputPath, error);
+      return false;
+    }
+    m_Engine->AddModule(std::make_unique<InputScriptPlayer>(std::move(*script)))->Prime();
+  }
   // The device must know whether a window is open: message boxes and links need one.
   m_Engine->AddModule(std::make_unique<platform::DeviceModule>(m_Window ? m_Window->window : nullptr));
   platform::Activity::Current()->getPackageManager()->SetAppPackageName(ZelApp::GetBundleIdentifier());

@@ -2,6 +2,8 @@
 
 #include "core/EnumNames.h"
 #include "core/Main.h"
+#include "core/ZelApp.h"
+#include "core/cDeepLinkManager.h"
 #include "core/cSceneManager.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -67,7 +69,10 @@ std::optional<cGameManager::eState> cGameManager::StateFromName(std::string_view
 void cGameManager::Awake() {
   engine::PlayerPrefs::SetInt(kRunsPerSessionKey, 0);
   Main::Register(Main::GameManager, this, "GameManager");
+  m_nDeepLinkHandler = cDeepLinkManager::OnDeepLinkReceived.Add([this](const std::string& tag) { OnHandleDeepLink(tag); });
 }
+
+void cGameManager::OnDestroy() { cDeepLinkManager::OnDeepLinkReceived.Remove(m_nDeepLinkHandler); }
 
 void cGameManager::Start() { StartState(S::TITLE_SCREEN, false); }
 
@@ -263,6 +268,10 @@ void cGameManager::QueueMenuPopups(bool consultRateStatus) {
       (!consultRateStatus || !Main::RateMeManager->IsWaitingToBeAsked())) {
     ShowPage(P::RATE_ME_SCREEN);
   } else if (Main::RateMeManager->TryShowRateMePopupAndClearConditions()) {
+    if (Main::ZelApp && Main::ZelApp->RequestNativeAppReview()) {
+      Main::RateMeManager->PlayerResponse_DontRateMe();
+      return;
+    }
     // The reward is for the answer to this popup, so remember what the status was.
     m_RateMeStatusWhenAsked = RateStatus(*Main::RateMeManager);
     ShowPage(P::RATE_ME_SCREEN);
@@ -459,6 +468,7 @@ bool cGameManager::HandleDeepLink(const std::string& tag) {
     return true;
   }
   engine::Log::Info("Deep Link: {0}", tag);
+  if (Main::ZelApp) Main::ZelApp->ShowNativeAlert(ZelApp::NATIVE_MESSAGE_STANDARD, "Deep Link", tag, "OK");
   return false;
 }
 

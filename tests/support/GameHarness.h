@@ -1,0 +1,89 @@
+#pragma once
+// Drives the whole game in process: a headless runner over a fresh data folder, with
+// an optional input script, the trace captured and the log collected.
+#include "app/GameRunner.h"
+#include "core/Main.h"
+#include "core/cGameManager.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/Trace.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class GameHarness {
+public:
+  // A data folder of its own under the test temp folder; kept when `dataDir` is given.
+  explicit GameHarness(const std::string& script = "", std::string dataDir = "") {
+    const char* tmp = std::getenv("GAME_TEST_TMP");
+    const std::filesystem::path base = tmp ? tmp : std::filesystem::temp_directory_path();
+    if (dataDir.empty()) {
+      dataDir = (base / ("harness-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count())))
+                    .string();
+      std::filesystem::remove_all(dataDir);
+    }
+    std::filesystem::create_directories(dataDir);
+    m_DataDir = dataDir;
+    GameOptions options;
+    options.headless = true;
+    options.dataDir = dataDir;
+    if (!script.empty()) {
+      options.inputPath = dataDir + "/input.jsonl";
+      std::ofstream(options.inputPath) << script;
+    }
+    m_Sink = engine::Log::AddSink([this](engine::LogLevel level, const std::string& text) {
+      logs.push_back(std::string(engine::ToString(level)) + ": " + text);
+    });
+    engine::Trace::CaptureTo(&trace);
+    runner = std::make_unique<GameRunner>(options);
+    started = runner->Start();
+  }
+  ~GameHarness() {
+    runner.reset();
+    engine::Trace::CaptureTo(nullptr);
+    engine::Log::RemoveSink(m_Sink);
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) runner->Step();
+  }
+  // Steps until the predicate holds; false when it did not within `maxFrames`.
+  bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      runner->Step();
+    }
+    return done();
+  }
+  bool ReachState(cGameManager::eState state, int maxFrames = 3000) {
+    return RunUntil([state] { return Main::GameManager && Main::GameManager->m_State == state; }, maxFrames);
+  }
+  bool Logged(const std::string& line) const {
+    for (const auto& l : logs)
+      if (l == line) return true;
+    return false;
+  }
+  // The trace lines of one kind, in order.
+  std::vector<nlohmann::json> Lines(const std::string& kind) const {
+    std::vector<nlohmann::json> out;
+    for (const auto& l : trace)
+      if (l.value("kind", "") == kind) out.push_back(l);
+    return out;
+  }
+  const std::string& dataDir() const { return m_DataDir; }
+
+  std::vector<nlohmann::json> trace;
+  std::vector<std::string> logs;
+  std::unique_ptr<GameRunner> runner;
+  bool started = false;
+
+private:
+  std::string m_DataDir;
+  int m_Sink = 0;
+};
