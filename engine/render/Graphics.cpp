@@ -180,6 +180,14 @@ std::vector<Color32> Graphics::ReadPixels(int x, int y, int width, int height) {
   return pixels;
 }
 
+unsigned Graphics::TakeError() {
+  if (!GraphicsDevice::isActive()) return 0;
+  const GLenum first = glGetError();
+  for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+  }
+  return first;
+}
+
 int Graphics::drawCalls() { return State().drawCalls; }
 void Graphics::ResetStatistics() { State().drawCalls = 0; }
 

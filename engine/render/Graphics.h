@@ -32,6 +32,10 @@ public:
   // A rectangle of the active target in RGBA8, row 0 at the bottom.
   static std::vector<Color32> ReadPixels(int x, int y, int width, int height);
 
+  // The oldest GL error raised since the last call and clears them all; 0 when none
+  // (tests check that frames leave none).
+  static unsigned TakeError();
+
   // Draw calls since the last reset (the benchmark and tests read it).
   static int drawCalls();
   static void ResetStatistics();

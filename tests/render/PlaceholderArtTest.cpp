@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -46,6 +47,7 @@ TEST_F(HeadlessRenderTest, StadiumCameraLooksDownTheStripedField) {
   EXPECT_GT(field.g, field.r + 40) << testing::PrintToString(field);
   EXPECT_GT(field.g, field.b + 40);
   EXPECT_TRUE(Near(sky, Color(0.42f, 0.62f, 0.86f).ToColor32())) << testing::PrintToString(sky);
+  EXPECT_EQ(Graphics::TakeError(), 0u);
   // The field runs away from the camera: its own goal line is below the far end zone on screen.
   EXPECT_LT(camera->WorldToScreenPoint({0, 0, -50}).y, camera->WorldToScreenPoint({0, 0, 55}).y);
 }

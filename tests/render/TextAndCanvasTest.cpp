@@ -236,6 +236,7 @@ TEST_F(HeadlessRenderTest, CameraCanvasRendersALabelIntoATextureOnly) {
   EXPECT_EQ(name.GetPixel(0, 0).a, 0);    // corners stay transparent
   EXPECT_EQ(name.GetPixel(127, 31).a, 0);
 
+  EXPECT_EQ(Graphics::TakeError(), 0u);
   // The overlay pass leaves it out.
   Graphics::SetRenderTarget(nullptr);
   Graphics::Clear(true, true, Color::black());
