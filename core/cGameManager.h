@@ -60,7 +60,6 @@ public:
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  void OnDestroy() override;
   void Update() override;
 
   void StartState(eState newState, bool bAfterAds = false);
@@ -135,6 +134,5 @@ private:
   std::string CurrentLevelSceneName() const;
 
   int m_nSceneLoadedCount = 0;
-  int m_nDeepLinkHandler = 0;
   int m_nDeepLinkHandler = 0;
 };
