@@ -1,12 +1,15 @@
 #include "run/cLevelTRVK.h"
 
 #include "core/Main.h"
+#include "core/cSaveDataComponent_Player.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "run/cGameModeManager.h"
 #include "run/cTeamData.h"
 
+#include <algorithm>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -112,6 +115,23 @@ void cLevelTRVK::AddTimeFlagBonus(float bonusTime) const {
   // on a level that has none.
   if (m_fTimeLimit <= 0.0f) return;
   if (cGameModeManager* run = Main::GameModeManager.get()) run->m_fCountdownTimer += bonusTime;
+}
+
+bool cLevelTRVK::GetPlayerLackingRequiredTrait(int& levelReq, eTrait& trait) const {
+  const auto* player = Main::SaveDataPlayer();
+  const int surge = player ? std::max(player->GetSurgeModeTier(), 0) : 0;
+  const int truck = player ? std::max(player->GetTruckTier(), 0) : 0;
+  const int jump = player ? std::max(player->GetJumpTier(), 0) : 0;
+  for (auto [tier, minimum, skill] : {std::tuple{surge, m_nMinSurgeModeTierRequired, eTrait::SURGE_MODE},
+                                      std::tuple{truck, m_nMinTruckTierRequired, eTrait::TRUCK},
+                                      std::tuple{jump, m_nMinJumpTierRequired, eTrait::JUMP}}) {
+    if (tier < minimum) {
+      trait = skill;
+      levelReq = minimum;
+      return true;
+    }
+  }
+  return false;
 }
 
 Json cLevelTRVK::ToJson() const {

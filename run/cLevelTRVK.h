@@ -5,6 +5,7 @@
 #include "core/cJsonIO.h"
 #include "run/cEditableObstacle.h"
 #include "run/cLevelManager.h"
+#include "progression/eTrait.h"
 #include "run/ePlayerCharacterType.h"
 
 #include <glm/glm.hpp>
@@ -97,6 +98,10 @@ public:
   int GetStarsForScore(int score) const;
   int GetTimeBonus(float time) const;
   void AddTimeFlagBonus(float bonusTime) const;
+  // The first skill, in the order Surge mode, truck, jump, whose tier in the player
+  // record is below this level's minimum (a locked skill counts as tier 0). Leaves
+  // both outputs alone when every minimum is met.
+  bool GetPlayerLackingRequiredTrait(int& levelReq, eTrait& trait) const;
 
   // The team is written by its internal name and found again through `teams`.
   cJsonIO::Json ToJson() const;

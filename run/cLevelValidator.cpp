@@ -1,5 +1,6 @@
 #include "run/cLevelValidator.h"
 
+#include "core/cSaveDataComponent_Player.h"
 #include "engine/Log.h"
 #include "run/cLevelListTRVK.h"
 #include "progression/cTraitsUpgradeData.h"
@@ -17,9 +18,6 @@ namespace {
 
 using Json = cJsonIO::Json;
 using ObjectType = cEditableObstacle::ObjectType;
-
-// Levels the save record keeps stars and scores for.
-constexpr int kMaxLevels = 80;
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -250,8 +248,9 @@ std::vector<std::string> cLevelValidator::ValidateFolder(const std::filesystem::
     return problems;
   }
   const auto names = cLevelListTRVK::NamesFromText(*listText);
-  if (static_cast<int>(names.size()) > kMaxLevels)
-    problems.push_back(fmt::format("the list holds {} levels; the save record keeps {}", names.size(), kMaxLevels));
+  const int kept = cSaveDataComponent_Player::cSaveDataPlayer::NUM_LEVELS;
+  if (static_cast<int>(names.size()) > kept)
+    problems.push_back(fmt::format("the list holds {} levels; the save record keeps {}", names.size(), kept));
   std::set<std::string> listed;
   for (const auto& name : names)
     if (!listed.insert(name).second) problems.push_back("level " + name + " is listed twice");

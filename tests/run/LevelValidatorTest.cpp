@@ -1,4 +1,4 @@
-#include "engine/Resources.h"
+#include "TestTempDir.h"
 #include "run/cLevelValidator.h"
 
 #include <gtest/gtest.h>
@@ -110,8 +110,7 @@ TEST_F(LevelValidatorTest, EachBrokenInvariantIsReported) {
 }
 
 TEST(LevelValidatorFolder, ReportsListedMissingUnlistedAndUnsavedFiles) {
-  const auto root = std::filesystem::temp_directory_path() / "levels_validator_test";
-  std::filesystem::remove_all(root);
+  const std::filesystem::path root = TestTempDir();
   std::filesystem::create_directories(root / "levels");
   std::filesystem::create_directories(root / "teams");
   auto write = [](const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; };
@@ -136,7 +135,6 @@ TEST(LevelValidatorFolder, ReportsListedMissingUnlistedAndUnsavedFiles) {
   EXPECT_TRUE(has("Stray.json is not in the level list"));
   EXPECT_TRUE(has("A: not in saved form"));
   EXPECT_TRUE(has("needs 1 TouchdownZone"));
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace
