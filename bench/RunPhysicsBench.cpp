@@ -78,11 +78,10 @@ Character MakeCharacter(const glm::vec3& at, bool runner, bool ragdollActive) {
   c.body = c.object->AddComponent<engine::Rigidbody>();
   c.body->SetMass(80);
   c.body->SetFreezeRotation(true);
-  if (!runner) {
-    c.body->SetKinematic(true);
-    c.agent = c.object->AddComponent<engine::NavMeshAgent>();
-    c.agent->SetSpeed(5.0f);
-  }
+  c.agent = c.object->AddComponent<engine::NavMeshAgent>();
+  c.agent->SetSpeed(8.0f);
+  if (runner) c.agent->SetUpdatePosition(false);  // it only asks the way
+  else c.body->SetKinematic(true);
   engine::Transform* root = Bone("rootbone", &c.object->transform(), {0, 0, 0});
   engine::Transform* pelvis = Bone("Bip01 Pelvis", root, {0, 1.0f, 0});
   engine::Transform* spine = Bone("Bip01 Spine1", pelvis, {0, 0.15f, 0});
@@ -100,11 +99,13 @@ Character MakeCharacter(const glm::vec3& at, bool runner, bool ragdollActive) {
   return c;
 }
 
-// What the run does every step: the runner runs up the field, defenders chase a
-// point ahead of it along a fresh path, moving dummies slide.
+// What the run does every step: the runner runs up the field; the near defenders
+// run alongside it towards a point ahead of it, the distant ones patrol their part
+// of the field; every agent, the runner's included, asks for a fresh path.
 class FieldDriver : public engine::Component {
 public:
   std::vector<Character> characters;
+  std::vector<glm::vec3> posts;  // each defender's offset from its aim
   std::vector<engine::Rigidbody*> dummies;
   engine::NavMeshPath path;
   float time = 0.0f;
@@ -112,16 +113,23 @@ public:
     time += kStep;
     Character& runner = characters.front();
     glm::vec3 p = runner.object->transform().position();
-    p.z = p.z > 45.0f ? -45.0f : p.z + 7.0f * kStep;
+    if (p.z > 45.0f) {
+      p.z = -45.0f;
+      for (size_t i = 1; i < characters.size(); ++i) characters[i].agent->Warp(characters[i].object->transform().position() - glm::vec3(0, 0, 90));
+    }
+    p.z += 7.0f * kStep;
     runner.body->MovePosition(p);
-    const glm::vec3 aim = p + glm::vec3(0, 0, 6);
+    runner.agent->CalculatePath({p.x, 0, 50.0f}, path);
+    const glm::vec3 ahead = p + glm::vec3(0, 0, 6);
     for (size_t i = 1; i < characters.size(); ++i) {
       Character& d = characters[i];
-      if (!d.agent->CalculatePath(aim, path) || path.corners.size() < 2) continue;
       const glm::vec3 here = d.object->transform().position();
+      const bool near = i <= 3;
+      const glm::vec3 aim = near ? ahead + posts[i] : glm::vec3(posts[i].x, 0, 30.0f + 8.0f * std::sin(time + static_cast<float>(i)));
+      if (!d.agent->CalculatePath(aim, path) || path.corners.size() < 2) continue;
       const glm::vec3 to = path.corners[1] - here;
       const float length = glm::length(to);
-      if (length > 0.01f) d.agent->Move(to / length * d.agent->speed() * kStep);
+      if (length > 0.05f) d.agent->Move(to / length * std::min(d.agent->speed() * kStep, length));
     }
     for (size_t i = 0; i < dummies.size(); ++i) {
       const float x = 2.5f * std::sin(time * 2.0f + static_cast<float>(i));
@@ -168,12 +176,15 @@ struct Field {
       trigger->SetSize({1, 2, 1});
       trigger->SetTrigger(true);
     }
-    driver->characters.push_back(MakeCharacter({0, 0.05f, -45}, true, true));
+    driver->characters.push_back(MakeCharacter({4.5f, 0.05f, -45}, true, true));
+    driver->posts.push_back(glm::vec3(0.0f));
     for (int i = 0; i < 11; ++i) {
       const bool near = i < 3;
-      const glm::vec3 at = near ? glm::vec3(-6.0f + 6.0f * static_cast<float>(i), 0, -35)
-                                : glm::vec3(-21.0f + 5.0f * static_cast<float>(i - 3), 0, 30);
+      const glm::vec3 post = near ? glm::vec3(-3.0f + 3.0f * static_cast<float>(i), 0, i == 1 ? 3.0f : 0.0f)
+                                  : glm::vec3(-21.0f + 5.5f * static_cast<float>(i - 3), 0, 0);
+      const glm::vec3 at = near ? glm::vec3(4.5f + post.x, 0, -38) : glm::vec3(post.x, 0, 30);
       driver->characters.push_back(MakeCharacter(at, false, near));
+      driver->posts.push_back(post);
     }
     for (int i = 0; i < 50; ++i) engine.Frame(kStep);  // settle
   }

@@ -166,8 +166,8 @@ bool NavMesh::Build(const NavMeshBuildSources& sources, const NavMeshBuildSettin
                            RC_NULL_AREA, *s.compact);
   }
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *s.compact)) return false;
-  if (!rcBuildDistanceField(&ctx, *s.compact)) return false;
-  if (!rcBuildRegions(&ctx, *s.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
+  // Monotone regions need no distance field: the quickest build for an open field.
+  if (!rcBuildRegionsMonotone(&ctx, *s.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
   if (!rcBuildContours(&ctx, *s.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *s.contours)) return false;
   if (!rcBuildPolyMesh(&ctx, *s.contours, cfg.maxVertsPerPoly, *s.polys)) return false;
   if (!rcBuildPolyMeshDetail(&ctx, *s.polys, *s.compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *s.detail))

@@ -13,7 +13,7 @@ struct NavMeshBuildSettings {
   float agentHeight = 1.8f;
   float agentClimb = 0.4f;
   float agentSlope = 45.0f;  // degrees
-  float cellSize = 0.2f;  // horizontal voxel size: finer is slower to build
+  float cellSize = 0.3f;  // horizontal voxel size: finer is slower to build
   float cellHeight = 0.2f;
 };
 

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <vector>
 
 class btCollisionObject;
 class btCollisionShape;
@@ -57,6 +58,7 @@ private:
   glm::vec3 m_SyncedPosition{0.0f};
   glm::quat m_SyncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
   bool m_bSynced = false;
+  std::vector<int> m_IgnoredWith;  // instance ids of colliders it never touches, sorted
 };
 
 }  // namespace engine

@@ -117,12 +117,20 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 }
 
 void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
-  const uint64_t key = IdPair(a.GetInstanceID(), b.GetInstanceID());
-  if (ignore) m_IgnoredPairs.insert(key);
-  else m_IgnoredPairs.erase(key);
-  btCollisionObject* objectA = a.m_Body ? a.m_Body->m_Body.get() : a.m_Object.get();
-  btCollisionObject* objectB = b.m_Body ? b.m_Body->m_Body.get() : b.m_Object.get();
-  if (!objectA || !objectB || a.m_World != this || b.m_World != this) return;
+  if (&a == &b) return;
+  // Kept on the colliders themselves, so a switched-off collider keeps its ignores.
+  auto mark = [ignore](Collider& self, int other) {
+    auto& list = self.m_IgnoredWith;
+    auto at = std::lower_bound(list.begin(), list.end(), other);
+    const bool listed = at != list.end() && *at == other;
+    if (ignore && !listed) list.insert(at, other);
+    if (!ignore && listed) list.erase(at);
+  };
+  mark(a, b.GetInstanceID());
+  mark(b, a.GetInstanceID());
+  btCollisionObject* objectA = ObjectOf(a);
+  btCollisionObject* objectB = ObjectOf(b);
+  if (!objectA || !objectB || objectA == objectB) return;
   if (ignore) {
     if (objectA->getBroadphaseHandle() && objectB->getBroadphaseHandle())
       m_Bt->dynamics.getPairCache()->removeOverlappingPair(objectA->getBroadphaseHandle(), objectB->getBroadphaseHandle(),
@@ -132,8 +140,13 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
   }
 }
 
+btCollisionObject* PhysicsWorld::ObjectOf(const Collider& collider) const {
+  if (collider.m_World != this) return nullptr;
+  return collider.m_Body ? collider.m_Body->m_Body.get() : collider.m_Object.get();
+}
+
 bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const {
-  return m_IgnoredPairs.count(IdPair(a.GetInstanceID(), b.GetInstanceID())) > 0;
+  return std::binary_search(a.m_IgnoredWith.begin(), a.m_IgnoredWith.end(), b.GetInstanceID());
 }
 
 Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject& object) const {
@@ -178,6 +191,7 @@ bool PhysicsWorld::ShouldCollide(const btCollisionObject& a, const btCollisionOb
   // Solid contacts need something the solver moves.
   if (!sa.trigger && !sb.trigger && !sa.dynamic && !sb.dynamic) return false;
   if ((sa.body && !sa.body->detectCollisions()) || (sb.body && !sb.body->detectCollisions())) return false;
+  // Bodies joined by a joint.
   if (!a.checkCollideWith(&b) || !b.checkCollideWith(&a)) return false;
   const Rigidbody* bodyA = sa.body ? sa.body : sa.collider->attachedRigidbody();
   const Rigidbody* bodyB = sb.body ? sb.body : sb.collider->attachedRigidbody();
@@ -185,21 +199,20 @@ bool PhysicsWorld::ShouldCollide(const btCollisionObject& a, const btCollisionOb
   if ((bodyA && !bodyA->detectCollisions()) || (bodyB && !bodyB->detectCollisions())) return false;
   // Triggers need a body on one side.
   if ((sa.trigger || sb.trigger) && !bodyA && !bodyB) return false;
-  if (!m_IgnoredPairs.empty()) {
-    auto each = [](const Side& s, auto&& visit) {
-      if (s.body) {
-        for (const Collider* c : s.body->m_Colliders)
-          if (!visit(*c)) return false;
-        return true;
-      }
-      return visit(*s.collider);
+  auto ignored = [this](const Side& x, const Side& y) {
+    auto against = [this, &y](const Collider& c) {
+      if (c.m_IgnoredWith.empty()) return false;
+      if (y.collider) return GetIgnoreCollision(c, *y.collider);
+      for (const Collider* other : y.body->m_Colliders)
+        if (GetIgnoreCollision(c, *other)) return true;
+      return false;
     };
-    const bool allowed = each(sa, [&](const Collider& ca) {
-      return each(sb, [&](const Collider& cb) { return !GetIgnoreCollision(ca, cb); });
-    });
-    if (!allowed) return false;
-  }
-  return true;
+    if (x.collider) return against(*x.collider);
+    for (const Collider* c : x.body->m_Colliders)
+      if (against(*c)) return true;
+    return false;
+  };
+  return !ignored(sa, sb);
 }
 
 void PhysicsWorld::Refilter(btCollisionObject& object) {

@@ -12,7 +12,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 class btBroadphaseProxy;
@@ -79,6 +78,7 @@ private:
   void RefilterAll();
   void RefreshJoints(Rigidbody& body);
   void ForgetPairsOf(const Collider& collider);
+  btCollisionObject* ObjectOf(const Collider& collider) const;
 
   void SyncBeforeStep();
   void SyncAfterStep();
@@ -92,7 +92,6 @@ private:
   std::unique_ptr<Internals> m_Bt;
   glm::vec3 m_Gravity{0.0f, -9.81f, 0.0f};
   std::array<uint32_t, LayerMask::kLayerCount> m_LayerCollides;
-  std::unordered_set<uint64_t> m_IgnoredPairs;  // collider instance ids, lower first
   bool m_bQueriesHitTriggers = true;
 
   std::vector<Rigidbody*> m_Bodies;  // registration order keeps steps repeatable

@@ -134,8 +134,11 @@ void Ragdoll::SetInternalCollisions(bool on) {
 void Ragdoll::ApplyInternalCollisions() {
   // Jointed neighbours never touch; the others only when internal collisions are on.
   for (size_t i = 0; i < m_Muscles.size(); ++i)
-    for (size_t j = i + 1; j < m_Muscles.size(); ++j)
-      engine::Physics::IgnoreCollision(*m_Muscles[i].collider, *m_Muscles[j].collider, !m_bInternalCollisions);
+    for (size_t j = i + 1; j < m_Muscles.size(); ++j) {
+      const bool neighbours = m_Muscles[j].parent == static_cast<int>(i) || m_Muscles[i].parent == static_cast<int>(j);
+      engine::Physics::IgnoreCollision(*m_Muscles[i].collider, *m_Muscles[j].collider,
+                                       neighbours || !m_bInternalCollisions);
+    }
 }
 
 void Ragdoll::SetMuscleLayer(int layer) {
