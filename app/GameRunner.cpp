@@ -58,6 +58,8 @@ GameRunner::GameRunner(GameOptions options) : m_Options(std::move(options)) {}
 
 GameRunner::~GameRunner() {
   if (m_Engine) {
+    // A phone app goes to the background before it is closed: what saves on pause saves now.
+    if (!m_Engine->isApplicationPaused()) m_Engine->SetApplicationPaused(true);
     m_Engine->NotifyQuit();
     engine::PlayerPrefs::Save();
     m_Engine.reset();

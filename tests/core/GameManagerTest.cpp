@@ -1,6 +1,8 @@
 #include "support/GameHarness.h"
 
+#include "core/DateTimeTicks.h"
 #include "core/cDeepLinkManager.h"
+#include "core/cSaveDataComponent_Player.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -216,6 +218,43 @@ TEST_F(GameManagerTest, DecliningTheRatePopupPaysNothing) {
   game.Frames(20);
   EXPECT_FALSE(gm->m_RateMeStatusWhenAsked.has_value());
   EXPECT_EQ(Count("info: GiveItemForFree : virtual item 'currency_coins' not found in store"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Ticks of a local wall-clock date at noon.
+int64_t TicksOf(std::chrono::year_month_day date) {
+  return DateTimeTicks::FromWallClock(std::chrono::sys_days(date) + std::chrono::hours(12));
+}
+
+TEST_F(GameManagerTest, TheDailyLoginComparesTheDayOfTheYearOnly) {
+  using namespace std::chrono;
+  struct Case {
+    year_month_day last, now;
+    bool newDay;
+  } cases[] = {
+      {2023y / January / 10, 2024y / January / 10, false},
+      {2024y / January / 9, 2024y / January / 10, true},
+      {2024y / March / 1, 2024y / March / 1, false},
+      {year(1) / January / 1, 2024y / January / 1, true},  // never stored
+  };
+  auto* player = Main::SaveDataPlayer();
+  ASSERT_NE(player, nullptr);
+  gm->m_nBootCount = 2;
+  for (const Case& c : cases) {
+    // Noon local time on that date, whatever the machine's zone.
+    const auto wall = sys_days(c.now) + hours(12);
+    const auto offset = DateTimeTicks::WallClock(system_clock::time_point(wall)) - wall;
+    engine::Clock::SetFixed(system_clock::time_point(wall - offset));
+    player->SetLastDailyLoginDate(c.last.year() == year(1) ? 0 : TicksOf(c.last));
+    const int count = player->GetDailyCount();
+    gm->StartState(S::TITLE_SCREEN);
+    EXPECT_EQ(gm->m_State == S::DAILY_REWARDS, c.newDay) << static_cast<int>(c.last.year());
+    EXPECT_EQ(player->GetDailyCount(), count + (c.newDay ? 1 : 0));
+  }
+  engine::Clock::UseReal();
 }
 
 }  // namespace

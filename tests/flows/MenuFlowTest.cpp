@@ -108,3 +108,21 @@ TEST(MenuFlow, ScriptedTouchesAndBackKeyReachTheEngineInput) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenuFlow, ASecondLaunchCountsTheBootAndTheDailyLogin) {
+  std::string dataDir;
+  {
+    GameHarness first;
+    ASSERT_TRUE(first.ReachState(cGameManager::eState::TITLE_SCREEN));
+    EXPECT_TRUE(first.Logged("info: Boot Count: 1"));
+    dataDir = first.dataDir();
+  }
+  GameHarness second("", dataDir);
+  ASSERT_TRUE(second.ReachState(cGameManager::eState::DAILY_REWARDS));
+  EXPECT_TRUE(second.Logged("info: Boot Count: 2"));
+  EXPECT_TRUE(second.Logged("info: Daily login: day 1!"));
+}
+
+}  // namespace
