@@ -78,6 +78,12 @@ TEST(PngFile, WritesAndReadsBackBottomRowFirst) {
   EXPECT_FALSE(PngFile::Write(dir / "bad.png", 3, 2, pixels));
   EXPECT_FALSE(std::filesystem::exists(dir / "bad.png"));
   EXPECT_FALSE(PngFile::Write(dir / "missing-folder" / "x.png", 2, 2, pixels));
+  // In memory, the same bytes as the file.
+  const std::vector<uint8_t> bytes = PngFile::Encode(2, 2, pixels);
+  ASSERT_GT(bytes.size(), 8u);
+  EXPECT_EQ(bytes[1], 'P');
+  EXPECT_EQ(bytes.size(), std::filesystem::file_size(file));
+  EXPECT_TRUE(PngFile::Encode(3, 2, pixels).empty());
   std::filesystem::remove_all(dir);
 }
 
