@@ -19,19 +19,13 @@
 #include <fstream>
 #include <regex>
 
+#include "TestTempDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using platform::AlertDialog;
 constexpr float kFrame = 0.25f;
-
-std::string FreshDir(const std::string& name) {
-  const char* base = std::getenv("GAME_TEST_TMP");
-  auto dir = fs::path(base ? base : fs::temp_directory_path().string()) / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir.string();
-}
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream file(path);
@@ -43,7 +37,7 @@ std::string ReadFile(const fs::path& path) {
 class ZelAppTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    engine::Application::SetPersistentDataPath(FreshDir("zelapp"));
+    engine::Application::SetPersistentDataPath(TestTempDir("zelapp"));
     engine::Application::SetContentPath(GAME_CONTENT_DIR);
     auto activity = platform::Activity::Current();
     activity->getPackageManager()->SetAppPackageName(ZelApp::GetBundleIdentifier());
