@@ -22,6 +22,7 @@
 #include "progression/cSponsorsManager.h"
 #include "progression/cTweakablesManager.h"
 #include "progression/cZelStoreManager.h"
+#include "run/cLevelManager.h"
 #include "services/AdFrameworkInterface.h"
 #include "services/AdFrameworkManager.h"
 #include "services/ZMMessageManager.h"
@@ -400,11 +401,17 @@ void cGameManager::BackToMenus() {
   HidePage(P::OBJECTIVE_PROGRESS_SCREEN);
 }
 
-std::string cGameManager::CurrentLevelSceneName() const { return kStadiumScene; }
+std::string cGameManager::CurrentLevelSceneName() const {
+  // Levels that name no stadium of their own play in the default one.
+  std::string name = Main::LevelManager ? Main::LevelManager->GetCurrentSceneName() : std::string();
+  return name.empty() ? kStadiumScene : name;
+}
 
 void cGameManager::BackFromGameScene() {
-  if (Main::SceneManager && engine::SceneManager::GetSceneByName(CurrentLevelSceneName()))
-    Main::SceneManager->UnloadScene(CurrentLevelSceneName());
+  if (engine::SceneManager::GetSceneByName(CurrentLevelSceneName())) {
+    if (Main::LevelManager) Main::LevelManager->UnloadGameplayLevel();
+    else if (Main::SceneManager) Main::SceneManager->UnloadScene(CurrentLevelSceneName());
+  }
   Cleanup();
 }
 
