@@ -6,6 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/CanvasScaler.h"
 
 std::vector<cUIManager::sPageResource> cUIManager::ReadPageDrawOrder(
@@ -41,6 +44,8 @@ engine::Transform* cUIManager::FindUIHolder() {
 }
 
 void cUIManager::Start() {
+  if (!m_UICamera)
+    if (engine::GameObject* camera = engine::GameObject::Find("UICamera")) m_UICamera = camera->GetComponent<engine::Camera>();
   m_UIHolder = FindUIHolder();
   if (m_UIHolder) {
     m_CanvasScaler = m_UIHolder->gameObject().GetComponent<engine::CanvasScaler>();
@@ -73,6 +78,28 @@ void cUIManager::Start() {
   // Sibling position = list position, so a skipped entry leaves its number unused.
   for (engine::GameObject* page : made)
     if (auto* p = page->GetComponent<cPage>()) page->transform().SetSiblingIndex(drawPosition[p->m_Page]);
+  RecalculateUIBorders();
+}
+
+void cUIManager::SetSafeAreas(float fTop, float fBottom, float fLeft, float fRight) {
+  m_SafeBorderTop = fTop;
+  m_SafeBorderBottom = fBottom;
+  m_SafeBorderLeft = fLeft;
+  m_SafeBorderRight = fRight;
+  if (Main::UIManager) Main::UIManager->RecalculateUIBorders();
+}
+
+void cUIManager::RecalculateUIBorders() {
+  // Device pixels to canvas units: (reference height / screen height) x (holder height / screen height).
+  const float screenHeight = static_cast<float>(engine::Input::screenSize().y);
+  const auto* canvas = m_UIHolder ? m_UIHolder->gameObject().GetComponent<engine::Canvas>() : nullptr;
+  const float holderHeight = canvas ? canvas->size().y : 0.0f;
+  const float factor =
+      screenHeight > 0.0f ? (m_OriginalReferenceRes.y / screenHeight) * (holderHeight / screenHeight) : 0.0f;
+  m_UIBorderTop = factor * m_SafeBorderTop;
+  m_UIBorderBottom = factor * m_SafeBorderBottom;
+  m_UIBorderLeft = factor * m_SafeBorderLeft;
+  m_UIBorderRight = factor * m_SafeBorderRight;
 }
 
 void cUIManager::RegisterPage(cPage::ePage page, cPage* pageObject) {

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Animator;
+class Camera;
 class CanvasScaler;
 }  // namespace engine
 
@@ -50,11 +51,19 @@ public:
   const std::vector<engine::Handle<cPage>>& GetPageList() const { return m_PageList; }
 
   engine::Transform* FindUIHolder();
+  // The device's safe-area insets (pixels), reported by the app shell.
+  static void SetSafeAreas(float fTop, float fBottom, float fLeft, float fRight);
+  // The insets in canvas units, for the safe-area frames.
+  void RecalculateUIBorders();
 
   std::vector<sPageResource> m_PageDrawOrder;  // set when the scene is built
   engine::Transform* m_UIHolder = nullptr;
   engine::CanvasScaler* m_CanvasScaler = nullptr;
   glm::vec2 m_OriginalReferenceRes{0.0f, 0.0f};
+  engine::Camera* m_UICamera = nullptr;  // set when the scene is built, else found by name
+  static inline float m_SafeBorderTop = 0.0f, m_SafeBorderBottom = 0.0f, m_SafeBorderLeft = 0.0f,
+                      m_SafeBorderRight = 0.0f;
+  float m_UIBorderTop = 0.0f, m_UIBorderBottom = 0.0f, m_UIBorderLeft = 0.0f, m_UIBorderRight = 0.0f;
 
 private:
   std::map<cPage::ePage, engine::Handle<cPage>> m_Pages;

@@ -126,3 +126,19 @@ TEST(MenuFlow, ASecondLaunchCountsTheBootAndTheDailyLogin) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenuFlow, SafeAreaInsetsBecomeCanvasUnits) {
+  GameHarness game;
+  ASSERT_TRUE(game.ReachState(cGameManager::eState::TITLE_SCREEN));
+  // A 720-pixel-high screen, a 720-unit reference and a canvas of 720 units: one to one.
+  cUIManager::SetSafeAreas(40.0f, 20.0f, 0.0f, 10.0f);
+  EXPECT_FLOAT_EQ(Main::UIManager->m_UIBorderTop, 40.0f);
+  EXPECT_FLOAT_EQ(Main::UIManager->m_UIBorderBottom, 20.0f);
+  EXPECT_FLOAT_EQ(Main::UIManager->m_UIBorderLeft, 0.0f);
+  EXPECT_FLOAT_EQ(Main::UIManager->m_UIBorderRight, 10.0f);
+  cUIManager::SetSafeAreas(0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+}  // namespace
