@@ -6,3 +6,22 @@ preset=default
 [[ "${CI:-}" == "true" ]] && preset=ci
 build "$preset"
 ctest --preset "$preset" "$@"
+
+# A short libFuzzer run of each fuzz target, in a clang build of its own (build-fuzz).
+fuzz_briefly() {
+  if ! command -v clang++ >/dev/null; then
+    echo "clang++ not found: fuzz targets not run" >&2
+    return 0
+  fi
+  local dir="$ROOT/build-fuzz" targets=() src t
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_BUILD_FUZZ=ON \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  for src in "$ROOT"/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+  cmake --build "$dir" -j"$(nproc)" --target "${targets[@]}"
+  for t in "${targets[@]}"; do
+    mkdir -p "$dir/corpus/$t"
+    [[ -d "$ROOT/fuzz/corpus/$t" ]] && cp -rn "$ROOT/fuzz/corpus/$t/." "$dir/corpus/$t/"
+    "$dir/fuzz/$t" -max_total_time="${FUZZ_SECONDS:-25}" -rss_limit_mb=2048 -artifact_prefix="$dir/$t-" "$dir/corpus/$t"
+  done
+}
+fuzz_briefly

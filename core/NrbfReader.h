@@ -22,8 +22,8 @@ public:
     size_t maxDepth = 32;               // nested records and reference chains
     size_t maxRecords = 1 << 16;
     size_t maxMembers = 1024;           // per class
-    size_t maxArrayLength = 1 << 16;
-    size_t maxTotalElements = 1 << 20;  // all array elements together
+    size_t maxArrayLength = 1 << 14;
+    size_t maxTotalElements = 1 << 16;  // all array elements together
     size_t maxStringBytes = 1 << 20;
   };
 
