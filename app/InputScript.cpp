@@ -1,9 +1,12 @@
 #include "app/InputScript.h"
 
 #include "core/Main.h"
+#include "core/cDeepLinkManager.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "platform/device/AlertDialog.h"
+#include "platform/device/VeltoPlayer.h"
 #include "ui/cButton.h"
 #include "ui/cUIManager.h"
 
@@ -115,10 +118,77 @@ nlohmann::json PerformButton(const nlohmann::json& entry) {
   return result;
 }
 
-const std::array<InputScript::Kind, 3> kKinds = {{
+// ------------------------------------------------------------ native message
+
+bool ValidateNativeMessage(const nlohmann::json& entry, std::string* error) {
+  for (const char* field : {"object", "method"})
+    if (!entry.contains(field) || !entry[field].is_string() || entry[field].get<std::string>().empty())
+      return Fail(error, "native_message needs texts \"object\" and \"method\", such as \"ZelApp\" and "
+                         "\"onReachabilityChanged\"");
+  if (entry.contains("argument") && !entry["argument"].is_string())
+    return Fail(error, "native_message \"argument\" must be a text");
+  return true;
+}
+
+// Sent the way the device sends it, so it is delivered with this frame's native messages.
+nlohmann::json PerformNativeMessage(const nlohmann::json& entry) {
+  platform::VeltoPlayer::VeltoSendMessage(entry["object"], entry["method"], entry.value("argument", ""));
+  return {{"object", entry["object"]}, {"method", entry["method"]}};
+}
+
+// ------------------------------------------------------------ deep link
+
+bool ValidateDeepLink(const nlohmann::json& entry, std::string* error) {
+  if (!entry.contains("tag") || !entry["tag"].is_string()) return Fail(error, "deep_link needs a text \"tag\"");
+  if (entry.contains("launch") && !entry["launch"].is_boolean())
+    return Fail(error, "deep_link \"launch\" must be true (the link opened the app) or false");
+  return true;
+}
+
+// A tapped link: announced at once, or kept as the launch tag.
+nlohmann::json PerformDeepLink(const nlohmann::json& entry) {
+  const bool launch = entry.value("launch", false);
+  if (Main::DeepLinkManager) Main::DeepLinkManager->SetDeepLinkTag(entry["tag"], launch);
+  return {{"delivered", static_cast<bool>(Main::DeepLinkManager)}, {"tag", entry["tag"]}, {"launch", launch}};
+}
+
+// ------------------------------------------------------------ alert
+
+constexpr std::array<std::pair<const char*, int>, 3> kAlertButtons = {
+    {{"positive", platform::AlertDialog::BUTTON_POSITIVE},
+     {"negative", platform::AlertDialog::BUTTON_NEGATIVE},
+     {"neutral", platform::AlertDialog::BUTTON_NEUTRAL}}};
+
+bool ValidateAlert(const nlohmann::json& entry, std::string* error) {
+  const std::string button = entry.contains("button") && entry["button"].is_string() ? entry["button"].get<std::string>() : "";
+  if (button != "cancel" && std::none_of(kAlertButtons.begin(), kAlertButtons.end(),
+                                         [&button](const auto& b) { return button == b.first; }))
+    return Fail(error, "alert needs \"button\": positive, negative, neutral or cancel");
+  return true;
+}
+
+// The player answers the topmost open alert; its answer reaches the game as a message.
+nlohmann::json PerformAlert(const nlohmann::json& entry) {
+  const std::string button = entry["button"];
+  bool answered = false;
+  if (button == "cancel") {
+    answered = platform::AlertDialog::CancelOnTop();
+  } else {
+    for (const auto& [name, which] : kAlertButtons)
+      if (button == name) answered = platform::AlertDialog::PressOnTop(which);
+  }
+  nlohmann::json result = {{"button", button}, {"answered", answered}};
+  if (!answered) result["ignored"] = "no open alert has that button";
+  return result;
+}
+
+const std::array<InputScript::Kind, 6> kKinds = {{
     {"back", true, ValidateBack, PerformBack},
     {"touch", true, ValidateTouch, PerformTouch},
     {"button", false, ValidateButton, PerformButton},
+    {"native_message", false, ValidateNativeMessage, PerformNativeMessage},
+    {"deep_link", false, ValidateDeepLink, PerformDeepLink},
+    {"alert", false, ValidateAlert, PerformAlert},
 }};
 
 }  // namespace
