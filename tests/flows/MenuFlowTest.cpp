@@ -142,3 +142,23 @@ TEST(MenuFlow, SafeAreaInsetsBecomeCanvasUnits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenuFlow, LeavingARunFromThePauseUnloadsTheStadiumAfterTheTransition) {
+  GameHarness game(R"({"frame": 30, "kind": "button", "button": "SET_GAME_STATE", "state": "LEVEL_LOADING"})");
+  ASSERT_TRUE(game.ReachState(cGameManager::eState::LEVEL_STARTING, 400));
+  cGameManager* gm = Main::GameManager.get();
+  gm->StartState(cGameManager::eState::PLAYING);
+  gm->StartState(cGameManager::eState::PAUSED);
+  gm->TransitionToState(cGameManager::eState::LEVEL_SELECT);
+  EXPECT_TRUE(Main::UIManager->IsPageActive(cPage::ePage::TOP_BAR_SCREEN)) << "the top bar comes at once";
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "leaving the pause restores time";
+  EXPECT_NE(engine::SceneManager::GetSceneByName(cGameManager::kStadiumScene), nullptr);
+  ASSERT_TRUE(game.ReachState(cGameManager::eState::LEVEL_SELECT, 120));
+  game.Frames(5);
+  EXPECT_EQ(engine::SceneManager::GetSceneByName(cGameManager::kStadiumScene), nullptr);
+  EXPECT_EQ(gm->m_TransitionFromState, cGameManager::eState::NONE);
+}
+
+}  // namespace
