@@ -1,7 +1,11 @@
 #include "core/cGameManager.h"
 
 #include "core/EnumNames.h"
+#include "core/DateTimeTicks.h"
 #include "core/Main.h"
+#include "core/cSaveDataComponent_Player.h"
+#include "core/cSaveDataComponent_Stats.h"
+#include "core/cSaveDataManager.h"
 #include "core/ZelApp.h"
 #include "core/cDeepLinkManager.h"
 #include "core/cSceneManager.h"
@@ -18,6 +22,7 @@
 #include "progression/cSponsorsManager.h"
 #include "progression/cTweakablesManager.h"
 #include "progression/cZelStoreManager.h"
+#include "run/cLevelManager.h"
 #include "services/AdFrameworkInterface.h"
 #include "services/AdFrameworkManager.h"
 #include "services/ZMMessageManager.h"
@@ -50,6 +55,9 @@ int RateStatus(const cRateMeManager& rateMe) {
   return rateMe.IsWaitingToBeAsked() ? -1 : 1;
 }
 
+// Today on the local wall clock.
+std::chrono::year_month_day Today() { return DateTimeTicks::DateOf(DateTimeTicks::FromWallClock(DateTimeTicks::WallClock(engine::Clock::Now()))); }
+
 bool IsOneOf(S state, std::initializer_list<S> states) {
   for (S s : states)
     if (s == state) return true;
@@ -74,7 +82,16 @@ void cGameManager::Awake() {
 
 void cGameManager::OnDestroy() { cDeepLinkManager::OnDeepLinkReceived.Remove(m_nDeepLinkHandler); }
 
-void cGameManager::Start() { StartState(S::TITLE_SCREEN, false); }
+void cGameManager::Start() {
+  auto* stats = Main::SaveDataStats();
+  if (stats) {
+    m_nBootCount = stats->GetNumberOfBootups() + 1;
+    stats->SetNumberOfBootups(m_nBootCount);
+  }
+  engine::Log::Info("Boot Count: {0}", m_nBootCount);
+  if (stats && m_nBootCount <= 1) stats->SetLastAllowNotificationsPopupDay(DateTimeTicks::DayOfYear(Today()));
+  StartState(S::TITLE_SCREEN, false);
+}
 
 // ---------------------------------------------------------------- pages
 
@@ -132,7 +149,10 @@ void cGameManager::ExitState(eState leaving, eState entering) {
     case S::CREDITS: HidePage(P::CREDITS_SCREEN); break;
     case S::TRAITS: HidePage(P::TRAITS_SCREEN); break;
     case S::SPONSORS: HidePage(P::SPONSORS_SCREEN); break;
-    case S::DAILY_REWARDS: HidePage(P::DAILY_REWARD_SCREEN); break;
+    case S::DAILY_REWARDS:
+      HidePage(P::DAILY_REWARD_SCREEN);
+      if (Main::SaveDataManager) Main::SaveDataManager->SaveGame();
+      break;
     case S::CHARACTER_SELECT: HidePage(P::CHARACTER_SELECT_SCREEN); break;
     case S::LEADERBOARD:
       HidePage(P::LEADERBOARD_SCREEN);
@@ -178,6 +198,7 @@ void cGameManager::EnterState(eState entering, eState previous) {
       ShowPage(P::CONTINUE_SCREEN);
       engine::Time::SetTimeScale(0.0f);
       engine::PlayerPrefs::SetInt(kRunsPerSessionKey, engine::PlayerPrefs::GetInt(kRunsPerSessionKey, 0) + 1);
+      if (Main::SaveDataComponentStats) Main::SaveDataComponentStats->CommitStatsToSaveDataWithAchievements();
       break;
     case S::LEVEL_COMPLETE:
       HidePage(P::GAMEPLAY_SCREEN);
@@ -221,6 +242,7 @@ void cGameManager::EnterState(eState entering, eState previous) {
       ShowPage(P::VIDEO_BACKGROUND_SCREEN);
       ShowPage(P::YOU_WON_THE_GAME_SCREEN);
       m_GameBeaten = false;
+      if (auto* stats = Main::SaveDataStats()) stats->SetHasCompletedTheGame(true);
       break;
     case S::SPONSOR_COLLECTION:
       if (Main::m_SponsorCompleteScreen) Main::m_SponsorCompleteScreen->UpdateSponsorScreen();
@@ -253,6 +275,20 @@ void cGameManager::EnterTitleScreen(eState previous) {
 }
 
 bool cGameManager::DivertTitleScreen() {
+  auto* player = Main::SaveDataPlayer();
+  if (player && m_nBootCount >= 2) {
+    const auto last = DateTimeTicks::DateOf(player->GetLastDailyLoginDate());
+    const auto now = DateTimeTicks::WallClock(engine::Clock::Now());
+    const auto today = DateTimeTicks::DateOf(DateTimeTicks::FromWallClock(now));
+    // Only the day of the year counts; a login never stored reads as the year 1.
+    if (DateTimeTicks::DayOfYear(today) != DateTimeTicks::DayOfYear(last) || last.year() < std::chrono::year(2000)) {
+      player->SetLastDailyLoginDate(DateTimeTicks::FromWallClock(now));
+      player->SetDailyCount(player->GetDailyCount() + 1);
+      engine::Log::Info("Daily login: day {0}!", player->GetDailyCount());
+      StartState(S::DAILY_REWARDS, false);
+      return true;
+    }
+  }
   if (Main::SponsorManager && Main::SponsorManager->CheckWaitingToBeCollected()) {
     m_CollectionInteruptedState = S::TITLE_SCREEN;
     StartState(S::SPONSOR_COLLECTION, false);
@@ -269,6 +305,7 @@ void cGameManager::QueueMenuPopups(bool consultRateStatus) {
     ShowPage(P::RATE_ME_SCREEN);
   } else if (Main::RateMeManager->TryShowRateMePopupAndClearConditions()) {
     if (Main::ZelApp && Main::ZelApp->RequestNativeAppReview()) {
+      if (auto* stats = Main::SaveDataStats()) stats->SetLastRateMePopupDay(DateTimeTicks::DayOfYear(Today()));
       Main::RateMeManager->PlayerResponse_DontRateMe();
       return;
     }
@@ -364,11 +401,17 @@ void cGameManager::BackToMenus() {
   HidePage(P::OBJECTIVE_PROGRESS_SCREEN);
 }
 
-std::string cGameManager::CurrentLevelSceneName() const { return kStadiumScene; }
+std::string cGameManager::CurrentLevelSceneName() const {
+  // Levels that name no stadium of their own play in the default one.
+  std::string name = Main::LevelManager ? Main::LevelManager->GetCurrentSceneName() : std::string();
+  return name.empty() ? kStadiumScene : name;
+}
 
 void cGameManager::BackFromGameScene() {
-  if (Main::SceneManager && engine::SceneManager::GetSceneByName(CurrentLevelSceneName()))
-    Main::SceneManager->UnloadScene(CurrentLevelSceneName());
+  if (engine::SceneManager::GetSceneByName(CurrentLevelSceneName())) {
+    if (Main::LevelManager) Main::LevelManager->UnloadGameplayLevel();
+    else if (Main::SceneManager) Main::SceneManager->UnloadScene(CurrentLevelSceneName());
+  }
   Cleanup();
 }
 
@@ -421,8 +464,10 @@ void cGameManager::PageTransitionOutEnded(cPage::ePage page) {
 bool cGameManager::ShouldShowAdverts() const {
   const int runsBeforeFirst =
       Main::TweakablesManager ? Main::TweakablesManager->m_nNumberOfRunsBeforeFirstInterstitial : 8;
-  const int completedRuns = 0;
-  if (completedRuns < runsBeforeFirst) return false;
+  const auto* stats = Main::SaveDataStats();
+  if (!stats || stats->GetNumberOfCompletedRuns() < runsBeforeFirst) return false;
+  const auto* player = Main::SaveDataPlayer();
+  if (player && player->GetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_DISABLED_ADVERTS)) return false;
   if (Main::ZelStoreManager && Main::ZelStoreManager->GetItemBalance("remove_adverts_01") != 0) return false;
   if (Main::AdFrameworkInterface && Main::AdFrameworkInterface->GetInterstitialBlockTime() >= 1) return false;
   return true;
@@ -479,8 +524,12 @@ void cGameManager::RegisterForTweakablesUpdate() {
 }
 
 void cGameManager::UpdateTweakables() {
-  if (!Main::TweakablesManager || Main::TweakablesManager->m_nInitialCoins <= 0) return;
+  auto* player = Main::SaveDataPlayer();
+  if (!Main::TweakablesManager || Main::TweakablesManager->m_nInitialCoins <= 0 || !player ||
+      player->GetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_RECEIVED_INITIAL_COINS))
+    return;
   if (Main::ZelStoreManager)
     Main::ZelStoreManager->GiveItemForFree(ZelStore::COINS_CURRENCY, Main::TweakablesManager->m_nInitialCoins,
                                            "Initial coins", false);
+  player->SetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_RECEIVED_INITIAL_COINS, true);
 }
