@@ -29,6 +29,8 @@ public:
 
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
   float speed = 1.0f;
+  // On, a clip player moves the object by the clip's root motion.
+  bool applyRootMotion = false;
 
   void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
   void SetTrigger(int hash);

@@ -107,6 +107,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
       const int i = c->AddState(s.at("name").get<std::string>(), length, s.value("loop", false),
                                 s.value("behaviours", std::vector<std::string>{}));
       c->states[static_cast<size_t>(i)].speed = s.value("speed", 1.0f);
+      c->states[static_cast<size_t>(i)].clip = s.value("clip", "");
     }
     if (c->states.empty()) return fail("a controller needs at least one state");
     if (json.contains("default_state")) {

@@ -31,6 +31,7 @@ struct AnimatorState {
   float speed = 1.0f;
   bool loop = false;
   std::vector<std::string> behaviours;  // hook types, created per animator
+  std::string clip;  // the clip a clip player plays in this state; empty for none
 };
 
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
