@@ -101,6 +101,7 @@ std::unique_ptr<SaveData> SaveData::Deserialize(std::span<const uint8_t> bytes) 
   const auto root = NrbfReader::Read(bytes, kRecordClasses);
   auto record = CreateRecord(root->className);
   if (!record->FromNrbf(*root)) throw NrbfFormatError("a member of the record has another type");
+  record->RepairArrays();
   return record;
 }
 

@@ -29,6 +29,10 @@ public:
     // Reads a stored object of this class: members the file lacks get zero values;
     // false when a member has another type.
     virtual bool FromNrbf(const NrbfObject& stored) = 0;
+    // Brings every array to its declared size, keeping what was stored; new entries take
+    // a new record's value. Every record read from bytes passes through here, so none is
+    // ever left with a short or missing array for the indexed operations to run past.
+    virtual void RepairArrays() = 0;
 
     // The record as an MS-NRBF stream, and one record read back from a stream
     // (throws when the bytes are not one of the record classes).

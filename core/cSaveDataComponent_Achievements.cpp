@@ -27,7 +27,7 @@ bool cSaveDataComponent_Achievements::cSaveDataAchievements::FromNrbf(const Nrbf
   return stored.ReadArray("m_AchievementProgressData", m_AchievementProgressData);
 }
 
-void cSaveDataComponent_Achievements::cSaveDataAchievements::FixSaveData() {
+void cSaveDataComponent_Achievements::cSaveDataAchievements::RepairArrays() {
   Repair(m_AchievementProgressData, kProgressSize, 0.f);
 }
 
@@ -42,11 +42,7 @@ void cSaveDataComponent_Achievements::Load() {
 }
 
 bool cSaveDataComponent_Achievements::ObjectToSaveData(std::unique_ptr<cSaveData> object) {
-  auto* record = dynamic_cast<cSaveDataAchievements*>(object.get());
-  if (!record) return false;
-  // This component has no after-load hook; a short array from an older or damaged file
-  // is brought to size before anything indexes it.
-  record->FixSaveData();
+  if (!dynamic_cast<cSaveDataAchievements*>(object.get())) return false;
   m_SaveData = std::move(object);
   return true;
 }

@@ -47,7 +47,7 @@ public:
     std::string_view ClassName() const override { return kClassName; }
     NrbfObject ToNrbf() const override;
     bool FromNrbf(const NrbfObject& stored) override;
-    void FixSaveData();
+    void RepairArrays() override;
 
     bool operator==(const cSaveDataAchievements&) const = default;
 

@@ -392,9 +392,10 @@ void Player::ResetToDefault() {
   m_nRecentSponsorChallengeTypes.assign(RECENT_SPONSOR_CHALLENGE_SIZE, -1);
 }
 
-void Player::FixSaveData() {
-  // Every array back to its declared size: an older or damaged file must not leave a
-  // short array for the indexed setters to run past. New entries take a new record's value.
+// Loading has already repaired every array (RepairArrays); kept for the after-load hook.
+void Player::FixSaveData() { RepairArrays(); }
+
+void Player::RepairArrays() {
   Repair(m_PlayerSettings, m_NumPlayerSettings, false);
   Repair(m_nLevelStars, NUM_LEVELS, 0);
   Repair(m_nLevelHighScores, NUM_LEVELS, 0);

@@ -124,6 +124,7 @@ public:
     void AddRecentSponsorChallenge(int challenge);
     void ResetToDefault();
     void FixSaveData();
+    void RepairArrays() override;
 
     bool operator==(const cSaveDataPlayer&) const = default;
 

@@ -124,8 +124,7 @@ void Stats::ResetToDefault() {
   m_SaveStats.assign(m_NumStats, 0.f);
 }
 
-void Stats::FixSaveData() {
-  // An older or damaged file must not leave a short array for the loops to run past.
+void Stats::RepairArrays() {
   Repair(m_TempStats, m_NumStats, 0.f);
   Repair(m_PreviousTempStats, m_NumStats, 0.f);
   Repair(m_SaveStats, m_NumStats, 0.f);
@@ -136,10 +135,7 @@ void cSaveDataComponent_Stats::Awake() {
   m_SaveData = std::make_unique<cSaveDataStats>();
 }
 
-void cSaveDataComponent_Stats::AfterLoad() {
-  GetSaveData().FixSaveData();
-  GetSaveData().ResetTempStats(true);
-}
+void cSaveDataComponent_Stats::AfterLoad() { GetSaveData().ResetTempStats(true); }
 
 void cSaveDataComponent_Stats::BeforeDelete() { GetSaveData().ResetToDefault(); }
 

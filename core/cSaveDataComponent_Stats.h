@@ -61,7 +61,8 @@ public:
     void CommitStatsToSaveData();
     void CommitStatsToSaveDataWithAchievements();
     void ResetToDefault();
-    void FixSaveData();
+    void FixSaveData() {}
+    void RepairArrays() override;
 
     bool operator==(const cSaveDataStats&) const = default;
 

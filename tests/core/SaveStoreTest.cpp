@@ -315,3 +315,25 @@ TEST_F(SaveStore, RecordsCloneAndTravelAsText) {
   EXPECT_ANY_THROW(cSaveDataComponent::DeserializeObjectFromString("AAAA"));
   EXPECT_EQ(cSaveDataComponent::GetXMLSerialisationString(), "Can't get xml serialsation in non editor builds");
 }
+
+TEST_F(SaveStore, ShortOrMissingArraysOfEveryRecordAreBroughtToSize) {
+  Build({"P", "S", "A", false});
+  auto statsObject = stats->GetSaveData().ToNrbf();
+  std::erase_if(statsObject.members, [](const NrbfMember& m) { return m.name == "m_SaveStats"; });
+  for (auto& m : statsObject.members)
+    if (m.name == "m_TempStats") m.value = NrbfArray::FromPrimitives(std::vector<float>{1.f, 2.f});
+  WriteFile(kStatsFile, NrbfWriter::Write(statsObject));
+  auto achievementsObject = achievements->GetSaveData().ToNrbf();
+  achievementsObject.members[0].value = NrbfArray::FromPrimitives(std::vector<float>{50.f, 100.f});
+  WriteFile(kAchievementsFile, NrbfWriter::Write(achievementsObject));
+
+  Restart({"P", "S", "A", false});
+  EXPECT_EQ(stats->GetSaveData().m_SaveStats, std::vector<float>(50, 0.f));
+  EXPECT_EQ(stats->GetSaveData().m_TempStats, std::vector<float>(50, 0.f));
+  ASSERT_EQ(achievements->GetSaveData().m_AchievementProgressData.size(), 128u);
+  EXPECT_EQ(achievements->GetSaveData().m_AchievementProgressData[1], 100.f);
+  // The operations that walk the arrays run over whole arrays.
+  stats->CommitStatsToSaveDataWithAchievements();
+  ASSERT_FALSE(agent().batches.empty());
+  EXPECT_EQ(agent().batches.back().size(), 2u);
+}
