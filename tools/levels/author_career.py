@@ -179,7 +179,8 @@ def counts(n):
         "multipliers": 0 if n < 3 else (1 if n < 40 else 2),
         "defenders": 0 if n == 1 else min(10, 1 + n // 8),
         "walls": 0 if n < 11 else (3 if n == 11 else min(3, 1 + (n - 11) // 15)),
-        "surge": 0 if n < 16 else (1 if n < 45 else 2),
+        # Surge pickups only show in Surge mode: they come with the Surge walls.
+        "surge": 0 if n < 26 else (1 if n < 45 else 2),
         "surge_walls": 1 if n >= 26 and n % 2 == 0 else 0,
         "hurdles": introduced(22, 2),
         "bars": introduced(31, 2),
