@@ -2,8 +2,8 @@
 
 #include "core/cSaveDataComponent_Player.h"
 #include "engine/Log.h"
-#include "run/cLevelListTRVK.h"
 #include "progression/cTraitsUpgradeData.h"
+#include "run/cLevelListTRVK.h"
 #include "run/cTriangluator.h"
 
 #include <fmt/format.h>
