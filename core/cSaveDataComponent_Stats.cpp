@@ -6,12 +6,23 @@
 #include "engine/Log.h"
 #include "social/cSocialPlayerManager.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
 using Stats = cSaveDataComponent_Stats::cSaveDataStats;
 
 bool InStatRange(int stat) { return stat >= 0 && stat < cSaveDataComponent_Stats::STAT_COUNT; }
+
+// Cut toward zero. Values come from files too, so ones beyond int (or not numbers at all)
+// are held at the ends of the range instead of converting with undefined behaviour.
+int TruncateToInt(float value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 2147483648.f) return std::numeric_limits<int>::max();
+  if (value <= -2147483648.f) return std::numeric_limits<int>::min();
+  return static_cast<int>(value);
+}
 
 void SaveGame() {
   if (auto* manager = Main::SaveDataManager.get()) manager->SaveGame();
@@ -87,7 +98,7 @@ float Stats::GetStatAsFloat(int stat, int statType) const {
   return InStatRange(stat) ? (*values)[static_cast<size_t>(stat)] : 0.f;
 }
 
-int Stats::GetStatAsInt(int stat, int statType) const { return static_cast<int>(GetStatAsFloat(stat, statType)); }
+int Stats::GetStatAsInt(int stat, int statType) const { return TruncateToInt(GetStatAsFloat(stat, statType)); }
 
 void Stats::ResetTempStats(bool bResetPreviousTempStats) {
   for (size_t i = 0; i < static_cast<size_t>(m_NumStats); ++i) {
@@ -99,7 +110,7 @@ void Stats::ResetTempStats(bool bResetPreviousTempStats) {
 void Stats::AddRunValuesToTotals() {
   // Whole numbers only, cut toward zero (2.9 adds 2, -2.9 adds -2).
   for (size_t i = 0; i < static_cast<size_t>(m_NumStats); ++i)
-    m_SaveStats[i] += static_cast<float>(static_cast<int>(m_TempStats[i]));
+    m_SaveStats[i] += static_cast<float>(TruncateToInt(m_TempStats[i]));
 }
 
 void Stats::CommitStatsToSaveData() {

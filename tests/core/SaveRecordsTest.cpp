@@ -2,6 +2,8 @@
 
 #include "core/Utf16Text.h"
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 using namespace savetest;
@@ -294,6 +296,13 @@ TEST_F(StatsRecord, OutOfRangeStatsAndTypes) {
   s.IncreaseTempStat(S::LOCKER_KEYS_COLLECTED, 2);
   s.IncreaseTempStat(S::LOCKER_KEYS_COLLECTED, 0.5f);
   EXPECT_EQ(s.GetStatAsInt(S::LOCKER_KEYS_COLLECTED, S::TEMP_STAT), 2);
+  // Totals read from a file may hold anything a float can.
+  s.m_SaveStats[S::PLAYER_SCORE] = 1e30f;
+  s.m_SaveStats[S::POINTS_DISTANCE] = std::nanf("");
+  s.m_SaveStats[S::VIDEO_CONTINUE] = -1e30f;
+  EXPECT_EQ(s.GetStatAsInt(S::PLAYER_SCORE, S::SAVE_STAT), std::numeric_limits<int>::max());
+  EXPECT_EQ(s.GetStatAsInt(S::POINTS_DISTANCE, S::SAVE_STAT), 0);
+  EXPECT_EQ(s.GetStatAsInt(S::VIDEO_CONTINUE, S::SAVE_STAT), std::numeric_limits<int>::min());
 }
 
 TEST_F(StatsRecord, LoadedRecordStartsWithZeroRunAndPreviousValues) {
