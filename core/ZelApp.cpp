@@ -14,6 +14,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/Texture2D.h"
 #include "platform/localisation/Localisation.h"
+#include "ui/cUIManager.h"
 
 #include <openssl/rand.h>
 #include <pugixml.hpp>
@@ -117,6 +118,24 @@ std::string NewGuid() {
     text += hex[bytes[i] & 0x0F];
   }
   return text;
+}
+
+// "top,bottom,left,right" as the safe-area message carries it; nothing unless there
+// are exactly four decimal numbers.
+std::optional<std::array<float, 4>> ParseSafeAreas(const std::string& text) {
+  std::vector<std::string_view> parts;
+  std::string_view rest(text);
+  for (size_t comma; (comma = rest.find(',')) != std::string_view::npos; rest.remove_prefix(comma + 1))
+    parts.push_back(rest.substr(0, comma));
+  parts.push_back(rest);
+  if (parts.size() != 4) return std::nullopt;
+  std::array<float, 4> values{};
+  for (size_t i = 0; i < 4; ++i) {
+    const auto value = ParseDecimal(parts[i]);
+    if (!value) return std::nullopt;
+    values[i] = *value;
+  }
+  return values;
 }
 
 void Replace(std::string& text, std::string_view mark, const std::string& with) {
@@ -264,27 +283,10 @@ bool ZelApp::OnMessage(const std::string& method, const std::string& argument) {
   return true;
 }
 
-std::optional<std::array<float, 4>> ZelApp::ParseSafeAreas(const std::string& text) {
-  std::vector<std::string_view> parts;
-  std::string_view rest(text);
-  for (size_t comma; (comma = rest.find(',')) != std::string_view::npos; rest.remove_prefix(comma + 1))
-    parts.push_back(rest.substr(0, comma));
-  parts.push_back(rest);
-  if (parts.size() != 4) return std::nullopt;
-  std::array<float, 4> values{};
-  for (size_t i = 0; i < 4; ++i) {
-    const auto value = ParseDecimal(parts[i]);
-    if (!value) return std::nullopt;
-    values[i] = *value;
-  }
-  return values;
-}
-
 void ZelApp::onSafeAreaChanged(const std::string& text) {
   const auto areas = ParseSafeAreas(text);
   if (!areas) return;
-  // The page framework has no safe-area frames yet to hand the insets to.
-  (void)areas;
+  cUIManager::SetSafeAreas((*areas)[0], (*areas)[1], (*areas)[2], (*areas)[3]);
 }
 
 // ---------------------------------------------------------------- alerts

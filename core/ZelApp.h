@@ -119,10 +119,6 @@ public:
   void ReadVersionXML();
   void VeltoReachabilityCheck();
 
-  // "top,bottom,left,right" as the safe-area message carries it; nothing unless
-  // there are exactly four decimal numbers.
-  static std::optional<std::array<float, 4>> ParseSafeAreas(const std::string& text);
-
   // Fields, in the order the shell declares them.
   bool m_UseLocTransalation = true;
   eOnlineStatus m_OnlineStatus = ONLINE_STATUS_NONE;

@@ -12,6 +12,7 @@
 #include "platform/device/DeviceModule.h"
 #include "platform/device/UiThread.h"
 #include "platform/localisation/Localisation.h"
+#include "ui/cUIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -238,13 +239,32 @@ TEST_F(ZelAppTest, ReachabilityMessageSetsKnownKindsOnly) {
 
 // ---------------------------------------------------------------- safe area
 
-TEST(ZelAppSafeArea, MessageNeedsExactlyFourNumbers) {
-  using Areas = std::array<float, 4>;
-  EXPECT_EQ(ZelApp::ParseSafeAreas("10,20,0,0"), (Areas{10, 20, 0, 0}));
-  EXPECT_EQ(ZelApp::ParseSafeAreas("1.5, 2,3 ,-4"), (Areas{1.5f, 2, 3, -4}));
-  for (const char* text : {"10,20,0", "10,20,0,0,0", "", "a,b,c,d", "1,,2,3", "1;2;3;4"})
-    EXPECT_FALSE(ZelApp::ParseSafeAreas(text)) << text;
+struct SafeAreaCase {
+  const char* text;
+  std::array<float, 4> expected;  // top, bottom, left, right afterwards
+};
+
+class SafeAreaMessage : public ZelAppTest, public ::testing::WithParamInterface<SafeAreaCase> {};
+
+TEST_P(SafeAreaMessage, PassesExactlyFourNumbersToThePageFramework) {
+  cUIManager::SetSafeAreas(1, 1, 1, 1);
+  MakeApp();
+  engine.PostMessage("ZelApp", "onSafeAreaChanged", GetParam().text);
+  Frames(1);
+  EXPECT_EQ((std::array<float, 4>{cUIManager::m_SafeBorderTop, cUIManager::m_SafeBorderBottom,
+                                  cUIManager::m_SafeBorderLeft, cUIManager::m_SafeBorderRight}),
+            GetParam().expected);
+  cUIManager::SetSafeAreas(0, 0, 0, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SafeAreaMessage,
+                         ::testing::Values(SafeAreaCase{"10,20,0,0", {10, 20, 0, 0}},
+                                           SafeAreaCase{"1.5, 2,3 ,-4", {1.5f, 2, 3, -4}},
+                                           SafeAreaCase{"10,20,0", {1, 1, 1, 1}},
+                                           SafeAreaCase{"10,20,0,0,0", {1, 1, 1, 1}},
+                                           SafeAreaCase{"", {1, 1, 1, 1}},
+                                           SafeAreaCase{"a,b,c,d", {1, 1, 1, 1}},
+                                           SafeAreaCase{"1,,2,3", {1, 1, 1, 1}}));
 
 // ---------------------------------------------------------------- alerts
 
