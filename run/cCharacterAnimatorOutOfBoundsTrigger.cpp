@@ -1,0 +1,16 @@
+#include "run/cCharacterAnimatorOutOfBoundsTrigger.h"
+
+#include "engine/animation/Animator.h"
+#include "run/cPawn.h"
+
+void cCharacterAnimatorOutOfBoundsTrigger::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&) {
+  if (!m_bLookedUp) {
+    m_bLookedUp = true;
+    m_Pawn = animator.GetComponentInParent<cPawn>();
+  }
+}
+
+void cCharacterAnimatorOutOfBoundsTrigger::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo& state) {
+  if (state.normalizedTime >= 0.8f)
+    if (cPawn* pawn = m_Pawn.get()) pawn->m_bFinsihedTouchDown = true;
+}

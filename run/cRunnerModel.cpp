@@ -1,0 +1,95 @@
+#include "run/cRunnerModel.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "platform/ragdoll/PropHolder.h"
+#include "platform/ragdoll/PuppetBehaviour.h"
+#include "platform/ragdoll/Ragdoll.h"
+#include "platform/ragdoll/RagdollDefinition.h"
+#include "platform/ragdoll/RagdollProp.h"
+#include "run/cPawn.h"
+
+namespace {
+
+engine::Transform* Bone(const char* name, engine::Transform* parent, const glm::vec3& local) {
+  engine::GameObject* bone = engine::GameObject::Create(name, parent);
+  bone->transform().SetLocalPosition(local);
+  return &bone->transform();
+}
+
+void SetLayerTree(engine::Transform& t, int layer) {
+  t.gameObject().SetLayer(layer);
+  for (int i = 0; i < t.childCount(); ++i) SetLayerTree(*t.GetChild(i), layer);
+}
+
+}  // namespace
+
+engine::GameObject* cRunnerModel::Build(bool kelvar) {
+  if (engine::LayerMask::LayerToName(kRunnerLayer).empty()) engine::LayerMask::SetLayerName(kRunnerLayer, "Player");
+  engine::Engine::BuildScope build;
+  engine::GameObject* holder = engine::GameObject::Create(kelvar ? "Kelvar model" : "Runner model");
+  engine::GameObject* runner = engine::GameObject::Create(kelvar ? "Kelvar" : "Runner", &holder->transform());
+
+  engine::Transform* root = Bone("rootbone", &runner->transform(), {0, 0, 0});
+  engine::Transform* pelvis = Bone("Bip01 Pelvis", root, {0, 1.0f, 0});
+  engine::Transform* spine = Bone("Bip01 Spine1", pelvis, {0, 0.15f, 0});
+  Bone("Bip01 Head", spine, {0, 0.45f, 0});
+  Bone("Bip01 L Forearm", Bone("Bip01 L UpperArm", spine, {-0.22f, 0.35f, 0}), {0, -0.3f, 0});
+  engine::Transform* rightForearm = Bone("Bip01 R Forearm", Bone("Bip01 R UpperArm", spine, {0.22f, 0.35f, 0}), {0, -0.3f, 0});
+  Bone("ball_bone", rightForearm, {0, -0.3f, 0.1f});
+  Bone("Bip01 L Calf", Bone("Bip01 L Thigh", pelvis, {-0.1f, -0.05f, 0}), {0, -0.45f, 0});
+  Bone("Bip01 R Calf", Bone("Bip01 R Thigh", pelvis, {0.1f, -0.05f, 0}), {0, -0.45f, 0});
+  SetLayerTree(runner->transform(), kRunnerLayer);
+
+  auto* capsule = runner->AddComponent<engine::CapsuleCollider>();
+  capsule->SetRadius(0.3f);
+  capsule->SetHeight(1.8f);
+  capsule->SetCenter({0, 0.9f, 0});
+  auto* body = runner->AddComponent<engine::Rigidbody>();
+  body->SetMass(kBodyMass);
+  body->SetFreezeRotation(true);
+  cCharacterBase::RegisterAnimatorHooks();
+  auto* animator = runner->AddComponent<engine::Animator>();
+  if (auto controller = engine::AnimatorController::Load(kAnimatorPath))
+    animator->SetController(controller);
+  else
+    engine::Log::Error("[cRunnerModel] (Build) No runner animator at '{0}'", kAnimatorPath);
+
+  auto* pawn = runner->AddComponent<cPawn>();
+  pawn->m_Rigidbody = body;
+  pawn->m_Animator = animator;
+  pawn->m_FloorLayer = engine::LayerMask(engine::LayerMask::kDefaultRaycastLayers & ~(1u << kRunnerLayer));
+
+  engine::GameObject* ragdollRoot = engine::GameObject::Create(platform::Ragdoll::kRootName, &holder->transform());
+  ragdollRoot->SetLayer(kRunnerLayer);
+  auto* ragdoll = ragdollRoot->AddComponent<platform::Ragdoll>();
+  const auto definition = engine::Resources::LoadJson(kRagdollPath);
+  if (definition && ragdoll->Setup(runner->transform(), platform::RagdollDefinition::FromJson(*definition))) {
+    ragdoll->SetOwner(pawn);
+    ragdoll->IgnoreCollisionsWith(*capsule);
+    pawn->m_Ragdoll = ragdoll;
+    pawn->m_RagdollBehaviour = ragdoll->behaviour();
+    pawn->m_PickupPropHolder = ragdoll->propHolder();
+    ragdoll->behaviour()->groundLayers = pawn->m_FloorLayer;
+    if (const platform::RagdollMuscle* pelvisMuscle = ragdoll->GetMuscle("Bip01 Pelvis"))
+      pawn->m_DeadTargetRoot = pelvisMuscle->object;
+  } else {
+    engine::Log::Error("[cRunnerModel] (Build) No runner ragdoll at '{0}'", kRagdollPath);
+  }
+  return holder;
+}
+
+engine::GameObject* cRunnerModel::BuildFootball() {
+  engine::Engine::BuildScope build;
+  engine::GameObject* ball = engine::GameObject::Create("Football");
+  ball->AddComponent<engine::SphereCollider>()->SetRadius(0.12f);
+  ball->AddComponent<engine::Rigidbody>()->SetMass(0.4f);
+  ball->AddComponent<platform::RagdollProp>();
+  return ball;
+}

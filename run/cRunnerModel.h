@@ -1,0 +1,17 @@
+#pragma once
+// The runner model as the player manager spawns it: a holder with the runner (body,
+// capsule, animator, skeleton under "rootbone" with the ball bone) and, beside it,
+// the ragdoll root; and the football it carries.
+#include "engine/GameObject.h"
+
+class cRunnerModel {
+public:
+  static constexpr const char* kAnimatorPath = "runner/runner_animator.json";
+  static constexpr const char* kRagdollPath = "runner/runner_ragdoll.json";
+  static constexpr int kRunnerLayer = 9;  // "Player": the runner and its muscles
+  static constexpr float kBodyMass = 120.0f;
+
+  // A runner model at the origin; the featured athlete differs only in its name.
+  static engine::GameObject* Build(bool kelvar = false);
+  static engine::GameObject* BuildFootball();
+};
