@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
+#include "presentation/cQualityManager.h"
 #include "progression/ZelStore.h"
 #include "progression/cExperienceManager.h"
 #include "progression/cSponsorCompleteScreen.h"
@@ -251,7 +252,12 @@ void cGameManager::EnterState(eState entering, eState previous) {
       break;
     case S::PAUSE_AFTER_LOAD:
       ShowPage(P::VIDEO_BACKGROUND_SCREEN);
-      m_fGameFinishingLoadTimer = 0.25f;  // the medium quality's wait
+      m_fGameFinishingLoadTimer = 0.25f;
+      if (Main::QualityManager) {
+        const auto quality = Main::QualityManager->m_CurrentQuality;
+        if (quality == cQualityManager::eQuality::HIGH) m_fGameFinishingLoadTimer = 0.15f;
+        if (quality == cQualityManager::eQuality::LOW) m_fGameFinishingLoadTimer = 0.35f;
+      }
       break;
     case S::LOADING:
     case S::SHOWING_POPUP:
