@@ -1,5 +1,7 @@
 #include "SaveTestFixture.h"
 
+#include "app/GameScenes.h"
+#include "engine/Scene.h"
 #include "core/NrbfWriter.h"
 #include "core/StreamEncryption.h"
 #include "core/Base64.h"
@@ -336,4 +338,24 @@ TEST_F(SaveStore, ShortOrMissingArraysOfEveryRecordAreBroughtToSize) {
   stats->CommitStatsToSaveDataWithAchievements();
   ASSERT_FALSE(agent().batches.empty());
   EXPECT_EQ(agent().batches.back().size(), 2u);
+}
+
+TEST_F(SaveStore, BootSceneLoadsTheRecordsBeforeMainExists) {
+  // A save from an earlier run, under the keys the boot scene uses.
+  Build({"player", "stats", "achievements", true});
+  player->GetSaveData().SetSurgePoints(321);
+  manager->SaveGame();
+  StartEngine();
+  engine::PlayerPrefs::Reload();
+  bool mainExistedAtStart = true;
+  const int id = cSaveDataManager::OnGameDataStart.Add([&] { mainExistedAtStart = static_cast<bool>(Main::GameManager); });
+  GameScenes::RegisterAll();
+  engine::SceneManager::LoadSceneAsync(GameScenes::kBootScene, engine::LoadSceneMode::Single);
+  for (int i = 0; i < 300 && !Main::GameManager; ++i) Frame();
+  cSaveDataManager::OnGameDataStart.Remove(id);
+  EXPECT_FALSE(mainExistedAtStart);
+  ASSERT_TRUE(Main::GameManager) << "Main was not loaded";
+  ASSERT_TRUE(Main::SaveDataPlayer());
+  EXPECT_EQ(Main::SaveDataPlayer()->GetSurgePoints(), 321);
+  EXPECT_TRUE(fs::exists(File("zmsvg01_player.zmg")));
 }
