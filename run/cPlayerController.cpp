@@ -4,6 +4,7 @@
 #include "core/cSaveDataComponent_Player.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "run/cInputManager.h"
 #include "run/cPawn.h"
 
 #include <cmath>
@@ -20,13 +21,21 @@ void cPlayerController::ProcessTapUp(glm::vec2, glm::vec2 end) {
 }
 
 void cPlayerController::ProcessSwipe(glm::vec2 start, glm::vec2 end) {
-  if (m_bTiltEnabled) return;
+  // A swipe acts once, on the sample where the finger lifts.
+  if (m_bTiltEnabled || (m_InputManager && m_InputManager->IsPressed())) return;
   if (glm::length(end - start) >= m_fGestureSwipeMinDistance) HandleGesture(end - start);
 }
 
 void cPlayerController::Start() {
+  m_InputManager = Main::InputManager;
+  if (cInputManager* input = m_InputManager.get()) input->RegisterInputReceiver(this, true);
   if (auto* record = Main::SaveDataPlayer())
     m_bTiltEnabled = !record->GetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_DISABLED_TILT);
+}
+
+// The touch input keeps a plain pointer to its receiver.
+void cPlayerController::OnDestroy() {
+  if (cInputManager* input = m_InputManager.get()) input->RegisterInputReceiver(this, false);
 }
 
 void cPlayerController::HandleGesture(glm::vec2 v) {

@@ -18,6 +18,7 @@ public:
   void ProcessSwipe(glm::vec2 start, glm::vec2 end) override;
 
   void Start() override;
+  void OnDestroy() override;
   void Update() override;
 
   // The move of a swipe along v (screen pixels, y up).

@@ -67,6 +67,7 @@ protected:
       players->m_CharacterPrefab = [] { return cRunnerModel::Build(false); };
       players->m_KelvarPrefab = [] { return cRunnerModel::Build(true); };
       players->m_FootballProp = [] { return cRunnerModel::BuildFootball(); };
+      AddServices();
     }
     level = std::make_shared<cLevelTRVK>();
     level->m_vSpawnPosition = glm::vec3(0.0f);
@@ -80,6 +81,9 @@ protected:
     engine::Log::RemoveSink(logSink);
     engine::Trace::CaptureTo(nullptr);
   }
+
+  // More of the main scene, made with the rest.
+  virtual void AddServices() {}
 
   void Spawn() {
     players->SpawnPlayer();
