@@ -8,6 +8,7 @@ void cCharacterAnimatorOutOfBoundsTrigger::OnStateEnter(engine::Animator& animat
     m_bLookedUp = true;
     m_Pawn = animator.GetComponentInParent<cPawn>();
   }
+  animator.applyRootMotion = true;
 }
 
 void cCharacterAnimatorOutOfBoundsTrigger::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo& state) {

@@ -7,7 +7,9 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/physics/Rigidbody.h"
 #include "platform/ragdoll/PuppetBehaviour.h"
 #include "platform/ragdoll/Ragdoll.h"
@@ -68,13 +70,32 @@ bool cPawn::IsStateAnyFailedState(eState state) {
   return state == eState::FALLING || state == eState::DEAD || state == eState::OUT_OF_BOUNDS;
 }
 
+// The length of the clip the model plays, else the length authored with the tuning.
+float cPawn::ClipLength(const cPlayerPawnData::sClip& clip) const {
+  if (const auto* player = GetComponent<engine::ClipPlayer>(); player && player->clips())
+    if (const engine::AnimationClip* found = player->clips()->Find(clip.m_Name)) return found->length;
+  return clip.m_fLength;
+}
+
+bool cPawn::OnMessage(const std::string& method, const std::string&) {
+  if (method == "FinishedJuke") {
+    FinishedJuke();
+    return true;
+  }
+  if (method == "DropFootball") {
+    DropFootball();
+    return true;
+  }
+  return false;
+}
+
 void cPawn::Awake() {
   cCharacterBase::Awake();
   if (!m_PlayerPawnData) m_PlayerPawnData = cPlayerPawnData::Load();
   if (!m_Rigidbody) m_Rigidbody = GetComponent<engine::Rigidbody>();
   if (!m_Animator) m_Animator = GetComponent<engine::Animator>();
-  m_fJukeDuration = m_PlayerPawnData->m_JukeClip.m_fLength;
-  m_fSpinDuration = m_PlayerPawnData->m_SpinClip.m_fLength;
+  m_fJukeDuration = ClipLength(m_PlayerPawnData->m_JukeClip);
+  m_fSpinDuration = ClipLength(m_PlayerPawnData->m_SpinClip);
   if (engine::Animator* animator = m_Animator.get()) {
     const int count = animator->GetInteger(ANIM_INTRO_FIDGET_COUNT_INT);
     animator->SetFloat(ANIM_INTRO_FIDGET_INDEX_FLOAT, static_cast<float>(count > 0 ? engine::Random::Range(0, count) : 0));

@@ -5,6 +5,7 @@
 // scoring, the dodge judgement of defenders after a move, and Surge mode.
 #include "core/cTimer.h"
 #include "progression/cTraitsUpgradeData.h"
+#include "run/cPlayerPawnData.h"
 #include "run/cCharacterBase.h"
 #include "run/eDirection.h"
 
@@ -16,7 +17,6 @@
 #include <vector>
 
 class cEnemyAI;
-class cPlayerPawnData;
 
 class cPawn : public cCharacterBase {
 public:
@@ -111,6 +111,8 @@ public:
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
+  // Clip events: "FinishedJuke", "DropFootball".
+  bool OnMessage(const std::string& method, const std::string& argument) override;
 
   void SetState(eState state);
   void SetStateNoActions(eState state) { m_State = state; }
@@ -166,6 +168,7 @@ private:
   void UpdateSurgeMode(float dt);
   bool IsPlayerInputEnabled() const;
   float DodgeCurveProgress(float p) const;
+  float ClipLength(const cPlayerPawnData::sClip& clip) const;
 
   bool m_bHasKnockedDownReason = false;
   int m_nTurnFrame = -1;  // the frame of the last steering input

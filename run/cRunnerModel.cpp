@@ -3,7 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,12 +19,6 @@
 #include "run/cPawn.h"
 
 namespace {
-
-engine::Transform* Bone(const char* name, engine::Transform* parent, const glm::vec3& local) {
-  engine::GameObject* bone = engine::GameObject::Create(name, parent);
-  bone->transform().SetLocalPosition(local);
-  return &bone->transform();
-}
 
 void SetLayerTree(engine::Transform& t, int layer) {
   t.gameObject().SetLayer(layer);
@@ -36,15 +33,10 @@ engine::GameObject* cRunnerModel::Build(bool kelvar) {
   engine::GameObject* holder = engine::GameObject::Create(kelvar ? "Kelvar model" : "Runner model");
   engine::GameObject* runner = engine::GameObject::Create(kelvar ? "Kelvar" : "Runner", &holder->transform());
 
-  engine::Transform* root = Bone("rootbone", &runner->transform(), {0, 0, 0});
-  engine::Transform* pelvis = Bone("Bip01 Pelvis", root, {0, 1.0f, 0});
-  engine::Transform* spine = Bone("Bip01 Spine1", pelvis, {0, 0.15f, 0});
-  Bone("Bip01 Head", spine, {0, 0.45f, 0});
-  Bone("Bip01 L Forearm", Bone("Bip01 L UpperArm", spine, {-0.22f, 0.35f, 0}), {0, -0.3f, 0});
-  engine::Transform* rightForearm = Bone("Bip01 R Forearm", Bone("Bip01 R UpperArm", spine, {0.22f, 0.35f, 0}), {0, -0.3f, 0});
-  Bone("ball_bone", rightForearm, {0, -0.3f, 0.1f});
-  Bone("Bip01 L Calf", Bone("Bip01 L Thigh", pelvis, {-0.1f, -0.05f, 0}), {0, -0.45f, 0});
-  Bone("Bip01 R Calf", Bone("Bip01 R Thigh", pelvis, {0.1f, -0.05f, 0}), {0, -0.45f, 0});
+  if (auto skeleton = engine::Skeleton::Load(kSkeletonPath))
+    skeleton->Instantiate(runner->transform());
+  else
+    engine::Log::Error("[cRunnerModel] (Build) No character skeleton at '{0}'", kSkeletonPath);
   SetLayerTree(runner->transform(), kRunnerLayer);
 
   auto* capsule = runner->AddComponent<engine::CapsuleCollider>();
@@ -60,6 +52,9 @@ engine::GameObject* cRunnerModel::Build(bool kelvar) {
     animator->SetController(controller);
   else
     engine::Log::Error("[cRunnerModel] (Build) No runner animator at '{0}'", kAnimatorPath);
+
+  auto* clips = runner->AddComponent<engine::ClipPlayer>();
+  clips->SetClips(engine::AnimationClipLibrary::Load(kClipsPath));
 
   auto* pawn = runner->AddComponent<cPawn>();
   pawn->m_Rigidbody = body;

@@ -54,6 +54,22 @@ TEST_F(RunnerFixture, JukeZeroesAndCapsRunSpeedSpinOnlyCaps) {
   EXPECT_LE(runner->m_fRunSpeedPercent, 0.25f);
 }
 
+TEST_F(RunnerFixture, ClipEventsLiftTheJukeCapAndDropTheBallInTheCelebration) {
+  StartPlay();
+  runner->Juke(eDirection::LEFT);
+  RunFor(0.5f);
+  EXPECT_FLOAT_EQ(runner->m_fCurrentMaxRunSpeedPercentage, 0.1f);
+  RunFor(0.14f);
+  EXPECT_FLOAT_EQ(runner->m_fCurrentMaxRunSpeedPercentage, 1.0f) << "the juke clip's FinishedJuke";
+  EXPECT_EQ(runner->GetState(), State::JUKING);
+  RunFor(0.3f);
+  ASSERT_EQ(runner->GetState(), State::RUNNING);
+  runner->OnEnterVictoryZone();
+  EXPECT_NE(runner->m_PickupPropHolder->currentProp(), nullptr);
+  RunFor(1.0f);
+  EXPECT_EQ(runner->m_PickupPropHolder->currentProp(), nullptr) << "spiked with the touchdown clip's DropFootball";
+}
+
 TEST_F(RunnerFixture, JukeMovesTheRunnerItsDodgeDistanceSideways) {
   StartPlay();
   const float x0 = runner->transform().position().x;

@@ -10,19 +10,24 @@ namespace {
 using State = cPawn::eState;
 
 TEST_F(RunnerFixture, SkeletonRecordsHolderRunnerAndEveryBoneWithTheBallBoneInWorldSpace) {
-  ASSERT_EQ(runner->m_ReplayDataRecordMap.size(), 15u) << "holder, runner and 13 bones from rootbone down";
+  ASSERT_EQ(runner->m_ReplayDataRecordMap.size(), 23u) << "holder, runner and 21 bones from rootbone down";
   EXPECT_EQ(runner->m_ReplayDataRecordMap[0].get(), &*players->m_CharacterHolder);
   ASSERT_TRUE(runner->m_BallBone);
   EXPECT_EQ(runner->m_BallBone->transform().childCount(), 1) << "the helper makes it record in world space";
-  EXPECT_EQ(runner->m_ReplayData.size(), 15u * 101u);
+  EXPECT_EQ(runner->m_ReplayData.size(), 23u * 101u);
   ASSERT_FALSE(replay->m_ReplayObjects.empty());
   EXPECT_EQ(replay->m_ReplayObjects.front(), static_cast<iReplayObject*>(runner));
 }
 
 TEST_F(RunnerFixture, PlaybackBlendsLeafBonesLocallyAndParentsInTheWorld) {
-  engine::Transform* head = runner->transform().Find("rootbone/Bip01 Pelvis/Bip01 Spine1/Bip01 Head");
-  engine::Transform* pelvis = runner->transform().Find("rootbone/Bip01 Pelvis");
+  engine::Transform* head = nullptr;
+  engine::Transform* pelvis = nullptr;
+  for (const auto& bone : runner->m_ReplayDataRecordMap) {
+    if (bone && bone->name() == "Bip01 Head") head = &bone->transform();
+    if (bone && bone->name() == "Bip01 Pelvis") pelvis = &bone->transform();
+  }
   ASSERT_TRUE(head && pelvis);
+  ASSERT_EQ(head->childCount(), 0);
   const glm::vec3 head0 = head->localPosition(), pelvis0 = pelvis->position();
   runner->OnReplayRecordFrame({0, 0, 0.0f, 0.0f});
   head->SetLocalPosition(head0 + glm::vec3(0, 0, 0.4f));
