@@ -16,10 +16,16 @@
 #include "engine/render/CanvasScaler.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "presentation/cAudioManager.h"
+#include "presentation/cCameraManager.h"
 #include "progression/cExperienceManager.h"
 #include "progression/cSponsorsManager.h"
 #include "progression/cTweakablesManager.h"
 #include "progression/cZelStoreManager.h"
+#include "run/cGameModeManager.h"
+#include "run/cInputManager.h"
 #include "services/AdFrameworkInterface.h"
 #include "services/AdFrameworkManager.h"
 #include "services/ZMMessageManager.h"
@@ -75,6 +81,14 @@ void BuildMain(engine::Scene&) {
   engine::GameObject::Create("AdFrameworkInterface")->AddComponent<AdFrameworkInterface>();
   engine::GameObject::Create("ZMMessageManager")->AddComponent<ZMMessageManager>();
   engine::GameObject::Create("AnalyticsManager")->AddComponent<cAnalyticsManager>();
+  engine::GameObject::Create("AudioManager")->AddComponent<cAudioManager>();
+  engine::GameObject::Create("CameraManager")->AddComponent<cCameraManager>();
+  engine::GameObject::Create("GameModeManager")->AddComponent<cGameModeManager>();
+  // Touch input lives on the interface's event-system object.
+  auto* eventSystem = engine::GameObject::Create("EventSystem");
+  eventSystem->AddComponent<engine::EventSystem>();
+  eventSystem->AddComponent<engine::StandaloneInputModule>();
+  eventSystem->AddComponent<cInputManager>();
   engine::GameObject::Create("GameManager")->AddComponent<cGameManager>();
 }
 

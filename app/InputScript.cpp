@@ -61,6 +61,23 @@ nlohmann::json PerformTouch(const nlohmann::json& entry) {
   return {{"delivered", input != nullptr}, {"finger", finger}, {"phase", entry["phase"]}};
 }
 
+// ------------------------------------------------------------ tilt
+
+bool ValidateTilt(const nlohmann::json& entry, std::string* error) {
+  for (const char* axis : {"x", "y", "z"})
+    if (entry.contains(axis) && !entry[axis].is_number())
+      return Fail(error, "tilt \"x\", \"y\" and \"z\" must be numbers (the device's acceleration in g)");
+  return true;
+}
+
+// The device's acceleration from that frame on; a missing axis is the phone lying flat.
+nlohmann::json PerformTilt(const nlohmann::json& entry) {
+  engine::Input* input = engine::Input::Instance();
+  const glm::vec3 acceleration{entry.value("x", 0.0f), entry.value("y", 0.0f), entry.value("z", -1.0f)};
+  if (input) input->SetAcceleration(acceleration);
+  return {{"delivered", input != nullptr}, {"x", acceleration.x}, {"y", acceleration.y}, {"z", acceleration.z}};
+}
+
 // ------------------------------------------------------------ button
 
 bool ValidateButton(const nlohmann::json& entry, std::string* error) {
@@ -182,9 +199,10 @@ nlohmann::json PerformAlert(const nlohmann::json& entry) {
   return result;
 }
 
-const std::array<InputScript::Kind, 6> kKinds = {{
+const std::array<InputScript::Kind, 7> kKinds = {{
     {"back", true, ValidateBack, PerformBack},
     {"touch", true, ValidateTouch, PerformTouch},
+    {"tilt", true, ValidateTilt, PerformTilt},
     {"button", false, ValidateButton, PerformButton},
     {"native_message", false, ValidateNativeMessage, PerformNativeMessage},
     {"deep_link", false, ValidateDeepLink, PerformDeepLink},

@@ -8,6 +8,7 @@
 #include "core/cSaveDataManager.h"
 #include "core/ZelApp.h"
 #include "core/cDeepLinkManager.h"
+#include "core/cSaveDataComponent_Player.h"
 #include "core/cSceneManager.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -23,6 +24,8 @@
 #include "progression/cSponsorsManager.h"
 #include "progression/cTweakablesManager.h"
 #include "progression/cZelStoreManager.h"
+#include "run/cCountDown.h"
+#include "run/cGameModeManager.h"
 #include "run/cLevelManager.h"
 #include "services/AdFrameworkInterface.h"
 #include "services/AdFrameworkManager.h"
@@ -82,6 +85,15 @@ void cGameManager::Awake() {
 }
 
 void cGameManager::OnDestroy() { cDeepLinkManager::OnDeepLinkReceived.Remove(m_nDeepLinkHandler); }
+
+void cGameManager::CheckIfGameHasBeenCompleted() {
+  const cSaveDataComponent_Stats::cSaveDataStats* stats = Main::SaveDataStats();
+  const cLevelManager* levels = Main::LevelManager.get();
+  const cGameModeManager* run = Main::GameModeManager.get();
+  if (stats && !stats->GetHasCompletedTheGame() && levels && run && run->m_bWon &&
+      levels->m_iCurrentLevelIndex + 1 >= cSaveDataComponent_Player::cSaveDataPlayer::NUM_LEVELS)
+    m_GameBeaten = true;
+}
 
 void cGameManager::Start() {
   auto* stats = Main::SaveDataStats();
@@ -183,7 +195,12 @@ void cGameManager::EnterState(eState entering, eState previous) {
     case S::TRANSITION: break;  // ambience off comes with the audio manager
     case S::FREE_GIFT_ENTER: ShowPage(P::FREE_GIFT_SCREEN); break;
     case S::TITLE_SCREEN: EnterTitleScreen(previous); break;
-    case S::LEVEL_STARTING: HidePage(P::TOP_BAR_SCREEN); break;
+    case S::LEVEL_STARTING:
+      m_RunData.StartNewRun();
+      HidePage(P::TOP_BAR_SCREEN);
+      if (Main::m_GameplayScreenCountDown) Main::m_GameplayScreenCountDown->SetCountdownState(cCountDown::eState::OFF);
+      if (Main::GameModeManager) StartRoutine(Main::GameModeManager->SetupGame());
+      break;
     case S::PLAYING:
       HidePage(P::LEVEL_LOADING_SCREEN);
       HidePage(P::VIDEO_BACKGROUND_SCREEN);
@@ -205,6 +222,7 @@ void cGameManager::EnterState(eState entering, eState previous) {
       HidePage(P::GAMEPLAY_SCREEN);
       HidePage(P::REPLAY_SCREEN);
       ShowPage(P::TOP_BAR_SCREEN);
+      m_RunData.RunComplete();
       break;
     case S::LEVEL_SELECT: {
       ShowPage(P::LEVEL_SELECT_SCREEN);

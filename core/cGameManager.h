@@ -6,6 +6,7 @@
 #include "engine/AsyncOperation.h"
 #include "engine/Component.h"
 #include "progression/ITweakable.h"
+#include "run/cRunData.h"
 #include "ui/cPage.h"
 
 #include <chrono>
@@ -73,6 +74,8 @@ public:
   void BackToMenus();
   void BackFromGameScene();
   void Cleanup();
+  // Marks the game beaten when this run won the last level.
+  void CheckIfGameHasBeenCompleted();
   bool ShouldShowAdverts() const;
   void SetAdsPageClosedTime();
   bool HasShownAds() const { return m_bShowedAds; }
@@ -114,6 +117,7 @@ public:
   bool m_NarrativePopupPending = false;
   bool m_GameBeaten = false;
   bool m_bLevelCompletedAndRetried = false;
+  cRunData m_RunData;  // the run counters, kept for the life of the app
   float m_fTimeInState = 0.0f;
   eCleanup m_Cleanup = eCleanup::DONE;
   std::shared_ptr<engine::AsyncOperation> m_AsyncUnloadResources;

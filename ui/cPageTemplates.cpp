@@ -2,10 +2,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "progression/cSponsorCompleteScreen.h"
+#include "run/cCountDown.h"
 #include "ui/cButton.h"
+#include "ui/cScoreGameplayPopup.h"
 
 #include <map>
 #include <utility>
@@ -25,6 +29,22 @@ void AddButton(engine::GameObject* content, const char* name, B id, S toState = 
   button->m_Button = id;
   button->m_ToGameState = toState;
   button->m_bAccessButtonGlobally = true;
+}
+
+// The run's widgets on the in-game HUD: the 3-2-1 countdown and the score popups.
+void AddRunWidgets(engine::GameObject* content) {
+  auto* widget = engine::GameObject::Create("CountDown", &content->transform());
+  widget->AddComponent<engine::RectTransform>();
+  auto* countdown = widget->AddComponent<cCountDown>();
+  auto* circle = engine::GameObject::Create("Circle", &widget->transform());
+  circle->AddComponent<engine::RectTransform>();
+  countdown->m_CircleImage = circle->AddComponent<engine::Image>();
+  auto* label = engine::GameObject::Create("Number", &widget->transform());
+  label->AddComponent<engine::RectTransform>();
+  countdown->m_CountDownText = label->AddComponent<engine::Text>();
+  auto* popup = engine::GameObject::Create("ScoreGameplayPopup", &content->transform());
+  popup->AddComponent<engine::RectTransform>();
+  popup->AddComponent<cScoreGameplayPopup>();
 }
 
 struct ButtonSpec {
@@ -75,9 +95,11 @@ cUIManager::PageTemplate cPageTemplates::Find(const std::string& name) {
   auto it = ButtonPages().find(name);
   if (it == ButtonPages().end()) return {};
   const std::vector<ButtonSpec>* buttons = &it->second;
-  return [buttons](cPage::ePage page) {
+  const bool hud = name == "GameplayScreen";
+  return [buttons, hud](cPage::ePage page) {
     auto* root = BuildStandardPage(page);
     for (const auto& b : *buttons) AddButton(Content(root), b.name, b.id, b.toState);
+    if (hud) AddRunWidgets(Content(root));
     return root;
   };
 }

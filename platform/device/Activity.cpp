@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "platform/device/DeviceEvents.h"
 #include "platform/device/DeviceWindow.h"
+#include "platform/device/InputAgent.h"
 #include "platform/device/UiThread.h"
 
 #include <filesystem>
@@ -24,6 +25,8 @@ Activity::Activity()
     return {};
   });
   Define("moveTaskToBack", [this](const JavaArgs& args) -> JavaValue { return moveTaskToBack(Arg<bool>(args, 0)); });
+  // The desktop records every touch sample between frames, as the maker's agent does.
+  SetField("mInputAgent", std::static_pointer_cast<JavaObject>(std::make_shared<InputAgent>()));
 }
 
 std::shared_ptr<Activity> Activity::Current() {

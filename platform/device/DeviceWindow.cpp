@@ -10,6 +10,7 @@
 namespace platform {
 namespace {
 std::atomic<SDL_Window*> g_Window{nullptr};  // read by the UI thread for message boxes
+std::atomic<float> g_HeadlessDpi{DeviceWindow::kHeadlessDpi};
 }
 
 void DeviceWindow::Set(SDL_Window* window) {
@@ -39,7 +40,9 @@ float DeviceWindow::Dpi() {
     float dpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0 && dpi > 0) return dpi;
   }
-  return kHeadlessDpi;
+  return g_HeadlessDpi.load();
 }
+
+void DeviceWindow::SetHeadlessDpi(float dpi) { g_HeadlessDpi.store(dpi); }
 
 }  // namespace platform

@@ -24,6 +24,8 @@ public:
   // Main thread: the window's drawable size in pixels and the display's density.
   static std::pair<int, int> Size();
   static float Dpi();
+  // The headless phone's density (kHeadlessDpi until set), for runs that play another screen.
+  static void SetHeadlessDpi(float dpi);
 };
 
 }  // namespace platform

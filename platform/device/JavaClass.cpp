@@ -1,5 +1,6 @@
 #include "platform/device/JavaClass.h"
 
+#include "platform/device/AgentSubstitute.h"
 #include "platform/device/AndroidLog.h"
 #include "platform/device/ClassLoader.h"
 #include "platform/device/FileProvider.h"
@@ -30,7 +31,7 @@ Registry& Classes() {
   static Registry* registry = [] {
     auto* r = new Registry;
     for (auto c : {MakeClassClass(), AndroidLog::MakeClass(), VeltoPlayer::MakeClass(), FileProvider::MakeClass(),
-                   TrunkService::MakeClass()})
+                   TrunkService::MakeClass(), AgentSubstitute::MakeClass()})
       r->classes[c->getName()] = c;
     return r;
   }();

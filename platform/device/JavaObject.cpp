@@ -20,4 +20,16 @@ std::shared_ptr<JavaObject> JavaObject::CallObject(const std::string& method, co
   throw JavaException("java.lang.ClassCastException: " + m_ClassName + "." + method + " returns no object");
 }
 
+JavaValue JavaObject::GetField(const std::string& field) const {
+  std::lock_guard guard(m_FieldLock);
+  auto it = m_Fields.find(field);
+  if (it == m_Fields.end()) throw JavaException("java.lang.NoSuchFieldError: " + m_ClassName + "." + field);
+  return it->second;
+}
+
+void JavaObject::SetField(const std::string& field, JavaValue value) {
+  std::lock_guard guard(m_FieldLock);
+  m_Fields[field] = std::move(value);
+}
+
 }  // namespace platform

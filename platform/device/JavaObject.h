@@ -4,6 +4,7 @@
 // never change afterwards, so calls may come from any thread.
 #include <functional>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,10 @@ public:
   // An object-returning call: a null result fails with kNullResultMessage.
   std::shared_ptr<JavaObject> CallObject(const std::string& method, const JavaArgs& args = {}) const;
 
+  // Instance fields by name; reading one never set fails with NoSuchFieldError.
+  JavaValue GetField(const std::string& field) const;
+  void SetField(const std::string& field, JavaValue value);
+
   // Typed argument access for method bodies; a wrong type fails as Java would.
   template <class T>
   static const T& Arg(const JavaArgs& args, size_t index) {
@@ -61,6 +66,8 @@ protected:
 private:
   std::string m_ClassName;
   std::map<std::string, Method> m_Methods;
+  mutable std::mutex m_FieldLock;  // fields may be written on the UI thread
+  std::map<std::string, JavaValue> m_Fields;
 };
 
 }  // namespace platform

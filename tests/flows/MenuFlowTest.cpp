@@ -44,7 +44,8 @@ TEST(MenuFlow, ScriptedCareerRunLoadsTheStadiumAndTheCareerMapUnloadsIt) {
   for (const auto& l : game.Lines("game_state")) changes.push_back(l["from"].get<std::string>() + ">" + l["to"].get<std::string>());
   const std::vector<std::string> expected = {"LOADING>TITLE_SCREEN", "TITLE_SCREEN>LEVEL_SELECT",
                                              "LEVEL_SELECT>LEVEL_LOADING", "LEVEL_LOADING>LEVEL_STARTING",
-                                             "LEVEL_STARTING>LEVEL_COMPLETE", "LEVEL_COMPLETE>LEVEL_SELECT"};
+                                             "LEVEL_STARTING>PLAYING", "PLAYING>LEVEL_COMPLETE",
+                                             "LEVEL_COMPLETE>LEVEL_SELECT"};
   EXPECT_EQ(changes, expected);
   // The loading page came in before the stadium load started.
   int pageIn = -1, sceneLoad = -1;
@@ -147,9 +148,9 @@ namespace {
 
 TEST(MenuFlow, LeavingARunFromThePauseUnloadsTheStadiumAfterTheTransition) {
   GameHarness game(R"({"frame": 30, "kind": "button", "button": "SET_GAME_STATE", "state": "LEVEL_LOADING"})");
-  ASSERT_TRUE(game.ReachState(cGameManager::eState::LEVEL_STARTING, 400));
+  // the run set-up asks for PLAYING once the level is built
+  ASSERT_TRUE(game.ReachState(cGameManager::eState::PLAYING, 400));
   cGameManager* gm = Main::GameManager.get();
-  gm->StartState(cGameManager::eState::PLAYING);
   gm->StartState(cGameManager::eState::PAUSED);
   gm->TransitionToState(cGameManager::eState::LEVEL_SELECT);
   EXPECT_TRUE(Main::UIManager->IsPageActive(cPage::ePage::TOP_BAR_SCREEN)) << "the top bar comes at once";

@@ -1,0 +1,23 @@
+#pragma once
+// The HUD's score popups. Showing them comes with the HUD; until then a score is
+// only remembered as the last one shown.
+#include "engine/Component.h"
+#include "run/cGameModeManager.h"
+#include "ui/IAwake.h"
+
+class cScoreGameplayPopup : public engine::Component, public IAwake {
+public:
+  void OnAwake() override;
+
+  void SetScoreType(cGameModeManager::eScoreType type, int points) {
+    m_LastType = type;
+    m_nLastPoints = points;
+  }
+  void Reset() {
+    m_LastType = cGameModeManager::eScoreType::NOT_SET;
+    m_nLastPoints = 0;
+  }
+
+  cGameModeManager::eScoreType m_LastType = cGameModeManager::eScoreType::NOT_SET;
+  int m_nLastPoints = 0;
+};
