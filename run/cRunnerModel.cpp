@@ -28,6 +28,7 @@ void SetLayerTree(engine::Transform& t, int layer) {
 }  // namespace
 
 engine::GameObject* cRunnerModel::Build(bool kelvar) {
+  if (engine::LayerMask::LayerToName(kFloorLayer).empty()) engine::LayerMask::SetLayerName(kFloorLayer, "Floor");
   if (engine::LayerMask::LayerToName(kRunnerLayer).empty()) engine::LayerMask::SetLayerName(kRunnerLayer, "Player");
   engine::Engine::BuildScope build;
   engine::GameObject* holder = engine::GameObject::Create(kelvar ? "Kelvar model" : "Runner model");
@@ -59,7 +60,7 @@ engine::GameObject* cRunnerModel::Build(bool kelvar) {
   auto* pawn = runner->AddComponent<cPawn>();
   pawn->m_Rigidbody = body;
   pawn->m_Animator = animator;
-  pawn->m_FloorLayer = engine::LayerMask(engine::LayerMask::kDefaultRaycastLayers & ~(1u << kRunnerLayer));
+  pawn->m_FloorLayer = engine::LayerMask(1u << kFloorLayer);
 
   engine::GameObject* ragdollRoot = engine::GameObject::Create(platform::Ragdoll::kRootName, &holder->transform());
   ragdollRoot->SetLayer(kRunnerLayer);

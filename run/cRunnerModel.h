@@ -10,6 +10,7 @@ public:
   static constexpr const char* kRagdollPath = "runner/runner_ragdoll.json";
   static constexpr const char* kSkeletonPath = "characters/skeleton.json";
   static constexpr const char* kClipsPath = "characters/clips.json";
+  static constexpr int kFloorLayer = 8;   // "Floor": what the runner lands and lies on
   static constexpr int kRunnerLayer = 9;  // "Player": the runner and its muscles
   static constexpr float kBodyMass = 120.0f;
 
