@@ -3,7 +3,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/physics/BulletConvert.h"
+
 #include <btBulletCollisionCommon.h>
+
+#include <cmath>
 
 namespace engine {
 
@@ -37,6 +41,16 @@ void Collider::Refresh() {
   PhysicsWorld* world = m_World;
   world->Unregister(*this);
   world->Register(*this);
+}
+
+void Collider::Rescale(btCollisionShape& shape, const glm::vec3& built, const glm::vec3& scale) const {
+  glm::vec3 factor(1.0f);
+  for (int i = 0; i < 3; ++i) {
+    // A shape shrunk to nothing would turn inside out: keep a sliver.
+    const float b = std::abs(built[i]);
+    factor[i] = b > 1.0e-6f ? std::max(std::abs(scale[i]) / b, 1.0e-3f) : 1.0f;
+  }
+  shape.setLocalScaling(bullet::ToBt(factor));
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

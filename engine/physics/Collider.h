@@ -39,6 +39,8 @@ protected:
   virtual std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const = 0;
   // Solid mesh colliders cannot join a moving body.
   virtual bool CanJoinBody() const { return true; }
+  // The object's scale went from `built` (the shape's) to `scale`: the shape follows.
+  virtual void Rescale(btCollisionShape& shape, const glm::vec3& built, const glm::vec3& scale) const;
   // Rebuilds the shape after a change of its parameters.
   void Refresh();
 
@@ -55,6 +57,8 @@ private:
   Rigidbody* m_Body = nullptr;  // when part of a body
   int m_ChildIndex = -1;  // index in the body's compound shape
   int m_CachedLayer = 0;
+  glm::vec3 m_BuiltScale{1.0f};  // the object's scale when the shape was made
+  glm::vec3 m_FollowedScale{1.0f};  // and the scale the shape has now
   glm::vec3 m_SyncedPosition{0.0f};
   glm::quat m_SyncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
   bool m_bSynced = false;

@@ -40,4 +40,9 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const glm::vec3& sca
   return shape;
 }
 
+void MeshCollider::Rescale(btCollisionShape& shape, const glm::vec3&, const glm::vec3& scale) const {
+  // The mesh keeps its own vertices; its scaling is the object's scale itself.
+  shape.setLocalScaling(btVector3(scale.x, scale.y, scale.z));
+}
+
 }  // namespace engine

@@ -22,6 +22,7 @@ public:
 protected:
   std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const override;
   bool CanJoinBody() const override { return false; }
+  void Rescale(btCollisionShape& shape, const glm::vec3& built, const glm::vec3& scale) const override;
 
 private:
   std::vector<glm::vec3> m_Vertices;

@@ -308,7 +308,8 @@ void PhysicsWorld::Register(Collider& collider) {
   collider.m_World = this;
   m_Colliders.push_back(&collider);
   collider.m_CachedLayer = collider.gameObject().layer();
-  collider.m_Shape = collider.CreateShape(collider.transform().lossyScale());
+  collider.m_BuiltScale = collider.m_FollowedScale = collider.transform().lossyScale();
+  collider.m_Shape = collider.CreateShape(collider.m_BuiltScale);
   if (!collider.m_Shape) return;  // nothing to collide with yet
   Rigidbody* body = (!collider.isTrigger() && collider.CanJoinBody()) ? collider.GetComponent<Rigidbody>() : nullptr;
   if (body && body->m_World == this) {
@@ -400,7 +401,38 @@ void PhysicsWorld::OnPhysicsStep(float fixedDeltaTime) {
   ReportContacts();
 }
 
+void PhysicsWorld::FollowScale(Collider& collider) {
+  const glm::vec3 scale = collider.transform().lossyScale();
+  if (scale == collider.m_FollowedScale) return;
+  // Resized in place, so the contacts it has go on (a wall's boxes shrink as they fade).
+  collider.m_FollowedScale = scale;
+  collider.Rescale(*collider.m_Shape, collider.m_BuiltScale, scale);
+  // Bullet keeps contact points from the old size: let the next step find them afresh.
+  if (btCollisionObject* object = ObjectOf(collider); object && object->getBroadphaseHandle())
+    m_Bt->dynamics.getPairCache()->cleanProxyFromPairs(object->getBroadphaseHandle(), &m_Bt->dispatcher);
+  if (collider.m_Object) {
+    collider.m_bSynced = false;  // the centre moves with the scale: placed again below
+    return;
+  }
+  Rigidbody* body = collider.m_Body;
+  if (!body) return;
+  const glm::vec3 position = body->position();
+  const glm::quat rotation = body->rotation();
+  if (body->m_Colliders.size() == 1) {
+    body->m_ShapeOffset = collider.m_Center * scale;
+  } else {
+    btTransform local = btTransform::getIdentity();
+    local.setOrigin(ToBt(collider.m_Center * scale));
+    body->m_Compound->updateChildTransform(collider.m_ChildIndex, local, true);
+  }
+  body->m_Body->setCenterOfMassTransform(body->BodyPose(position, rotation));
+  body->ApplyMassAndFlags();
+  m_Bt->dynamics.updateSingleAabb(body->m_Body.get());
+}
+
 void PhysicsWorld::SyncBeforeStep() {
+  for (Collider* collider : m_Colliders)
+    if (collider->m_Shape) FollowScale(*collider);
   for (Rigidbody* body : m_Bodies) {
     btRigidBody& rb = *body->m_Body;
     if (body->gameObject().layer() != body->m_CachedLayer) {

@@ -80,6 +80,7 @@ private:
   void ForgetPairsOf(const Collider& collider);
   btCollisionObject* ObjectOf(const Collider& collider) const;
 
+  void FollowScale(Collider& collider);
   void SyncBeforeStep();
   void SyncAfterStep();
   void ReportContacts();

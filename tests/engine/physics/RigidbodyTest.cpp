@@ -131,3 +131,34 @@ TEST(Rigidbody, SleepsUntilWokenOrPushed) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace physics_test;
+
+TEST(Collider, FollowsItsObjectsScale) {
+  PhysicsScene scene;
+  Box("floor", {0, -0.5f, 0}, {20, 1, 20});
+  engine::GameObject* crate = Box("crate", {0, 0.5f, 0}, {1, 1, 1});
+  crate->AddComponent<engine::Rigidbody>();
+  auto* log = crate->AddComponent<ContactLog>();
+  scene.Steps(20);
+  ASSERT_EQ(log->events, std::vector<std::string>{"collision enter floor"});
+  // Fading away: half the size, it drops off the floor and lands half as high.
+  crate->transform().SetLocalScale(glm::vec3(0.5f));
+  scene.Steps(60);
+  EXPECT_NEAR(crate->transform().position().y, 0.25f, 0.03f);
+  EXPECT_EQ(log->events,
+            (std::vector<std::string>{"collision enter floor", "collision exit floor", "collision enter floor"}));
+  // A static one shrinks out of a ray's way.
+  engine::GameObject* post = Box("post", {3, 1, 0}, {1, 2, 1});
+  scene.Steps(1);
+  engine::RaycastHit hit;
+  EXPECT_TRUE(scene.world->Raycast({0, 1.8f, 0}, {1, 0, 0}, hit, 10.0f));
+  post->transform().SetLocalScale({1, 0.5f, 1});
+  scene.Steps(1);
+  EXPECT_FALSE(scene.world->Raycast({0, 1.8f, 0}, {1, 0, 0}, hit, 10.0f));
+  EXPECT_TRUE(scene.world->Raycast({0, 1.2f, 0}, {1, 0, 0}, hit, 10.0f));
+}
+
+}  // namespace
