@@ -124,3 +124,44 @@ TEST_F(TimeFlag, GivesItsBonusOnceAndOnlyToTheRunner) {
 }
 
 }  // namespace
+
+namespace {
+
+using run_test::RunFixture;
+using Kind = cSponsorsManager::eChallengeTypes;
+
+class ChallengeFold : public RunFixture {};
+
+TEST_F(ChallengeFold, CompletionInPlayStoresTheSetAndShowsTheBarHalfASecondLater) {
+  DrawChallenges(Kind::AVOID_TACKLES, 1);
+  run->m_eGameState = cGameModeManager::InGameState::Gameplay;
+  flow->m_RunData.OnAvoidedTackle();
+  EXPECT_EQ(Main::SaveDataPlayer()->GetSponsorChallenges()[0].y, 1);
+  EXPECT_TRUE(sponsors->m_bProgressBarIn);
+  EXPECT_FLOAT_EQ(sponsors->m_fTimeUntilSponsorProgressHides, cSponsorsManager::kCompletedBarDelay);
+  RunFor(0.6f);
+  EXPECT_FALSE(sponsors->m_bProgressBarIn);
+  EXPECT_TRUE(sponsors->m_bProgressBarOut);
+  RunFor(4.0f);
+  EXPECT_FALSE(sponsors->m_bProgressBarOut);
+}
+
+TEST_F(ChallengeFold, CompletionOutsidePlayWaitsForTheNextSave) {
+  DrawChallenges(Kind::EARN_STARS, 3);
+  flow->m_RunData.AddStarCount(3);
+  EXPECT_EQ(sponsors->m_CurrentSponsorChallenges[0].y, 3);
+  EXPECT_EQ(Main::SaveDataPlayer()->GetSponsorChallenges()[0].y, 0);
+  EXPECT_FALSE(sponsors->m_bProgressBarIn);
+}
+
+TEST_F(ChallengeFold, ClosestChallengeIsTheFirstOfTheMostAdvanced) {
+  DrawChallenges(Kind::AVOID_TACKLES, 10);  // slots: 10 tackles, 5 touchdowns, 50 tackles
+  sponsors->m_CurrentSponsorChallenges[0].y = 5;   // 50 %
+  sponsors->m_CurrentSponsorChallenges[1].y = 3;   // 60 %
+  sponsors->m_CurrentSponsorChallenges[2].y = 30;  // 60 %
+  EXPECT_EQ(sponsors->GetChallengeClosestToComplete(), 1);
+  sponsors->m_CurrentSponsorChallenges[1].y = 5;  // complete: out of the race
+  EXPECT_EQ(sponsors->GetChallengeClosestToComplete(), 2);
+}
+
+}  // namespace

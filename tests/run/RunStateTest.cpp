@@ -148,6 +148,17 @@ TEST_F(RunState, RetrySkipsTheTutorialAndTheIntroLine) {
   EXPECT_FALSE(flow->m_NarrativePopupPending);
 }
 
+TEST_F(RunState, RetryEntryPointSetsTheRunUpAgainWithoutTheIntroLine) {
+  run->RetryLevel();
+  EXPECT_TRUE(flow->m_bRetryLevel);
+  engine.Frame(kFrame);
+  EXPECT_EQ(run->GetGameState(), State::Intro);
+  EXPECT_TRUE(run->m_bStartFromRetry);  // until the countdown starts
+  EXPECT_TRUE(SoundNames().empty());
+  run->SetState(State::Countdown);
+  EXPECT_FALSE(run->m_bStartFromRetry);
+}
+
 TEST_F(RunState, FirstRunOfALevelPlaysItsIntroLine) {
   levels->m_iCurrentLevelIndex = 6;
   run->SetState(State::Intro);
