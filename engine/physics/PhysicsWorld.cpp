@@ -11,6 +11,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -50,17 +51,16 @@ struct PhysicsWorld::Pair {
   size_t contactCount = 0;
 };
 
-// Broadphase filter: the layer matrix, ignored pairs and the trigger rules.
-struct PairFilter : btOverlapFilterCallback {
-  const PhysicsWorld* world = nullptr;
-  std::function<bool(const btCollisionObject&, const btCollisionObject&)> test;
-  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-    return test(*static_cast<const btCollisionObject*>(p0->m_clientObject),
-                *static_cast<const btCollisionObject*>(p1->m_clientObject));
-  }
-};
-
 struct PhysicsWorld::Internals {
+  // Broadphase filter: the layer matrix, ignored pairs and the trigger rules.
+  struct PairFilter : btOverlapFilterCallback {
+    const PhysicsWorld* world = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+      return world->ShouldCollide(*static_cast<const btCollisionObject*>(p0->m_clientObject),
+                                  *static_cast<const btCollisionObject*>(p1->m_clientObject));
+    }
+  };
+
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
@@ -71,7 +71,7 @@ struct PhysicsWorld::Internals {
 
 PhysicsWorld::PhysicsWorld() : m_Bt(std::make_unique<Internals>()) {
   m_LayerCollides.fill(LayerMask::kEverything);
-  m_Bt->filter.test = [this](const btCollisionObject& a, const btCollisionObject& b) { return ShouldCollide(a, b); };
+  m_Bt->filter.world = this;
   m_Bt->dynamics.getPairCache()->setOverlapFilterCallback(&m_Bt->filter);
   m_Bt->dynamics.setGravity(ToBt(m_Gravity));
   // Only moving objects need new bounds each step; moved static ones are updated when moved.
