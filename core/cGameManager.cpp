@@ -17,6 +17,9 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
+#include "engine/input/Input.h"
+#include "presentation/cAudioManager.h"
+#include "presentation/cCameraManager.h"
 #include "presentation/cQualityManager.h"
 #include "progression/ZelStore.h"
 #include "progression/cExperienceManager.h"
@@ -27,12 +30,14 @@
 #include "run/cCountDown.h"
 #include "run/cGameModeManager.h"
 #include "run/cLevelManager.h"
+#include "run/cLevelTRVK.h"
 #include "services/AdFrameworkInterface.h"
 #include "services/AdFrameworkManager.h"
 #include "services/ZMMessageManager.h"
 #include "services/cAnalyticsManager.h"
 #include "services/cRateMeManager.h"
 #include "services/cUserNotificationManager.h"
+#include "ui/cFtueDialogueScreen.h"
 #include "ui/cUIManager.h"
 
 #include <array>
@@ -61,6 +66,21 @@ int RateStatus(const cRateMeManager& rateMe) {
 
 // Today on the local wall clock.
 std::chrono::year_month_day Today() { return DateTimeTicks::DateOf(DateTimeTicks::FromWallClock(DateTimeTicks::WallClock(engine::Clock::Now()))); }
+
+using Ambient = cAudioManager::eAmbient;
+
+void ChangeAmbient(Ambient ambient) {
+  if (Main::AudioManager)
+    Main::AudioManager->ChangeAmbient(ambient, 0.0f, cAudioManager::eAmbientTransitionType::FADE_IN_OUT);
+}
+
+void PlaySound(cAudioManager::eSound sound) {
+  if (Main::AudioManager) Main::AudioManager->TryPlaySound(sound);
+}
+
+void StopXpLoop() {
+  if (Main::AudioManager) Main::AudioManager->StopSound(cAudioManager::eSound::UI_XP_LOOP);
+}
 
 bool IsOneOf(S state, std::initializer_list<S> states) {
   for (S s : states)
@@ -143,7 +163,7 @@ void cGameManager::ExitState(eState leaving, eState entering) {
       break;
     case S::FREE_GIFT_ENTER: HidePage(P::FREE_GIFT_SCREEN); break;
     case S::TITLE_SCREEN: HidePage(P::TITLE_SCREEN); break;
-    case S::LEVEL_STARTING: break;  // the crowd ambience comes with the audio manager
+    case S::LEVEL_STARTING: ChangeAmbient(Ambient::CROWD_LOOP); break;
     case S::PLAYING: HidePage(P::GAMEPLAY_SCREEN); break;
     case S::PAUSED:
       HidePage(P::CONTINUE_SCREEN);
@@ -192,7 +212,7 @@ void cGameManager::EnterState(eState entering, eState previous) {
       HidePage(P::DISABLE_ADS_SCREEN);
       StartState(m_AdsFollowOnState, false);
       break;
-    case S::TRANSITION: break;  // ambience off comes with the audio manager
+    case S::TRANSITION: ChangeAmbient(Ambient::NOT_SET); break;
     case S::FREE_GIFT_ENTER: ShowPage(P::FREE_GIFT_SCREEN); break;
     case S::TITLE_SCREEN: EnterTitleScreen(previous); break;
     case S::LEVEL_STARTING:
@@ -206,7 +226,10 @@ void cGameManager::EnterState(eState entering, eState previous) {
       HidePage(P::VIDEO_BACKGROUND_SCREEN);
       HidePage(P::REPLAY_SCREEN);
       if (Main::SponsorManager) Main::SponsorManager->GetRunChallengeData(false);
-      if (previous == S::PAUSED) break;  // back from the pause: the run carries on
+      if (previous == S::PAUSED) {  // back from the pause: the run carries on
+        ChangeAmbient(Ambient::CROWD_LOOP);
+        break;
+      }
       if (!m_bRetryLevel) {
         if (!Main::UIManager || !Main::UIManager->IsPageActive(P::TAP_TO_SKIP_SCREEN)) ShowPage(P::TAP_TO_SKIP_SCREEN);
         m_bTappedToSkip = false;
@@ -215,6 +238,7 @@ void cGameManager::EnterState(eState entering, eState previous) {
     case S::PAUSED:
       ShowPage(P::CONTINUE_SCREEN);
       engine::Time::SetTimeScale(0.0f);
+      ChangeAmbient(Ambient::NOT_SET);
       engine::PlayerPrefs::SetInt(kRunsPerSessionKey, engine::PlayerPrefs::GetInt(kRunsPerSessionKey, 0) + 1);
       if (Main::SaveDataComponentStats) Main::SaveDataComponentStats->CommitStatsToSaveDataWithAchievements();
       break;
@@ -222,9 +246,17 @@ void cGameManager::EnterState(eState entering, eState previous) {
       HidePage(P::GAMEPLAY_SCREEN);
       HidePage(P::REPLAY_SCREEN);
       ShowPage(P::TOP_BAR_SCREEN);
+      {
+        const bool won = Main::GameModeManager && Main::GameModeManager->GetWon();
+        PlaySound(won ? cAudioManager::eSound::STAGE_COMPLETE : cAudioManager::eSound::STAGE_FAILED);
+        ShowPage(won ? P::RESULTS_SCREEN : P::GAME_OVER_SCREEN);
+        if (Main::AnalyticsManager) Main::AnalyticsManager->LogResultsScreen(won);
+      }
       m_RunData.RunComplete();
+      if (Main::CameraManager) Main::CameraManager->SetTrackTarget(nullptr);
       break;
     case S::LEVEL_SELECT: {
+      ChangeAmbient(Ambient::NOT_SET);
       ShowPage(P::LEVEL_SELECT_SCREEN);
       ShowPage(P::TOP_BAR_SCREEN);
       const auto fromRun = {S::LEVEL_COMPLETE, S::LEADERBOARD, S::YOU_WON_THE_GAME, S::SPONSOR_COLLECTION};
@@ -237,6 +269,7 @@ void cGameManager::EnterState(eState entering, eState previous) {
       break;
     }
     case S::LEVEL_LOADING:
+      if (Main::GameModeManager) Main::GameModeManager->m_bNeedsReplay = false;
       m_bLevelLoadingComplete = false;
       HidePage(P::TOP_BAR_SCREEN);
       ShowPage(P::LEVEL_LOADING_SCREEN);
@@ -256,7 +289,10 @@ void cGameManager::EnterState(eState entering, eState previous) {
         BackToMenus();
       }
       break;
-    case S::LEADERBOARD: break;  // the result dialogue comes once the page being hidden is gone
+    case S::LEADERBOARD:
+      // The pages come through CanShowDialogue once the page being hidden is gone.
+      if (Main::GameModeManager) Main::GameModeManager->m_bNarrativeWaiting = true;
+      break;
     case S::YOU_WON_THE_GAME:
       ShowPage(P::VIDEO_BACKGROUND_SCREEN);
       ShowPage(P::YOU_WON_THE_GAME_SCREEN);
@@ -348,6 +384,7 @@ void cGameManager::TransitionToState(eState nextState) {
   StartState(S::TRANSITION, false);
   m_TransitionTimer = m_TransitionTime;
   ShowPage(P::TRANSITION_SCREEN);
+  PlaySound(cAudioManager::eSound::UI_SCREEN_TRANSITION);
 }
 
 void cGameManager::StartStateInteruptedByCollection() {
@@ -381,6 +418,17 @@ void cGameManager::Update() {
         StartState(m_TransitionToState, false);
       }
       break;
+    case S::PLAYING: {
+      // A touch during the intro camera skips it through the fade.
+      const bool intro = Main::CameraManager &&
+                         Main::CameraManager->GetCameraMode() == cCameraManager::eCameraMode::IntroCamera;
+      const bool countdown = Main::m_GameplayScreenCountDown && Main::m_GameplayScreenCountDown->gameObject().activeInHierarchy();
+      if (intro && !countdown && engine::Input::touchCount() > 0 && !m_bTappedToSkip) {
+        ShowPage(P::FADE_TO_BLACK_SCREEN);
+        m_bTappedToSkip = true;
+      }
+      break;
+    }
     case S::LEVEL_LOADING:
       if (m_fTimeInState > 2.0f && m_bLevelLoadingComplete) StartState(S::LEVEL_STARTING, false);
       break;
@@ -396,8 +444,10 @@ void cGameManager::Update() {
       break;
   }
   if (m_LevelUpPopupPending && CanShowPopup() && Main::m_ExperienceManager &&
-      Main::m_ExperienceManager->m_nLevelUpScreenFromLevel != Main::m_ExperienceManager->m_nLevelUpScreenToLevel)
+      Main::m_ExperienceManager->m_nLevelUpScreenFromLevel != Main::m_ExperienceManager->m_nLevelUpScreenToLevel) {
     ShowPage(P::LEVEL_UP_SCREEN);
+    StopXpLoop();
+  }
   if (m_NarrativePopupPending && CanShowPopup()) {
     ShowPage(P::NARRATIVE_SCREEN);
     m_NarrativePopupPending = false;
@@ -418,11 +468,29 @@ void cGameManager::SetupChallengeCollect() {
   if (!Main::SponsorManager || Main::SponsorManager->CheckChallengeWaitingCount() <= 0 || !CanShowPopup()) return;
   if (Main::m_SponsorCompleteScreen) Main::m_SponsorCompleteScreen->UpdateSponsorScreen();
   ShowPage(P::OBJECTIVE_COMPLETE_SCREEN);
+  StopXpLoop();
 }
 
 void cGameManager::BackToMenus() {
   ShowPage(P::VIDEO_BACKGROUND_SCREEN);
   HidePage(P::OBJECTIVE_PROGRESS_SCREEN);
+  if (Main::AudioManager) Main::AudioManager->PlayMusic(cAudioManager::eMusic::MAIN_MENU);
+}
+
+void cGameManager::CanShowDialogue() {
+  const cLevelManager* levels = Main::LevelManager.get();
+  const cLevelTRVK* level = levels ? levels->m_currentLevel.get() : nullptr;
+  if (!level) return;
+  if (level->m_bShowLeaderboard) {
+    ShowPage(P::LEADERBOARD_SCREEN);
+    ShowPage(P::VIDEO_BACKGROUND_SCREEN);
+  }
+  if (!level->m_ResultDialogue.empty()) {
+    if (Main::m_FtueDialogueScreen) Main::m_FtueDialogueScreen->Setup(level->m_ResultDialogue);
+    ShowPage(P::NARRATIVE_SCREEN);
+    ShowPage(P::VIDEO_BACKGROUND_SCREEN);
+    if (Main::GameModeManager) Main::GameModeManager->m_bNarrativeWaiting = false;
+  }
 }
 
 std::string cGameManager::CurrentLevelSceneName() const {

@@ -70,6 +70,8 @@ public:
   void RetryLevel(bool retry) { m_bRetryLevel = retry; }
   bool IsTransitioning() const { return m_TransitionTimer > 0.0f; }
   bool CanShowPopup() const;
+  // After a page has hidden while a result dialogue waits: the league table and the dialogue.
+  void CanShowDialogue();
   void SetupChallengeCollect();
   void BackToMenus();
   void BackFromGameScene();

@@ -8,8 +8,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/render/Canvas.h"
-#include "engine/ui/Button.h"
 #include "engine/render/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "run/cInputManager.h"
 #include "ui/IAwake.h"
 #include "ui/cButton.h"
 #include "ui/cPageStaticOff.h"
@@ -164,6 +165,9 @@ void cPage::Show() {
   }
   ++m_nShownCount;
   if (auto* input = engine::Input::Instance()) input->SetMultiTouchEnabled(true);
+  // The interface's events stay off while the transition page is up.
+  if (Main::InputManager)
+    Main::InputManager->SetInputBlockerActive(cInputManager::GameEventSystem, m_Page == ePage::TRANSITION_SCREEN);
   Trace("transition_in_started");
 }
 

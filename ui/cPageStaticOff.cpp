@@ -1,6 +1,9 @@
 #include "ui/cPageStaticOff.h"
 
+#include "core/Main.h"
+#include "core/cGameManager.h"
 #include "engine/animation/Animator.h"
+#include "run/cGameModeManager.h"
 #include "ui/cPage.h"
 
 cPage* cPageStaticOff::Page(engine::Animator& animator) {
@@ -9,8 +12,9 @@ cPage* cPageStaticOff::Page(engine::Animator& animator) {
 }
 
 void cPageStaticOff::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&) {
-  // The run's result dialogue waits for a page to finish hiding; the in-run manager
-  // that raises that wait is not in the game yet, so there is nothing to ask here.
+  // A result dialogue waits for a page to finish hiding.
+  if (Main::GameModeManager && Main::GameModeManager->m_bNarrativeWaiting && Main::GameManager)
+    Main::GameManager->CanShowDialogue();
 }
 
 void cPageStaticOff::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo&) {

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasScaler.h"
+#include "presentation/cAudioManager.h"
 
 std::vector<cUIManager::sPageResource> cUIManager::ReadPageDrawOrder(
     const nlohmann::json& list, const std::function<PageTemplate(const std::string&)>& findTemplate) {
@@ -118,6 +119,8 @@ engine::Animator* cUIManager::TryGetPageAnimator(cPage::ePage page) const {
 }
 
 void cUIManager::ShowPage(cPage::ePage page) {
+  if (Main::AudioManager && Main::AudioManager->IsSoundPlaying(cAudioManager::eSound::UI_XP_LOOP))
+    Main::AudioManager->StopSound(cAudioManager::eSound::UI_XP_LOOP);
   if (cPage* p = TryGetPage(page)) {
     if (Main::GameManager) Main::GameManager->PageTransitionInStarted(page);
     p->Show();

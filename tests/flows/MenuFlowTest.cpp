@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "run/cInputManager.h"
 #include "ui/cButton.h"
 #include "ui/cUIManager.h"
 
@@ -160,6 +161,23 @@ TEST(MenuFlow, LeavingARunFromThePauseUnloadsTheStadiumAfterTheTransition) {
   game.Frames(5);
   EXPECT_EQ(engine::SceneManager::GetSceneByName(cGameManager::kStadiumScene), nullptr);
   EXPECT_EQ(gm->m_TransitionFromState, cGameManager::eState::NONE);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MenuFlow, TheTransitionPageBlocksTheInterfaceUntilAnotherPageIsShown) {
+  GameHarness game;
+  ASSERT_TRUE(game.ReachState(cGameManager::eState::TITLE_SCREEN));
+  const int blocker = cInputManager::GameEventSystem;
+  Main::GameManager->TransitionToState(cGameManager::eState::LEVEL_SELECT);
+  EXPECT_NE(Main::InputManager->GetInputBlockers() & blocker, 0);
+  Main::UIManager->ShowPage(cPage::ePage::TOP_BAR_SCREEN);  // already up: nothing changes on it
+  EXPECT_NE(Main::InputManager->GetInputBlockers() & blocker, 0);
+  Main::UIManager->ShowPage(cPage::ePage::SETTINGS_SCREEN);
+  EXPECT_TRUE(Main::UIManager->IsPageActive(cPage::ePage::TRANSITION_SCREEN));
+  EXPECT_EQ(Main::InputManager->GetInputBlockers() & blocker, 0);
 }
 
 }  // namespace
