@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
+#include "progression/cSponsorsManager.h"
 #include "progression/cTweakablesManager.h"
 #include "services/AdFrameworkInterface.h"
 #include "ui/cButton.h"
@@ -255,6 +256,37 @@ TEST_F(GameManagerTest, TheDailyLoginComparesTheDayOfTheYearOnly) {
     EXPECT_EQ(player->GetDailyCount(), count + (c.newDay ? 1 : 0));
   }
   engine::Clock::UseReal();
+}
+
+}  // namespace
+
+namespace {
+
+// A drawn set whose easy challenge is complete and not yet collected.
+void CompleteTheEasyChallenge() {
+  auto* sponsors = Main::SponsorManager.get();
+  sponsors->m_SponsorChallenges.assign(3, cSponsorsManager::sSponsorChallenge{});
+  for (auto& c : sponsors->m_SponsorChallenges) c.m_Quantity = 5;
+  sponsors->m_CurrentSponsorChallenges = {Point3(0, 5, 0), Point3(1, 0, 0), Point3(2, 0, 0)};
+  sponsors->m_vHasCollectedChallenge = {false, false, false};
+}
+
+TEST_F(GameManagerTest, WaitingChallengeRewardsDivertTheCareerMapAndTheTitleThenResume) {
+  struct Case {
+    S requested;
+  } cases[] = {{S::LEVEL_SELECT}, {S::TITLE_SCREEN}};
+  for (const Case& c : cases) {
+    gm->StartState(S::SETTINGS);
+    CompleteTheEasyChallenge();
+    gm->StartState(c.requested);
+    EXPECT_EQ(gm->m_State, S::SPONSOR_COLLECTION);
+    EXPECT_EQ(gm->m_CollectionInteruptedState, c.requested);
+    EXPECT_TRUE(Main::UIManager->IsPageActive(P::OBJECTIVE_COMPLETE_SCREEN));
+    Main::SponsorManager->m_vHasCollectedChallenge[0] = true;  // what the collect button does
+    gm->StartStateInteruptedByCollection();
+    EXPECT_EQ(gm->m_State, c.requested);
+    EXPECT_EQ(gm->m_CollectionInteruptedState, S::NONE);
+  }
 }
 
 }  // namespace
