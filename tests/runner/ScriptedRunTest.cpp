@@ -1,0 +1,126 @@
+#include "RunnerFixture.h"
+
+#include "engine/Mathf.h"
+#include "engine/Resources.h"
+#include "engine/animation/Skeleton.h"
+#include "platform/device/DeviceWindow.h"
+#include "platform/ragdoll/PuppetBehaviour.h"
+#include "platform/ragdoll/Ragdoll.h"
+#include "platform/ragdoll/RagdollDefinition.h"
+#include "run/SubFrameInput.h"
+#include "run/cInputManager.h"
+#include "ui/cGameplayControlButtonsListener.h"
+
+namespace runner_test {
+namespace {
+
+using State = cPawn::eState;
+using Enemy = cEnemyAI::eState;
+using Attack = cEnemyAttackData::AttackType;
+using Score = cGameModeManager::eScoreType;
+using engine::TouchPhase;
+
+// A run driven only by touches and the HUD buttons, with swipes on (tilt steering off),
+// past defenders of every kind standing in the runner's lane.
+class ScriptedRun : public RunnerFixture {
+protected:
+  void SetUp() override {
+    platform::DeviceWindow::SetHeadlessDpi(cInputManager::kReferenceDpi);
+    SubFrameInput::Reset();
+    RunnerFixture::SetUp();
+    controller->SetTiltEnabled(false);
+  }
+  void TearDown() override {
+    RunnerFixture::TearDown();
+    platform::DeviceWindow::SetHeadlessDpi(platform::DeviceWindow::kHeadlessDpi);
+    SubFrameInput::Reset();
+  }
+  void AddServices() override {
+    engine::GameObject::Create("EventSystem")->AddComponent<cInputManager>();
+    buttons = engine::GameObject::Create("HUD")->AddComponent<cGameplayControlButtonsListener>();
+  }
+
+  void Swipe(glm::vec2 along) {
+    const double now = engine::Time::unscaledTimeAsDouble();
+    const glm::vec2 from(640, 360);
+    input->PushTouch(0, TouchPhase::Began, from, now + 0.001);
+    input->PushTouch(0, TouchPhase::Moved, from + along * 0.5f, now + 0.005);
+    input->PushTouch(0, TouchPhase::Ended, from + along, now + 0.009);
+    Frames(1);
+  }
+  // Runs on until the runner is this far up the field.
+  void RunTo(float z) {
+    for (int i = 0; i < 2000 && runner->transform().position().z < z; ++i) Frames(1);
+  }
+
+  cEnemyAI* Standing(float z, Attack attack, Enemy state, bool withRagdoll) {
+    engine::Engine::BuildScope build;
+    engine::GameObject* holder = engine::GameObject::Create("Defender model");
+    engine::GameObject* body = engine::GameObject::Create("Defender", &holder->transform());
+    body->transform().SetPosition({runner->transform().position().x, 0.0f, z});
+    body->transform().SetRotation(engine::Mathf::Euler(0, 180, 0));
+    auto* ai = body->AddComponent<cEnemyAI>();
+    auto data = std::make_shared<cEnemyAttackData>();
+    data->m_AttackTypes = attack;
+    ai->m_AttackData = data;
+    ai->SetState(state);
+    if (withRagdoll) {
+      engine::Skeleton::Load("characters/skeleton.json")->Instantiate(body->transform());
+      auto* ragdoll = engine::GameObject::Create(platform::Ragdoll::kRootName, &holder->transform())
+                          ->AddComponent<platform::Ragdoll>();
+      ragdoll->Setup(body->transform(),
+                     platform::RagdollDefinition::FromJson(*engine::Resources::LoadJson("characters/defender_ragdoll.json")));
+      ragdoll->SetOwner(ai);
+      ragdoll->behaviour()->groundLayers = 1u << kFloorLayer;
+      ai->m_Ragdoll = ragdoll;
+      ai->m_RagdollBehaviour = ragdoll->behaviour();
+    }
+    run->RegisterEnemy(ai);
+    return ai;
+  }
+
+  cGameplayControlButtonsListener* buttons = nullptr;
+};
+
+TEST_F(ScriptedRun, RunnerJukesSpinsJumpsAndTrucksPastDefendersAndScores) {
+  StartPlay();
+  // A trucker far ahead: juke past it, then (cleared) spin past a second one.
+  Standing(26.0f, Attack::Truck, Enemy::TRUCKING, false);
+  RunTo(2.0f);
+  Swipe({80, -80});  // down-right: juke right
+  EXPECT_EQ(runner->GetState(), State::JUKING);
+  RunFor(1.0f);
+  ASSERT_EQ(runner->GetState(), State::RUNNING);
+  EXPECT_EQ(run->m_ScoreCountTracker.GetScore(Score::JUKE), 600);
+
+  Standing(runner->transform().position().z + 20.0f, Attack::Truck, Enemy::TRUCKING, false);
+  Swipe({-120, 0});  // left: spin left
+  EXPECT_EQ(runner->GetState(), State::SPINNING);
+  RunFor(1.0f);
+  ASSERT_EQ(runner->GetState(), State::RUNNING);
+  EXPECT_EQ(run->m_ScoreCountTracker.GetScore(Score::SPIN), 600);
+
+  // A low tackler diving in 3 m ahead: jump over it.
+  Standing(runner->transform().position().z + 4.0f, Attack::TackleLow, Enemy::TACKLING_LOW, false);
+  Swipe({0, 120});  // up: jump
+  EXPECT_EQ(runner->GetState(), State::JUMPING);
+  for (int i = 0; i < 200 && runner->GetState() != State::RUNNING; ++i) Frames(1);
+  EXPECT_EQ(run->m_ScoreCountTracker.GetScore(Score::JUMP), 600);
+
+  // A defender standing in the lane: hold truck and run through it.
+  const float target = runner->transform().position().z + 8.0f;
+  cEnemyAI* blocker = Standing(target, Attack::TackleHigh, Enemy::CHASING, true);
+  Frames(1);
+  buttons->TruckStart();
+  RunTo(target + 2.0f);
+  buttons->TruckEnd();
+  EXPECT_TRUE(runner->CheckEnemyAlreadyDodged(blocker));
+  EXPECT_EQ(run->m_ScoreCountTracker.GetScore(Score::TRUCK), 600);
+  EXPECT_FALSE(runner->IsCurrentlyInAnyFailState());
+
+  EXPECT_EQ(RunData().m_nTotalAvoidTackleCount, 3);
+  EXPECT_EQ(run->GetScore(), 2400);
+}
+
+}  // namespace
+}  // namespace runner_test
