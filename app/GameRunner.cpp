@@ -161,7 +161,10 @@ void GameRunner::HandleEvent(const SDL_Event& event) {
   int width = 0, height = 0;
   SDL_GetWindowSize(m_Window->window, &width, &height);
   m_Input->SetScreen({width, height}, m_Input->screenDpi());
-  const double now = engine::Time::unscaledTimeAsDouble();
+  // Each sample keeps the moment SDL recorded it, not the frame that collects it, so
+  // the samples between two frames carry their own times.
+  const Uint32 age = SDL_GetTicks() - event.common.timestamp;
+  const double now = engine::Time::unscaledTimeAsDouble() - static_cast<double>(age) / 1000.0;
   auto toScreen = [height](float x, float y) { return glm::vec2(x, static_cast<float>(height) - y); };
   switch (event.type) {
     case SDL_QUIT: engine::Application::Quit(); break;
