@@ -4,6 +4,8 @@
 // come with the defenders themselves.
 #include "run/cCharacterBase.h"
 
+#include <glm/glm.hpp>
+
 #include <memory>
 
 class cEnemyAttackData;
@@ -30,6 +32,7 @@ public:
   void SetState(eState state);
 
   std::shared_ptr<const cEnemyAttackData> m_AttackData;
+  glm::vec3 m_vStartPos{0.0f};  // where the level builder placed it
   float m_fTimeInState = 0.0f;
 
 private:

@@ -4,7 +4,7 @@
 // Loaded read-only; only the layout tools write the features and danger areas back.
 #include "core/cJsonIO.h"
 #include "run/cEditableObstacle.h"
-#include "run/cLevelManager.h"
+#include "run/LevelSceneTypes.h"
 #include "progression/eTrait.h"
 #include "run/ePlayerCharacterType.h"
 
@@ -76,8 +76,8 @@ public:
   int m_nStarRequiredToProgress = 0;
   int m_RewardSurgePoints = 0;
   std::string m_LeaderboardLayout;
-  cLevelManager::LevelSceneEnum m_eEnvironmentScene = cLevelManager::LevelSceneEnum::DefaultStadium_Night;
-  cLevelManager::WeaterState m_eWeatherState = cLevelManager::WeaterState::Normal;
+  level_types::LevelSceneEnum m_eEnvironmentScene = level_types::LevelSceneEnum::DefaultStadium_Night;
+  level_types::WeaterState m_eWeatherState = level_types::WeaterState::Normal;
   int m_nFirstStarScore = 0;
   int m_nSecondStarScore = 250;
   int m_nThirdStarScore = 1000;
@@ -112,3 +112,6 @@ public:
   // "levels/<name>.json" below the content folder; none when missing or broken.
   static std::shared_ptr<cLevelTRVK> Load(const std::string& name, const TeamResolver& teams);
 };
+
+// Readers of a level also name its stadium and weather through the level service.
+#include "run/cLevelManager.h"

@@ -1,11 +1,16 @@
 #include "run/cTriangluator.h"
 
+#include "run/cLevelManager.h"
+
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 
 #include <glm/gtx/norm.hpp>
+
+#include <cmath>
 
 namespace {
 
@@ -181,4 +186,25 @@ std::shared_ptr<engine::Mesh> cTriangluator::CreateWallMesh() {
   mesh->SetTriangles(triangles);
   mesh->RecalculateBounds();
   return mesh;
+}
+
+void cTriangluator::CreateEdgePrefab(cLevelManager& levelManager) {
+  engine::Transform* edges = levelManager.m_EdgeContainer ? &levelManager.m_EdgeContainer->transform() : nullptr;
+  const glm::vec3 at = transform().position();
+  for (const auto& outline : m_outlines) {
+    for (size_t i = 0; i + 1 < outline.size(); ++i) {
+      const glm::vec3 p = m_vVertices[static_cast<size_t>(outline[i])];
+      const glm::vec3 q = m_vVertices[static_cast<size_t>(outline[i + 1])];
+      const glm::vec3 d = q - p;
+      // Signed angle about world up from world forward (+z) to the edge.
+      const float angle = glm::degrees(std::atan2(d.x, d.z));
+      const glm::vec3 mid = p + d * 0.5f;
+      const glm::quat turn = glm::angleAxis(glm::radians(angle + 90.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+      levelManager.CreatePrefab(levelManager.m_DangerAreaEdgeMarker, -1, "", {mid.x + at.x, 0.5f, mid.z + at.z}, turn,
+                                {glm::length(d), 1.0f, 1.0f}, edges, "", -1, -1.0f, -1, -1.0f, glm::vec3(0.0f));
+      levelManager.CreatePrefab(levelManager.m_DangerAreaCornerMarker, -1, "", {p.x + at.x, 0.0f, p.z + at.z},
+                                glm::quat(1.0f, 0.0f, 0.0f, 0.0f), glm::vec3(1.0f), edges, "", -1, -1.0f, -1, -1.0f,
+                                glm::vec3(0.0f));
+    }
+  }
 }

@@ -20,6 +20,8 @@ class MeshCollider;
 class Mesh;
 }  // namespace engine
 
+class cLevelManager;
+
 class cTriangluator : public engine::Component {
 public:
   struct Triangle {
@@ -50,6 +52,9 @@ public:
   void Start() override;
   // Rebuilds both meshes from m_Points.
   void Refresh();
+  // Authoring: an edge marker along every outline edge and a marker on every corner,
+  // placed through the level service under its danger-area container.
+  void CreateEdgePrefab(cLevelManager& levelManager);
 
   // The four floor vertices of a record, in the area's local space.
   static std::vector<glm::vec3> FloorVertices(const cLevelTRVK::cDangerZone& zone);

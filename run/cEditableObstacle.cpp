@@ -1,0 +1,17 @@
+#include "run/cEditableObstacle.h"
+
+#include "run/cObstacleHolder.h"
+
+void cEditableObstacle::Awake() {
+  m_index = -1;
+  m_ConnectedIndex = -1;
+  m_iParentIndex = -1;
+}
+
+void cEditableObstacle::OnTransformParentChanged() {
+  engine::Transform* parent = transform().parent();
+  cObstacleHolder* holder = parent ? parent->gameObject().GetComponent<cObstacleHolder>() : nullptr;
+  m_ParentHolder = holder;
+  m_iParentIndex = holder ? holder->m_iHolderIndex : -1;
+  if (holder) holder->DrawLines(true);
+}

@@ -1,0 +1,219 @@
+#include "run/cLevelTemplates.h"
+
+#include "core/Main.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ShapeAssembly.h"
+#include "run/cEditableObstacle.h"
+#include "run/cEndZone.h"
+#include "run/cEnemyAI.h"
+#include "run/cEnemyAttackData.h"
+#include "run/cGroupConnector.h"
+#include "run/cLevelListTRVK.h"
+#include "run/cLevelManager.h"
+#include "run/cMovingDummy.h"
+#include "run/cObstacleHolder.h"
+#include "run/cStadium.h"
+#include "run/cSurgeModePickup.h"
+#include "run/cTackleDummies.h"
+#include "run/cTeamData.h"
+#include "run/cTimeFlag.h"
+#include "run/cTriangluator.h"
+
+#include <map>
+
+namespace {
+
+using Type = cEditableObstacle::ObjectType;
+constexpr const char* kArt = "render/placeholders.json";
+
+std::map<std::string, cObjectTemplate, std::less<>>& Registry() {
+  static std::map<std::string, cObjectTemplate, std::less<>> registry;
+  return registry;
+}
+
+void Identity(engine::GameObject& object, const std::string& name, Type type) {
+  auto* identity = object.AddComponent<cEditableObstacle>();
+  identity->m_PrefabName = name;
+  identity->m_eObjectType = type;
+}
+
+void Art(engine::GameObject& object, const char* entry) {
+  engine::ShapeAssembly::BuildFromContent(kArt, entry, &object.transform());
+}
+
+engine::BoxCollider* Box(engine::GameObject& object, const glm::vec3& size, const glm::vec3& center, bool trigger) {
+  auto* box = object.AddComponent<engine::BoxCollider>();
+  box->SetSize(size);
+  box->SetCenter(center);
+  box->SetTrigger(trigger);
+  return box;
+}
+
+void Sphere(engine::GameObject& object, float radius, const glm::vec3& center) {
+  auto* sphere = object.AddComponent<engine::SphereCollider>();
+  sphere->SetRadius(radius);
+  sphere->SetCenter(center);
+  sphere->SetTrigger(true);
+}
+
+// A placed object: its layout identity, then what the kind adds.
+void Placed(const std::string& name, Type type, std::function<void(engine::GameObject&)> build,
+            const std::string& tag = "Untagged") {
+  cLevelTemplates::Register({name, tag, [name, type, build = std::move(build)](engine::GameObject& object) {
+                               Identity(object, name, type);
+                               if (build) build(object);
+                             }});
+}
+
+// Sizes are in yards, as the field is; see content/levels/README.md.
+void RegisterGameTemplates() {
+  Placed("ObstacleHolder", Type::Holder, [](engine::GameObject& o) { o.AddComponent<cObstacleHolder>(); });
+  Placed("TouchdownZone", Type::Object, [](engine::GameObject& o) {
+    Box(o, {53.3f, 4.0f, 10.0f}, {0.0f, 2.0f, 0.0f}, true);
+    o.AddComponent<cEndZone>();
+  });
+  Placed("PlayingFieldBounds", Type::Object,
+         [](engine::GameObject& o) { Box(o, {53.3f, 10.0f, 120.0f}, {0.0f, 5.0f, 0.0f}, true); });
+  for (const char* points : {"PointsZone_100", "PointsZone_200", "PointsZone_500", "PointsZone_1000"})
+    Placed(points, Type::Object, [](engine::GameObject& o) {
+      Sphere(o, 1.0f, {0.0f, 1.0f, 0.0f});
+      Art(o, "pickup");
+    });
+  Placed("MultiplierZone", Type::Object, [](engine::GameObject& o) {
+    Sphere(o, 1.0f, {0.0f, 1.0f, 0.0f});
+    Art(o, "pickup");
+  });
+  Placed("SurgeModePickup", Type::Object, [](engine::GameObject& o) {
+    Sphere(o, 1.0f, {0.0f, 1.0f, 0.0f});
+    Art(o, "surge_pickup");
+    o.AddComponent<cSurgeModePickup>();
+  });
+  Placed("Defender", Type::Object, [](engine::GameObject& o) {
+    auto* capsule = o.AddComponent<engine::CapsuleCollider>();
+    capsule->SetRadius(0.4f);
+    capsule->SetHeight(1.8f);
+    capsule->SetCenter({0.0f, 0.9f, 0.0f});
+    Art(o, "character");
+    o.AddComponent<cEnemyAI>();
+  });
+  for (const char* wall : {"BreakableWall_0", "BreakableWall_1", "BreakableWall_2", "BreakableWall_3", "SurgeWall"})
+    Placed(wall, Type::Object, [](engine::GameObject& o) {
+      Box(o, {4.0f, 2.5f, 0.6f}, {0.0f, 1.25f, 0.0f}, false);
+      Box(o, {4.4f, 2.5f, 1.4f}, {0.0f, 1.25f, 0.0f}, true);
+      Art(o, "wall");
+    });
+  Placed("TruckBar", Type::Object, [](engine::GameObject& o) {
+    Box(o, {4.0f, 0.3f, 0.3f}, {0.0f, 1.2f, 0.0f}, false);
+    Art(o, "gate");
+  });
+  Placed("JumpHurdle", Type::Object, [](engine::GameObject& o) {
+    Box(o, {3.0f, 0.8f, 0.2f}, {0.0f, 0.4f, 0.0f}, false);
+    Art(o, "gate");
+  });
+  Placed("TackleDummies", Type::Object, [](engine::GameObject& o) {
+    o.AddComponent<cTackleDummies>();
+    Box(*engine::GameObject::Create("TriggerArea", &o.transform()), {2.3f, 2.0f, 3.0f}, {0.6f, 1.0f, 2.0f}, true);
+    Box(*engine::GameObject::Create("ChallengeArea", &o.transform()), {2.3f, 2.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, true)
+        ->transform()
+        .SetLocalPosition({0.0f, 0.0f, -2.0f});
+    Art(o, "dummy");
+  });
+  Placed("MovingDummy", Type::Object, [](engine::GameObject& o) {
+    o.AddComponent<cMovingDummy>();
+    auto* dummy = engine::GameObject::Create("Dummy", &o.transform());
+    auto* capsule = dummy->AddComponent<engine::CapsuleCollider>();
+    capsule->SetRadius(0.4f);
+    capsule->SetHeight(1.8f);
+    capsule->SetCenter({0.0f, 0.9f, 0.0f});
+    dummy->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+    Art(*dummy, "moving_dummy");
+  });
+  Placed("TimeFlag", Type::Object, [](engine::GameObject& o) {
+    Box(o, {4.0f, 3.0f, 1.0f}, {0.0f, 1.5f, 0.0f}, true);
+    o.AddComponent<cTimeFlag>();
+  });
+  Placed(cLevelTemplates::kDangerAreaEdgeMarker, Type::Object, {}, "DangerAreaEdge");
+  Placed(cLevelTemplates::kDangerAreaCornerMarker, Type::Object, {}, "DangerAreaCorner");
+
+  cLevelTemplates::Register({cLevelTemplates::kDangerArea, "Untagged", [](engine::GameObject& o) {
+                               o.AddComponent<engine::MeshFilter>();
+                               o.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+                                   std::make_shared<engine::Material>("Vertex Colour"));
+                               o.AddComponent<engine::MeshCollider>();
+                               o.AddComponent<cTriangluator>();
+                             }});
+  cLevelTemplates::Register({cLevelTemplates::kGroupConnector, "Untagged", [](engine::GameObject& o) {
+                               auto* line = o.AddComponent<engine::LineRenderer>();
+                               line->startWidth = line->endWidth = 0.15f;
+                               o.AddComponent<cGroupConnector>();
+                             }});
+}
+
+}  // namespace
+
+void cLevelTemplates::Register(cObjectTemplate objectTemplate) {
+  std::string name = objectTemplate.m_Name;
+  Registry().insert_or_assign(std::move(name), std::move(objectTemplate));
+}
+
+const cObjectTemplate* cLevelTemplates::Find(std::string_view name) {
+  auto& registry = Registry();
+  auto it = registry.find(name);
+  return it == registry.end() ? nullptr : &it->second;
+}
+
+std::vector<const cObjectTemplate*> cLevelTemplates::All() {
+  std::vector<const cObjectTemplate*> all;
+  for (const auto& [name, objectTemplate] : Registry()) all.push_back(&objectTemplate);
+  return all;
+}
+
+void cLevelTemplates::RegisterAll() {
+  static const bool registered = (RegisterGameTemplates(), true);
+  (void)registered;
+}
+
+std::vector<std::shared_ptr<const cEnemyAttackData>> cLevelTemplates::AttackDataList() {
+  using Attack = cEnemyAttackData::AttackType;
+  std::vector<std::shared_ptr<const cEnemyAttackData>> list;
+  for (Attack type : {Attack::Truck, Attack::TackleLow, Attack::TackleHigh}) {
+    auto data = std::make_shared<cEnemyAttackData>();
+    data->m_AttackTypes = type;
+    data->m_Name = std::string("EnemyAttack_") + cEnemyAttackData::AttackTypeName(type);
+    list.push_back(std::move(data));
+  }
+  return list;
+}
+
+void cLevelTemplates::SetupLevelManager(cLevelManager& manager, bool loadLevelList) {
+  RegisterAll();
+  manager.m_GroupConnectorPrefab = Find(kGroupConnector);
+  manager.m_DangerArea = Find(kDangerArea);
+  manager.m_DangerAreaEdgeMarker = Find(kDangerAreaEdgeMarker);
+  manager.m_DangerAreaCornerMarker = Find(kDangerAreaCornerMarker);
+  manager.m_PrefabList.clear();
+  for (const cObjectTemplate* objectTemplate : All())
+    if (objectTemplate->m_Name != kDangerArea && objectTemplate->m_Name != kGroupConnector)
+      manager.m_PrefabList.push_back(objectTemplate);
+  manager.m_ConfigurationDataList = AttackDataList();
+  for (int i = 0; i < 4; ++i) {
+    const auto kind = static_cast<cLevelManager::LevelSceneEnum>(i);
+    manager.m_SceneMappings[static_cast<size_t>(i)] = {cStadium::SceneName(kind), "", "", ""};
+  }
+  // Weather effects are shader levels only for now: no effect objects.
+  manager.m_WeatherMappings = {};
+  if (!loadLevelList) return;
+  auto teams = std::make_shared<const cTeamData::TeamList>(cTeamData::LoadAll());
+  manager.m_LevelList =
+      cLevelListTRVK::Load([teams](const std::string& name) { return cTeamData::Find(*teams, name); });
+}
