@@ -140,6 +140,9 @@ bool cSponsorsManager::GetRunChallengeData(bool bResetTotal) {
       m_fTimeUntilSponsorProgressHides = kCompletedBarDelay;
     }
   }
+  // The record holds the same set: progress reaches the file with its next save.
+  if (cSaveDataComponent_Player::cSaveDataPlayer* player = Main::SaveDataPlayer())
+    player->GetSponsorChallenges().assign(m_CurrentSponsorChallenges.begin(), m_CurrentSponsorChallenges.end());
   if (!bResetTotal) run.ResetTotalChallengeData();
   return true;
 }

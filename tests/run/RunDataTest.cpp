@@ -146,11 +146,11 @@ TEST_F(ChallengeFold, CompletionInPlayStoresTheSetAndShowsTheBarHalfASecondLater
   EXPECT_FALSE(sponsors->m_bProgressBarOut);
 }
 
-TEST_F(ChallengeFold, CompletionOutsidePlayWaitsForTheNextSave) {
+TEST_F(ChallengeFold, CompletionOutsidePlayShowsNoBarAndWaitsForTheNextSave) {
   DrawChallenges(Kind::EARN_STARS, 3);
   flow->m_RunData.AddStarCount(3);
   EXPECT_EQ(sponsors->m_CurrentSponsorChallenges[0].y, 3);
-  EXPECT_EQ(Main::SaveDataPlayer()->GetSponsorChallenges()[0].y, 0);
+  EXPECT_EQ(Main::SaveDataPlayer()->GetSponsorChallenges()[0].y, 3);  // in the record, saved with it later
   EXPECT_FALSE(sponsors->m_bProgressBarIn);
 }
 
