@@ -16,16 +16,21 @@
 #include "engine/render/CanvasScaler.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "presentation/cAudioManager.h"
 #include "presentation/cCameraManager.h"
+#include "presentation/cQualityManager.h"
 #include "progression/cExperienceManager.h"
 #include "progression/cSponsorsManager.h"
 #include "progression/cTweakablesManager.h"
 #include "progression/cZelStoreManager.h"
 #include "run/cGameModeManager.h"
 #include "run/cInputManager.h"
+#include "run/cPlayerController.h"
+#include "run/cPlayerManager.h"
+#include "run/cRunnerModel.h"
 #include "services/AdFrameworkInterface.h"
 #include "services/AdFrameworkManager.h"
 #include "services/ZMMessageManager.h"
@@ -84,6 +89,14 @@ void BuildMain(engine::Scene&) {
   engine::GameObject::Create("AudioManager")->AddComponent<cAudioManager>();
   engine::GameObject::Create("CameraManager")->AddComponent<cCameraManager>();
   engine::GameObject::Create("GameModeManager")->AddComponent<cGameModeManager>();
+  engine::GameObject::Create("QualityManager")->AddComponent<cQualityManager>();
+  // The player service spawns the runner model for every run; its controller sits beside it.
+  auto* playerManager = engine::GameObject::Create("PlayerManager");
+  playerManager->AddComponent<cPlayerController>();
+  auto* players = playerManager->AddComponent<cPlayerManager>();
+  players->m_CharacterPrefab = [] { return cRunnerModel::Build(false); };
+  players->m_KelvarPrefab = [] { return cRunnerModel::Build(true); };
+  players->m_FootballProp = [] { return cRunnerModel::BuildFootball(); };
   // Touch input lives on the interface's event-system object.
   auto* eventSystem = engine::GameObject::Create("EventSystem");
   eventSystem->AddComponent<engine::EventSystem>();
@@ -97,6 +110,11 @@ void BuildStadium(engine::Scene&) {
   auto* floor = engine::GameObject::Create("Floor");
   floor->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::GetPrimitive(engine::PrimitiveType::Plane));
   floor->transform().SetLocalScale({5.0f, 1.0f, 11.0f});
+  // What the runner runs, lands and lies on.
+  auto* ground = engine::GameObject::Create("FloorCollider");
+  ground->SetLayer(cRunnerModel::kFloorLayer);
+  ground->transform().SetPosition({0.0f, -0.5f, 0.0f});
+  ground->AddComponent<engine::BoxCollider>()->SetSize({60.0f, 1.0f, 130.0f});
 }
 
 }  // namespace
