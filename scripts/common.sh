@@ -1,6 +1,8 @@
 # Shared by run.sh and test.sh: install missing packages, then configure and build.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# Presets are found from the source folder.
+cd "$ROOT"
 
 ensure_packages() {
   local missing=()
