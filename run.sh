@@ -3,4 +3,5 @@
 source "$(dirname "$0")/scripts/common.sh"
 ensure_packages
 build default
+cd "$CALLER_PWD"
 exec "$ROOT/build/app/game" "$@"

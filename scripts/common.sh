@@ -1,7 +1,8 @@
 # Shared by run.sh and test.sh: install missing packages, then configure and build.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-# Presets are found from the source folder.
+# Presets are found from the source folder; the caller's folder is kept for the game.
+CALLER_PWD="$PWD"
 cd "$ROOT"
 
 ensure_packages() {
