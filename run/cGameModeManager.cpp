@@ -12,6 +12,7 @@
 #include "engine/Trace.h"
 #include "presentation/cAudioManager.h"
 #include "presentation/cCameraManager.h"
+#include "presentation/cFTUECamera.h"
 #include "presentation/cReplayManager.h"
 #include "progression/cExperienceRewards.h"
 #include "progression/cSponsorProgressScreen.h"
@@ -198,11 +199,14 @@ engine::Routine cGameModeManager::SetupGame() {
     if (cSponsorProgressScreen* bar = sponsors->m_SponsorProgressScreen())
       bar->SetProgressData(sponsors->GetChallengeClosestToComplete(), false);
 
-  // The level's features are built by the level builder while this routine waits;
-  // defenders register again as they start.
-  m_EnemyList.clear();
+  if (cLevelManager* levels = Main::LevelManager.get()) StartRoutine(levels->CreateLevelFeatures());
+  m_EnemyList.clear();  // defenders register again as they start
   co_await engine::WaitWhile([levels = Main::LevelManager] { return levels && levels->IsCreatingLevel(); });
 
+  if (cLevelManager* levels = Main::LevelManager.get()) {
+    levels->CreateFTUECamera();
+    levels->CreateEffects();
+  }
   SetState(State::Intro);
   AskGameFlow(GameState::PLAYING);
   ShowPage(Page::EFFECTS_SCREEN);
@@ -253,6 +257,7 @@ void cGameModeManager::EnterState(InGameState state) {
         SetState(State::Countdown);
         return;
       }
+      if (levels && levels->m_FtueCamera) levels->m_FtueCamera->StartFtueState();
       if (cFtueDialogueScreen* dialogue = Main::m_FtueDialogueScreen.get()) dialogue->Setup(level->m_FtueDialogue);
       if (cGameManager* game = Main::GameManager.get()) game->m_NarrativePopupPending = true;
       break;
@@ -441,6 +446,7 @@ void cGameModeManager::EndGameToLevelSelect() {
 
   if (cPlayerManager* players = Main::PlayerManager.get(); players && players->m_CharacterHolder)
     engine::Destroy(players->m_CharacterHolder.get());
+  if (cLevelManager* levels = Main::LevelManager.get()) levels->CleanupLevelFeatures();
   if (cAudioManager* audio = Main::AudioManager.get()) audio->ChangeAmbient(cAudioManager::eAmbient::NOT_SET, 0.0f);
 
   if (flow) {

@@ -16,6 +16,11 @@ protected:
     run->SetState(State::Gameplay);
     trace.clear();
   }
+  // The set-up waits for the level builder's frame-stepped build.
+  bool UntilSetUp() {
+    for (int frame = 0; frame < 60 && run->GetGameState() != State::Intro; ++frame) engine.Frame(kFrame);
+    return run->GetGameState() == State::Intro;
+  }
   bool AskedForResults() const {
     for (const auto& line : Lines("game_state"))
       if (line["to"] == "LEVEL_COMPLETE") return true;
@@ -151,8 +156,7 @@ TEST_F(RunState, RetrySkipsTheTutorialAndTheIntroLine) {
 TEST_F(RunState, RetryEntryPointSetsTheRunUpAgainWithoutTheIntroLine) {
   run->RetryLevel();
   EXPECT_TRUE(flow->m_bRetryLevel);
-  engine.Frame(kFrame);
-  EXPECT_EQ(run->GetGameState(), State::Intro);
+  ASSERT_TRUE(UntilSetUp());
   EXPECT_TRUE(run->m_bStartFromRetry);  // until the countdown starts
   EXPECT_TRUE(SoundNames().empty());
   run->SetState(State::Countdown);
@@ -184,8 +188,7 @@ TEST_F(RunState, StateChangesAreTraced) {
 TEST_F(RunState, LevelStartingSetsTheRunUpAndAsksForPlay) {
   run->AddScore(Score::ZONE, 300);
   flow->StartState(Flow::LEVEL_STARTING);
-  engine.Frame(kFrame);
-  EXPECT_EQ(run->GetGameState(), State::Intro);
+  ASSERT_TRUE(UntilSetUp());
   EXPECT_EQ(flow->m_State, Flow::PLAYING);
   EXPECT_EQ(run->GetScore(), 0);
 }
