@@ -28,6 +28,9 @@
 #include "progression/cZelStoreManager.h"
 #include "run/cGameModeManager.h"
 #include "run/cInputManager.h"
+#include "run/cLevelManager.h"
+#include "run/cLevelTemplates.h"
+#include "run/cStadium.h"
 #include "run/cPlayerController.h"
 #include "run/cPlayerManager.h"
 #include "run/cRunnerModel.h"
@@ -102,6 +105,8 @@ void BuildMain(engine::Scene&) {
   eventSystem->AddComponent<engine::EventSystem>();
   eventSystem->AddComponent<engine::StandaloneInputModule>();
   eventSystem->AddComponent<cInputManager>();
+  // The level service: the career's levels and the builder that places them in a stadium.
+  cLevelTemplates::SetupLevelManager(*engine::GameObject::Create("LevelManager")->AddComponent<cLevelManager>());
   engine::GameObject::Create("GameManager")->AddComponent<cGameManager>();
 }
 
@@ -123,4 +128,6 @@ void GameScenes::RegisterAll() {
   engine::SceneManager::RegisterScene(kBootScene, BuildBoot);
   engine::SceneManager::RegisterScene(kMainScene, BuildMain);
   engine::SceneManager::RegisterScene(cGameManager::kStadiumScene, BuildStadium);
+  // The four stadiums levels name, the default one among them.
+  cStadium::RegisterScenes();
 }

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShapeAssembly.h"
+#include "run/cRunnerModel.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ cStadium* cStadium::Build(cLevelManager::LevelSceneEnum scene) {
   // The ground: a collider to stand on, and the navmesh's walkable surface (its top at y = 0).
   const glm::vec3 ground = Vec3(data.value("m_Ground", kEmpty).value("m_vSize", nlohmann::json()), {69.3f, 0.1f, 136.0f});
   auto* floor = engine::GameObject::Create("Ground", &root->transform());
+  floor->SetLayer(cRunnerModel::kFloorLayer);
   auto* box = floor->AddComponent<engine::BoxCollider>();
   box->SetSize(ground);
   box->SetCenter({0.0f, -ground.y * 0.5f, 0.0f});

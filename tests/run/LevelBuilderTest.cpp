@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Shader.h"
 #include "presentation/cQualityManager.h"
@@ -330,6 +331,38 @@ TEST_F(LevelBuilderTest, CleanupDestroysTheBuildAtTheEndOfTheFrame) {
   m_Engine.Frame(kFrame);
   EXPECT_FALSE(container);
   EXPECT_EQ(m_Manager->GetContainerObject(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Every template the level data may name is registered, with the kind and tag the
+// catalogue gives it, and builds its layout identity.
+TEST(LevelTemplates, EveryCatalogueTemplateIsRegisteredWithItsKindAndTag) {
+  engine::Application::SetContentPath(GAME_CONTENT_DIR);
+  engine::Engine engine;
+  cLevelTemplates::RegisterAll();
+  const auto catalogue = engine::Resources::LoadJson("levels/LevelCatalogue.json");
+  ASSERT_TRUE(catalogue);
+  for (const auto& entry : (*catalogue)["m_Templates"]) {
+    const std::string name = entry["m_Name"];
+    const cObjectTemplate* prefab = cLevelTemplates::Find(name);
+    ASSERT_NE(prefab, nullptr) << name;
+    EXPECT_EQ(prefab->m_Tag, entry.value("m_Tag", std::string("Untagged"))) << name;
+    engine::GameObject* object = prefab->Instantiate({1, 2, 3}, glm::quat(1, 0, 0, 0), nullptr);
+    auto* identity = object->GetComponent<cEditableObstacle>();
+    ASSERT_NE(identity, nullptr) << name;
+    EXPECT_EQ(identity->m_PrefabName, name);
+    EXPECT_EQ(static_cast<int>(identity->m_eObjectType), entry["m_eObjectType"].get<int>()) << name;
+    EXPECT_EQ(identity->Index(), -1) << name;
+    EXPECT_EQ(object->transform().position(), glm::vec3(1, 2, 3)) << name;
+    if (name == "ObstacleHolder") {
+      EXPECT_NE(object->GetComponent<cObstacleHolder>(), nullptr);
+    } else if (prefab->m_Tag == "Untagged") {
+      EXPECT_FALSE(object->GetComponentsInChildren<engine::Collider>(true).empty()) << name;
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+// Building a shipped level headless, as a run's start does: its stadium scene with
+// the navmesh baked from the walkable ground, then every feature and danger area of
+// the level in one go (physics world installed, null renderer). One case per level;
+// the target is under 50 ms for each.
+#include "core/Main.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "run/cLevelListTRVK.h"
+#include "run/cLevelManager.h"
+#include "run/cLevelTemplates.h"
+#include "run/cStadium.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+void BM_BuildShippedLevel(benchmark::State& state) {
+  engine::Application::SetContentPath(GAME_CONTENT_DIR);
+  engine::Engine engine;
+  engine.AddModule(std::make_unique<engine::PhysicsWorld>());
+  auto* navMesh = engine.AddModule(std::make_unique<engine::NavMesh>());
+  Main::LevelManager.reset();
+  auto* object = engine::GameObject::Create("LevelManager");
+  object->SetActive(false);
+  auto* levels = object->AddComponent<cLevelManager>();
+  cLevelTemplates::SetupLevelManager(*levels);
+  levels->m_bEditorMode = true;  // the whole build in this frame, without the waits
+  object->SetActive(true);
+  const int index = static_cast<int>(state.range(0));
+  levels->SetLevel(index);
+  if (!levels->m_currentLevel) {
+    state.SkipWithError("no such level");
+    return;
+  }
+  const auto scene = levels->m_currentLevel->m_eEnvironmentScene;
+
+  for (auto _ : state) {
+    engine::GameObject* stadium = nullptr;
+    {
+      engine::Engine::BuildScope build;
+      stadium = &cStadium::Build(scene)->gameObject();
+    }
+    levels->StartRoutine(levels->CreateLevelFeatures());
+    benchmark::DoNotOptimize(navMesh->polygonCount());
+
+    state.PauseTiming();
+    if (!navMesh->isBuilt() || !levels->GetContainerObject()) state.SkipWithError("level not built");
+    levels->CleanupLevelFeatures();
+    engine::Destroy(stadium);
+    engine.Frame(1.0f / 60.0f);
+    state.ResumeTiming();
+  }
+  state.SetLabel(levels->m_currentLevel->m_Name);
+  Main::LevelManager.reset();
+}
+
+}  // namespace
+
+BENCHMARK(BM_BuildShippedLevel)->DenseRange(0, 79)->Unit(benchmark::kMillisecond);
