@@ -433,10 +433,12 @@ void cPawn::FixedUpdate() {
     m_fLastDodgePercent = t;
   }
 
-  const glm::quat rotation = body->rotation();
+  // From the transform: it follows the body after each step and also carries a placement
+  // (spawn, reset) the body has not taken yet.
+  const glm::quat rotation = transform().rotation();
   const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
   body->MoveRotation(rotation * glm::angleAxis(glm::radians(h * w), glm::vec3(0, 1, 0)));
-  body->MovePosition(body->position() + forward * h * v + offset);
+  body->MovePosition(transform().position() + forward * h * v + offset);
 }
 
 // ---- moves ----

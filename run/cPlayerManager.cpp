@@ -46,12 +46,16 @@ void cPlayerManager::Awake() {
 void cPlayerManager::SpawnPlayer() {
   if (engine::GameObject* old = m_CharacterHolder.get()) engine::Destroy(old);
   m_CharacterHolder.reset();
+  // The old runner's ball goes with it rather than lying on the field from run to run.
+  if (engine::GameObject* ball = m_Football.get()) engine::Destroy(ball);
+  m_Football.reset();
 
   platform::RagdollProp* football = nullptr;
   if (m_FootballProp) {
     if (engine::GameObject* ball = m_FootballProp()) {
       ball->transform().SetPositionAndRotation(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
       football = ball->GetComponentInChildren<platform::RagdollProp>();
+      m_Football = ball;
     }
   }
 
@@ -75,6 +79,8 @@ void cPlayerManager::SpawnPlayer() {
   cPawn* runner = model->GetComponentInChildren<cPawn>();
   m_CharacterPawn = runner;
   if (runner) {
+    // The runner's body keeps its own pose when only its parent moves: place it itself.
+    runner->transform().SetPositionAndRotation(spawn, glm::normalize(rotation));
     runner->SetIsKelvar(kelvar && m_KelvarPrefab);
     runner->SetSpawnPos(spawn);
     if (platform::Ragdoll* ragdoll = runner->m_Ragdoll.get())

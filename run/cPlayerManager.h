@@ -51,4 +51,7 @@ public:
   engine::Event<> m_PlayerCreated;
   bool m_bDisableDeath = true;
   PawnProperty m_CharacterPawn{*this};
+
+private:
+  engine::Handle<engine::GameObject> m_Football;  // the ball of the current runner
 };

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "platform/ragdoll/PropHolder.h"
+#include "platform/ragdoll/RagdollProp.h"
 
 namespace runner_test {
 namespace {
@@ -17,6 +18,16 @@ TEST_F(RunnerFixture, SpawnedRunnerStandsIdleAtTheSpawnWithItsFootball) {
   EXPECT_FALSE(controller->m_bPlayerInputEnabled);
   RunFor(1.0f);
   EXPECT_EQ(runner->GetState(), State::IDLE) << "settling on the floor is not sliding away";
+}
+
+TEST_F(RunnerFixture, RespawningReplacesTheRunnerAndItsBall) {
+  engine::Handle<engine::GameObject> oldModel = players->m_CharacterHolder;
+  engine::Handle<platform::RagdollProp> oldBall = runner->m_PickupPropHolder->currentProp();
+  ASSERT_TRUE(oldBall);
+  Spawn();
+  EXPECT_FALSE(oldModel);
+  EXPECT_FALSE(oldBall) << "no ball left lying from the last runner";
+  EXPECT_NE(runner->m_PickupPropHolder->currentProp(), nullptr);
 }
 
 TEST_F(RunnerFixture, RunSpeedRisesByNetOnePointEightPerSecondUpToItsCeiling) {

@@ -1,0 +1,105 @@
+#include "RunnerFixture.h"
+
+#include "platform/device/DeviceWindow.h"
+#include "run/SubFrameInput.h"
+#include "run/cInputManager.h"
+#include "run/cLevelListTRVK.h"
+#include "run/cLevelTemplates.h"
+#include "ui/cGameplayControlButtonsListener.h"
+
+namespace runner_test {
+namespace {
+
+using State = cPawn::eState;
+using Score = cGameModeManager::eScoreType;
+using engine::TouchPhase;
+
+// Level 10 of the career built by the level builder on the test field, played by
+// touches (swipes on, tilt steering off) and the HUD's hold buttons.
+class ShippedLevelRun : public RunnerFixture {
+protected:
+  void SetUp() override {
+    platform::DeviceWindow::SetHeadlessDpi(cInputManager::kReferenceDpi);
+    SubFrameInput::Reset();
+    RunnerFixture::SetUp();
+    cLevelTemplates::SetupLevelManager(*levels, true);
+    levels->SetLevel(9);
+    ASSERT_NE(levels->m_currentLevel, nullptr);
+    levels->StartRoutine(levels->CreateLevelFeatures());
+    for (int i = 0; i < 10 && levels->IsCreatingLevel(); ++i) Frames(1);
+    ASSERT_FALSE(levels->IsCreatingLevel());
+    // Defenders enter the run's list when they start (the defenders' own start-up).
+    for (cEnemyAI* defender : levels->GetContainerObject()->GetComponentsInChildren<cEnemyAI>(true))
+      run->RegisterEnemy(defender);
+    Spawn();
+    controller->SetTiltEnabled(false);
+  }
+  void TearDown() override {
+    RunnerFixture::TearDown();
+    platform::DeviceWindow::SetHeadlessDpi(platform::DeviceWindow::kHeadlessDpi);
+    SubFrameInput::Reset();
+  }
+  void AddServices() override {
+    engine::GameObject::Create("EventSystem")->AddComponent<cInputManager>();
+    buttons = engine::GameObject::Create("HUD")->AddComponent<cGameplayControlButtonsListener>();
+  }
+
+  void Swipe(glm::vec2 along) {
+    const double now = engine::Time::unscaledTimeAsDouble();
+    const glm::vec2 from(640, 360);
+    input->PushTouch(0, TouchPhase::Began, from, now + 0.001);
+    input->PushTouch(0, TouchPhase::Moved, from + along * 0.5f, now + 0.005);
+    input->PushTouch(0, TouchPhase::Ended, from + along, now + 0.009);
+    Frames(1);
+  }
+  void RunTo(float z) {
+    for (int i = 0; i < 3000 && runner->transform().position().z < z && !runner->IsCurrentlyInAnyFailState(); ++i)
+      Frames(1);
+  }
+
+  cGameplayControlButtonsListener* buttons = nullptr;
+};
+
+TEST_F(ShippedLevelRun, RunnerRunsJukesSpinsJumpsAndTrucksDownTheFieldAndScores) {
+  EXPECT_NEAR(runner->transform().position().z, -50.0f, 0.2f) << "the level's spawn on the goal line";
+  ASSERT_EQ(run->GetEnemyList().size(), 2u);
+  StartPlay();
+
+  RunTo(-45.0f);
+  Swipe({80, -80});  // juke right, with the first trucker 18 m off
+  EXPECT_EQ(runner->GetState(), State::JUKING);
+  RunTo(-30.0f);
+  EXPECT_EQ(RunData().m_nTotalAvoidTackleCount, 1);
+
+  buttons->ShowboatStart();
+  RunFor(2.2f);
+  buttons->ShowboatEnd();
+  EXPECT_EQ(run->m_ScoreCountTracker.GetScoreCount(Score::SHOWBOAT), 2);
+
+  RunTo(0.0f);
+  runner->m_fJumpDelay = std::min(runner->m_fJumpDelay, 0.0f);
+  Swipe({0, 120});  // jump
+  EXPECT_EQ(runner->GetState(), State::JUMPING);
+  RunFor(1.5f);
+  ASSERT_EQ(runner->GetState(), State::RUNNING);
+
+  buttons->TruckStart();
+  RunFor(1.0f);
+  EXPECT_TRUE(runner->IsTrucking());
+  buttons->TruckEnd();
+
+  RunTo(23.0f);
+  Swipe({-120, 0});  // spin left, the second trucker 29 m off
+  EXPECT_EQ(runner->GetState(), State::SPINNING);
+  RunTo(33.0f);
+  EXPECT_EQ(RunData().m_nTotalAvoidTackleCount, 2);
+
+  EXPECT_FALSE(runner->IsCurrentlyInAnyFailState());
+  EXPECT_GT(runner->transform().position().z, 33.0f);
+  // Neither placed defender was attacking yet, so both moves were wrong ones (150 each),
+  // plus two showboat intervals.
+  EXPECT_EQ(run->GetScore(), 2 * 150 + 2 * 10);
+}
+
+}  // namespace
+}  // namespace runner_test
