@@ -3,6 +3,8 @@
 // framing, following and cut-scenes come with the camera itself.
 #include "engine/Component.h"
 
+#include <string>
+
 class cCameraManager : public engine::Component {
 public:
   enum class eCameraMode : int {
@@ -26,6 +28,8 @@ public:
   void SetCameraToTackleMode() {}
   void SetCameraToEndZone() {}
   void UpdateHolder(bool /*tackled*/) {}
+  // The stadium's post-processing profile for the quality level.
+  void SetupPostProcessing(const std::string& /*profile*/) {}
 
   engine::Transform* m_TrackTarget = nullptr;
   engine::Handle<engine::GameObject> m_CameraHolder;

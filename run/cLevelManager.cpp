@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Shader.h"
 #include "platform/ragdoll/PuppetBehaviour.h"
+#include "presentation/cCameraManager.h"
 #include "presentation/cFTUECamera.h"
 #include "presentation/cQualityManager.h"
 #include "run/cDangerZone.h"
@@ -205,6 +206,8 @@ engine::Routine cLevelManager::CreateLevelFeatures() {
 
   const std::shared_ptr<cLevelTRVK> level = m_currentLevel;
   if (!level) engine::Log::Warning("[cLevelManager] (CreateLevelFeatures) there is no current level to build");
+  if (cCameraManager* camera = Main::CameraManager.get(); camera && level)
+    camera->SetupPostProcessing(GetLevelProfile(level->m_eEnvironmentScene));
   const auto& features = level ? level->m_LevelFeatures : decltype(level->m_LevelFeatures){};
 
   // Pass 1: group holders, numbered in list order.

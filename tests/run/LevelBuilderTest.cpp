@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Shader.h"
+#include "presentation/cFTUECamera.h"
 #include "presentation/cQualityManager.h"
 #include "run/cDangerZone.h"
 #include "run/cEditableObstacle.h"
@@ -363,6 +364,26 @@ TEST(LevelTemplates, EveryCatalogueTemplateIsRegisteredWithItsKindAndTag) {
       EXPECT_FALSE(object->GetComponentsInChildren<engine::Collider>(true).empty()) << name;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelBuilderTest, TheTutorialCameraRigComesWithTutorialLevelsOnly) {
+  cLevelTemplates::Register({"TestCameraRig", "Untagged",
+                             [](engine::GameObject& o) { engine::GameObject::Create("Rig", &o.transform())->AddComponent<cFTUECamera>(); }});
+  m_Level->m_CameraController = "TestCameraRig";
+  Build();
+  m_Manager->CreateFTUECamera();
+  EXPECT_FALSE(m_Manager->m_FtueCamera);
+
+  m_Level->m_bHasFTUEData = true;
+  m_Manager->CreateFTUECamera();
+  ASSERT_TRUE(m_Manager->m_FtueCamera);
+  EXPECT_TRUE(m_Manager->m_FtueCamera->transform().IsChildOf(Container()->transform()));
+  m_Manager->CleanupLevelFeatures();
+  EXPECT_FALSE(m_Manager->m_FtueCamera);
 }
 
 }  // namespace
