@@ -275,6 +275,25 @@ TEST_F(LevelAuthoringTest, MarkersGoAlongEveryOutlineEdgeAndSaveAsFeatures) {
   EXPECT_EQ(m_Level->m_LevelFeatures.size(), 8u);
 }
 
+// The save numbers as the builder reads: the falling dummy from 1, holders in the
+// order their features stand in the list, whatever order the hierarchy shows them in.
+TEST_F(LevelAuthoringTest, SaveKeepsTheBuildersNumbering) {
+  Add("ObstacleHolder", {}, Type::Holder);
+  Add("ObstacleHolder", {}, Type::Holder);
+  Add("PointsZone_100", {1, 0, 0}, Type::Object, 0);
+  Add("PointsZone_100", {2, 0, 0}, Type::Object, 1);
+  auto row = Add("TackleDummies", {0, 0, 10});
+  row->m_iGenericInt = 4;
+  row->m_iGenericInt3 = 3;
+  Build();
+  PlacedAt(1)->transform().SetAsFirstSibling();
+  m_Manager->SaveAllLevelFeatures();
+  EXPECT_EQ(m_Level->m_LevelFeatures[2]->m_iParentHolderIndex, 0);
+  EXPECT_EQ(m_Level->m_LevelFeatures[3]->m_iParentHolderIndex, 1);
+  EXPECT_EQ(m_Level->m_LevelFeatures[4]->m_iGenericInt3, 3);
+  EXPECT_EQ(m_Level->m_LevelFeatures[4]->m_iGenericInt, 4);
+}
+
 // Every shipped level, built and saved straight back, writes its file unchanged:
 // the save numbers holders and the falling dummy as the builder reads them.
 TEST_F(LevelAuthoringTest, SavingEveryShippedLevelAfterBuildingItChangesNoByte) {
