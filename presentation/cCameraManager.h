@@ -27,11 +27,13 @@ public:
   void SetTrackTarget(engine::Transform* target) { m_TrackTarget = target; }
   void SetCameraToTackleMode() {}
   void SetCameraToEndZone() {}
+  void SetEndZone(engine::Transform* endZone) { m_EndZone = endZone; }
   void UpdateHolder(bool /*tackled*/) {}
   // The stadium's post-processing profile for the quality level.
   void SetupPostProcessing(const std::string& /*profile*/) {}
 
   engine::Transform* m_TrackTarget = nullptr;
+  engine::Transform* m_EndZone = nullptr;  // the touchdown zone the end cut looks at
   engine::Handle<engine::GameObject> m_CameraHolder;
   bool m_bEnableCameraShake = false;
   float m_fLastRotation = 0.0f;

@@ -185,3 +185,17 @@ void cSponsorsManager::StartProgressBarOut(float time) {
 }
 
 cSponsorProgressScreen* cSponsorsManager::m_SponsorProgressScreen() const { return Main::m_SponsorProgressScreen.get(); }
+
+void cSponsorsManager::CheckObjectCollisionType(eChallengeTypes type) {
+  cGameManager* flow = Main::GameManager.get();
+  if (!flow) return;
+  cRunData& counters = flow->m_RunData;
+  switch (type) {
+    case eChallengeTypes::TRUCK_UNDER_BARS: counters.AddTruckedUnderBar(); break;
+    case eChallengeTypes::JUMP_OBSTACLES: counters.AddJumpedObstacle(); break;
+    case eChallengeTypes::BEAT_MOVING_DUMMIES: counters.AddMovingDummySuccess(); break;
+    case eChallengeTypes::BEAT_FALLING_DUMMIES: counters.AddFallingDummySuccess(); break;
+    case eChallengeTypes::RUN_THROUGH_TIME_GATES: counters.AddTimeGateSuccess(); break;
+    default: break;
+  }
+}

@@ -59,6 +59,8 @@ public:
   int CheckChallengeWaitingCount() const;
   // Folds the run counters into the current set; false when there is none.
   bool GetRunChallengeData(bool bResetTotal);
+  // An obstacle passed: counted on the run counters by its kind.
+  void CheckObjectCollisionType(eChallengeTypes type);
   bool HasChallenges() const;
   bool IsChallengeComplete(int currentChallengeIndex);
   int GetChallengeClosestToComplete() const;

@@ -1,6 +1,8 @@
 #pragma once
-// The trigger of a danger area; the level builder adds it to every area it builds.
-// What it does to the runner and the defenders comes with the zones.
+// A danger area: the runner entering it leaves the field; a defender recovers.
 #include "run/cZoneTrigger.h"
 
-class cDangerZone : public cZoneTrigger {};
+class cDangerZone : public cZoneTrigger {
+public:
+  void OnTriggerEnter(engine::Collider& other) override;
+};

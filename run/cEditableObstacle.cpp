@@ -15,3 +15,7 @@ void cEditableObstacle::OnTransformParentChanged() {
   m_iParentIndex = holder ? holder->m_iHolderIndex : -1;
   if (holder) holder->DrawLines(true);
 }
+
+void cEditableObstacle::OnObstacleEvent(cObstacleHolder::childObjectEventType type) {
+  if (cObstacleHolder* holder = m_ParentHolder.get()) holder->OnChildObjectEvent(type);
+}

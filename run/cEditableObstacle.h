@@ -4,11 +4,11 @@
 // belongs to. The layout tools read it back when a level is saved.
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "run/cObstacleHolder.h"
 
 #include <string>
 
 class cLevelManager;
-class cObstacleHolder;
 
 class cEditableObstacle : public engine::Component {
 public:
@@ -31,4 +31,6 @@ public:
   void Awake() override;
   // Takes the holder on its direct parent, if any, and that holder's number.
   void OnTransformParentChanged();
+  // Passed on to the group holder, when it belongs to one.
+  void OnObstacleEvent(cObstacleHolder::childObjectEventType type);
 };

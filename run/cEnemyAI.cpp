@@ -17,6 +17,7 @@
 #include "run/cAIJumping.h"
 #include "run/cBehaviourLeaveLandingState.h"
 #include "run/cBehaviourLeaveTackleState.h"
+#include "run/cEditableObstacle.h"
 #include "run/cGameModeManager.h"
 #include "run/cHoverIconLookAtTarget.h"
 #include "run/cLevelManager.h"
@@ -246,6 +247,14 @@ float cEnemyAI::DistanceToRunner() {
   return glm::distance(transform().position(), runner->transform().position());
 }
 
+engine::GameObject& cEnemyAI::PlacedObject() {
+  // The placed object carries the layout identity: the defender itself or its model's root.
+  for (engine::Transform* t = &transform(); t; t = t->parent())
+    if (t->gameObject().GetComponent<cEditableObstacle>()) return t->gameObject();
+  engine::Transform* parent = transform().parent();
+  return parent ? parent->gameObject() : gameObject();
+}
+
 void cEnemyAI::Update() {
   cCharacterBase::Update();
   if (!Main::PlayerManager.get() || m_bEnemyBroke) return;
@@ -265,10 +274,7 @@ void cEnemyAI::Update() {
       drifted = drifted || glm::distance(ragdoll->transform().GetChild(0)->position(), transform().position()) > 5.0f;
     if (drifted) {
       // The builder rebuilds the placed object from its feature; this copy stops acting.
-      if (cLevelManager* level = Main::LevelManager.get()) {
-        engine::Transform* parent = transform().parent();
-        level->RecreateObject(parent ? &parent->gameObject() : &gameObject());
-      }
+      if (cLevelManager* level = Main::LevelManager.get()) level->RecreateObject(&PlacedObject());
       m_bEnemyBroke = true;
       return;
     }

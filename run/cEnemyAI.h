@@ -105,6 +105,7 @@ private:
   void RotationStep();
   void MovementStep();
   float DistanceToRunner();
+  engine::GameObject& PlacedObject();
   bool HasNextCorner() const { return m_Path.corners.size() >= 2; }
   void ClearPath() { m_Path.ClearCorners(); }
   void ImpulseLocal(const glm::vec3& worldImpulse);

@@ -8,3 +8,5 @@ void cGroupConnector::Connect(const glm::vec3& from, const glm::vec3& to) {
   line->useWorldSpace = true;
   line->SetPositions({from, to});
 }
+
+void cGroupConnector::Collected(bool /*bNoEffect*/) { gameObject().SetActive(false); }

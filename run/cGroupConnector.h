@@ -8,4 +8,6 @@ class cGroupConnector : public engine::Component {
 public:
   // World positions of the two ends.
   void Connect(const glm::vec3& from, const glm::vec3& to);
+  // Its group was collected: the line goes.
+  void Collected(bool bNoEffect);
 };

@@ -8,11 +8,16 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeAssembly.h"
+#include "run/cAIJumping.h"
 #include "run/cEditableObstacle.h"
 #include "run/cEndZone.h"
 #include "run/cEnemyAI.h"
@@ -22,6 +27,10 @@
 #include "run/cLevelManager.h"
 #include "run/cMovingDummy.h"
 #include "run/cObstacleHolder.h"
+#include "run/cPlayingFieldBounds.h"
+#include "run/cPointsMultiplierZone.h"
+#include "run/cPointsZone.h"
+#include "run/cVictoryZone.h"
 #include "run/cStadium.h"
 #include "run/cSurgeModePickup.h"
 #include "run/cTackleDummies.h"
@@ -59,6 +68,11 @@ engine::BoxCollider* Box(engine::GameObject& object, const glm::vec3& size, cons
   return box;
 }
 
+// The pickup's collection clip (see content/levels/README.md).
+void CollectionClip(engine::GameObject& object) {
+  object.AddComponent<engine::Animation>()->AddClip("Collect", 0.5f);
+}
+
 void Sphere(engine::GameObject& object, float radius, const glm::vec3& center) {
   auto* sphere = object.AddComponent<engine::SphereCollider>();
   sphere->SetRadius(radius);
@@ -81,17 +95,26 @@ void RegisterGameTemplates() {
   Placed("TouchdownZone", Type::Object, [](engine::GameObject& o) {
     Box(o, {53.3f, 4.0f, 10.0f}, {0.0f, 2.0f, 0.0f}, true);
     o.AddComponent<cEndZone>();
+    o.AddComponent<cVictoryZone>();
   });
   Placed("PlayingFieldBounds", Type::Object,
-         [](engine::GameObject& o) { Box(o, {53.3f, 10.0f, 120.0f}, {0.0f, 5.0f, 0.0f}, true); });
-  for (const char* points : {"PointsZone_100", "PointsZone_200", "PointsZone_500", "PointsZone_1000"})
-    Placed(points, Type::Object, [](engine::GameObject& o) {
+         [](engine::GameObject& o) {
+           Box(o, {53.3f, 10.0f, 120.0f}, {0.0f, 5.0f, 0.0f}, true);
+           o.AddComponent<cPlayingFieldBounds>();
+         });
+  for (const auto& [points, value] : {std::pair{"PointsZone_100", 100}, std::pair{"PointsZone_200", 200},
+                                       std::pair{"PointsZone_500", 500}, std::pair{"PointsZone_1000", 1000}})
+    Placed(points, Type::Object, [value](engine::GameObject& o) {
       Sphere(o, 1.0f, {0.0f, 1.0f, 0.0f});
       Art(o, "pickup");
+      CollectionClip(o);
+      o.AddComponent<cPointsZone>()->m_nPoints = value;
     });
   Placed("MultiplierZone", Type::Object, [](engine::GameObject& o) {
     Sphere(o, 1.0f, {0.0f, 1.0f, 0.0f});
     Art(o, "pickup");
+    CollectionClip(o);
+    o.AddComponent<cPointsMultiplierZone>();
   });
   Placed("SurgeModePickup", Type::Object, [](engine::GameObject& o) {
     Sphere(o, 1.0f, {0.0f, 1.0f, 0.0f});
@@ -104,7 +127,19 @@ void RegisterGameTemplates() {
     capsule->SetHeight(1.8f);
     capsule->SetCenter({0.0f, 0.9f, 0.0f});
     Art(o, "character");
+    // The body the AI steers: agent, kinematic until a tackle or a jump, animator.
+    auto* agent = o.AddComponent<engine::NavMeshAgent>();
+    agent->SetSpeed(4.5f);
+    agent->SetAcceleration(6.0f);
+    agent->SetStoppingDistance(0.5f);
+    auto* body = o.AddComponent<engine::Rigidbody>();
+    body->SetKinematic(true);
+    body->SetFreezeRotation(true);
+    body->SetMass(82.0f);
+    if (auto controller = engine::AnimatorController::Load("characters/defender_animator.json"))
+      o.AddComponent<engine::Animator>()->SetController(controller);
     o.AddComponent<cEnemyAI>();
+    o.AddComponent<cAIJumping>();
   });
   for (const char* wall : {"BreakableWall_0", "BreakableWall_1", "BreakableWall_2", "BreakableWall_3", "SurgeWall"})
     Placed(wall, Type::Object, [](engine::GameObject& o) {

@@ -1,6 +1,6 @@
 #pragma once
-// A group holder: the pickups under it are one group. For now its numbers and the
-// display flag; collecting the group comes with the pickups.
+// A group holder: the pickups under it are one group; collecting one collects them
+// all and hides the lines between them. It always stands at the world origin.
 #include "engine/Component.h"
 
 class cEditableObstacle;
@@ -15,5 +15,7 @@ public:
   cEditableObstacle* m_EditableObstacle = nullptr;
 
   void Awake() override;
+  void Update() override;
   void DrawLines(bool draw) { bDrawLines = draw; }
+  void OnChildObjectEvent(childObjectEventType type);
 };

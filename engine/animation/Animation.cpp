@@ -1,0 +1,61 @@
+#include "engine/animation/Animation.h"
+
+#include "engine/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+AnimationState& Animation::AddClip(std::string name, float length) {
+  if (AnimationState* existing = GetState(name)) {
+    existing->length = length;
+    return *existing;
+  }
+  m_States.push_back({std::move(name), length});
+  return m_States.back();
+}
+
+AnimationState* Animation::GetState(std::string_view name) {
+  auto it = std::find_if(m_States.begin(), m_States.end(), [&](const AnimationState& s) { return s.name == name; });
+  return it == m_States.end() ? nullptr : &*it;
+}
+
+bool Animation::Play() { return !m_States.empty() && Play(m_States.front().name); }
+
+bool Animation::Play(std::string_view name) {
+  AnimationState* state = GetState(name);
+  if (!state) return false;
+  for (AnimationState& other : m_States) other.enabled = false;
+  state->time = 0.0f;
+  state->weight = 1.0f;
+  state->enabled = true;
+  return true;
+}
+
+void Animation::Stop() {
+  for (AnimationState& state : m_States) {
+    state.enabled = false;
+    state.time = 0.0f;
+  }
+}
+
+bool Animation::isPlaying() const {
+  return std::any_of(m_States.begin(), m_States.end(), [](const AnimationState& s) { return s.enabled; });
+}
+
+void Animation::Sample() { ++m_nSamples; }
+
+void Animation::Update() {
+  const float dt = Time::deltaTime();
+  for (AnimationState& state : m_States) {
+    if (!state.enabled) continue;
+    state.time += dt;
+    // A clip played to its end stops there, as a once-wrapped legacy clip does.
+    if (state.time >= state.length) {
+      state.time = state.length;
+      state.enabled = false;
+    }
+  }
+}
+
+}  // namespace engine
