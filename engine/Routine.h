@@ -2,6 +2,15 @@
 // Frame-stepped routines as C++20 coroutines. A routine is a function returning
 // engine::Routine that co_awaits one of the waits below (or another Routine, which
 // runs nested until it finishes). Components start and stop them.
+//
+// Two rules, both from how coroutines are compiled:
+// - Start routines from member or free functions, never from a capturing lambda
+//   (the lambda, and with it the captures, is gone after the first wait).
+// - GCC 12 destroys a temporary inside a co_await expression twice. Anything that
+//   owns something (a predicate capturing a handle, a shared pointer or a string)
+//   is made in a named local first, then awaited:
+//       auto loaded = engine::WaitWhile([levels] { return levels->IsCreatingLevel(); });
+//       co_await loaded;
 #include <coroutine>
 #include <cstdint>
 #include <exception>

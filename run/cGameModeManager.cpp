@@ -201,7 +201,9 @@ engine::Routine cGameModeManager::SetupGame() {
 
   if (cLevelManager* levels = Main::LevelManager.get()) StartRoutine(levels->CreateLevelFeatures());
   m_EnemyList.clear();  // defenders register again as they start
-  co_await engine::WaitWhile([levels = Main::LevelManager] { return levels && levels->IsCreatingLevel(); });
+  // A named wait: the predicate owns a handle (see engine/Routine.h).
+  auto built = engine::WaitWhile([levels = Main::LevelManager] { return levels && levels->IsCreatingLevel(); });
+  co_await built;
 
   if (cLevelManager* levels = Main::LevelManager.get()) {
     levels->CreateFTUECamera();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -58,6 +60,12 @@ public:
       co_await engine::NextFrame();
       marks.push_back("tick");
     }
+  }
+  // The wait is named, as engine/Routine.h asks for predicates that own something.
+  engine::Routine UntilOwning(std::shared_ptr<int> token, const bool* flag) {
+    auto wait = engine::WaitUntil([token, flag] { return *flag; });
+    co_await wait;
+    marks.push_back("owning");
   }
   engine::Routine Throws() {
     co_await engine::NextFrame();
@@ -150,6 +158,18 @@ TEST_F(RoutineTest, StopRoutineEndsOneAndAnErrorIsLoggedNotThrown) {
   EXPECT_NO_THROW(Frames(2));
   EXPECT_TRUE(s->marks.empty());
   EXPECT_EQ(e.runningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, APredicateThatOwnsSomethingReleasesItOnceWhenDone) {
+  auto token = std::make_shared<int>(7);
+  bool flag = false;
+  s->StartRoutine(s->UntilOwning(token, &flag));
+  Frames(2);
+  EXPECT_GT(token.use_count(), 1);
+  flag = true;
+  Frames(2);
+  EXPECT_EQ(s->marks, std::vector<std::string>{"owning"});
+  EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST_F(RoutineTest, CannotStartOnAnInactiveObject) {
