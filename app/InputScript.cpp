@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "platform/device/AlertDialog.h"
 #include "platform/device/VeltoPlayer.h"
+#include "run/cLevelManager.h"
 #include "ui/cButton.h"
 #include "ui/cUIManager.h"
 
@@ -87,6 +88,8 @@ bool ValidateButton(const nlohmann::json& entry, std::string* error) {
   if (entry.contains("state") &&
       (!entry["state"].is_string() || !cGameManager::StateFromName(entry["state"].get<std::string>())))
     return Fail(error, "button \"state\" must be a game-flow state name such as \"LEVEL_SELECT\"");
+  if (entry.contains("level") && (!entry["level"].is_number_integer() || entry["level"].get<int>() < 1))
+    return Fail(error, "button \"level\" must be a level number of 1 or more");
   return true;
 }
 
@@ -128,6 +131,13 @@ nlohmann::json PerformButton(const nlohmann::json& entry) {
     cButton::PerformAction(id, *state, "input script");
     result["pressed"] = true;
     result["object"] = nullptr;
+  } else if (id == cButton::eButton::LEVEL_SELECT_NODE_PLAY && entry.contains("level") && Main::LevelManager) {
+    // No side panel on screen: what its Play does for that level (set it, then load it).
+    Main::LevelManager->SetLevel(entry["level"].get<int>() - 1);
+    cButton::PerformAction(cButton::eButton::SET_GAME_STATE, cGameManager::eState::LEVEL_LOADING, "input script");
+    result["pressed"] = true;
+    result["object"] = nullptr;
+    result["level"] = entry["level"];
   } else {
     result["pressed"] = false;
     result["ignored"] = "no button on screen";

@@ -1,5 +1,7 @@
 #include "run/cRunnerModel.h"
 
+#include "engine/render/ShapeAssembly.h"
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -39,6 +41,10 @@ engine::GameObject* cRunnerModel::Build(bool kelvar) {
   else
     engine::Log::Error("[cRunnerModel] (Build) No character skeleton at '{0}'", kSkeletonPath);
   SetLayerTree(runner->transform(), kRunnerLayer);
+  // Placeholder body until the appearance builder dresses the runner in the player's kit.
+  engine::ShapeAssembly::BuildFromContent("render/placeholders.json", "character", &runner->transform(),
+                                          {{"kit", engine::Color(0.12f, 0.27f, 0.78f, 1.0f)},
+                                           {"kit_trim", engine::Color(1.0f, 1.0f, 1.0f, 1.0f)}});
 
   auto* capsule = runner->AddComponent<engine::CapsuleCollider>();
   capsule->SetRadius(0.3f);
