@@ -13,6 +13,8 @@
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderModule.h"
 #include "platform/device/Activity.h"
 #include "platform/device/DeviceModule.h"
@@ -112,6 +114,9 @@ bool GameRunner::Start() {
     }
     m_Engine->AddModule(std::make_unique<InputScriptPlayer>(std::move(*script)))->Prime();
   }
+  // The run's physics world and the defenders' navmesh (baked by each stadium as it loads).
+  m_Engine->AddModule(std::make_unique<engine::PhysicsWorld>());
+  m_Engine->AddModule(std::make_unique<engine::NavMesh>());
   // The device must know whether a window is open: message boxes and links need one.
   m_Engine->AddModule(std::make_unique<platform::DeviceModule>(m_Window ? m_Window->window : nullptr));
   platform::Activity::Current()->getPackageManager()->SetAppPackageName(ZelApp::GetBundleIdentifier());
