@@ -82,6 +82,7 @@ void cAudioManager::Awake() {
   m_CharacterSpin.Add(S::SPINNING);
   for (S s : {S::JUKING_01, S::JUKING_02}) m_CharacterJuke.Add(s);
   for (S s : {S::JUMPING_01, S::JUMPING_02}) m_CharacterJump.Add(s);
+  for (S s : {S::RUNNINGINTO_WALL_01, S::RUNNINGINTO_WALL_02}) m_BreakableWall.Add(s);
 }
 
 void cAudioManager::TryPlaySound(eSound sound, std::optional<float> delay, bool, bool, float fPitch,
@@ -109,6 +110,7 @@ void cAudioManager::GetCharacterRunningSound() { TryPlaySound(m_CharacterRunning
 void cAudioManager::GetCharacterSpinSound() { TryPlaySound(m_CharacterSpin.GetNext()); }
 void cAudioManager::GetCharacterJukeSound() { TryPlaySound(m_CharacterJuke.GetNext()); }
 void cAudioManager::GetCharacterJumpSound() { TryPlaySound(m_CharacterJump.GetNext()); }
+void cAudioManager::GetBreakableWallSound() { TryPlaySound(m_BreakableWall.GetNext()); }
 
 void cAudioManager::PlayMusic(eMusic music) { engine::Trace::Write("music", {{"music", static_cast<int>(music)}}); }
 

@@ -69,6 +69,7 @@ public:
   void GetCharacterSpinSound();
   void GetCharacterJukeSound();
   void GetCharacterJumpSound();
+  void GetBreakableWallSound();
 
   void PlayMusic(eMusic music);
   void ChangeAmbient(eAmbient newAmbient, float fFadeTime = 0.0f,
@@ -85,4 +86,5 @@ private:
   cShuffleBag<eSound> m_CharacterSpin;
   cShuffleBag<eSound> m_CharacterJuke;
   cShuffleBag<eSound> m_CharacterJump;
+  cShuffleBag<eSound> m_BreakableWall;
 };

@@ -18,11 +18,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeAssembly.h"
 #include "run/cAIJumping.h"
+#include "run/cBreakableWall.h"
+#include "run/cCollisionEnterExitCheck.h"
 #include "run/cEditableObstacle.h"
 #include "run/cEndZone.h"
 #include "run/cEnemyAI.h"
 #include "run/cEnemyAttackData.h"
 #include "run/cGroupConnector.h"
+#include "run/cKnockoutTackleDummy.h"
 #include "run/cLevelListTRVK.h"
 #include "run/cLevelManager.h"
 #include "run/cMovingDummy.h"
@@ -39,6 +42,8 @@
 #include "run/cTriangluator.h"
 
 #include <map>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -141,11 +146,26 @@ void RegisterGameTemplates() {
     o.AddComponent<cEnemyAI>();
     o.AddComponent<cAIJumping>();
   });
-  for (const char* wall : {"BreakableWall_0", "BreakableWall_1", "BreakableWall_2", "BreakableWall_3", "SurgeWall"})
-    Placed(wall, Type::Object, [](engine::GameObject& o) {
-      Box(o, {4.0f, 2.5f, 0.6f}, {0.0f, 1.25f, 0.0f}, false);
+  for (const auto& [wall, level, surge] :
+       {std::tuple{"BreakableWall_0", 0, false}, std::tuple{"BreakableWall_1", 1, false},
+        std::tuple{"BreakableWall_2", 2, false}, std::tuple{"BreakableWall_3", 3, false},
+        std::tuple{"SurgeWall", 0, true}})
+    Placed(wall, Type::Object, [level = level, surge = surge](engine::GameObject& o) {
       Box(o, {4.4f, 2.5f, 1.4f}, {0.0f, 1.25f, 0.0f}, true);
       Art(o, "wall");
+      auto* breakable = o.AddComponent<cBreakableWall>();
+      breakable->m_iLevel = level;
+      breakable->m_bSurgeModeWall = surge;
+      // Two by two boxes, each its own body so the wall comes apart.
+      for (int i = 0; i < 4; ++i) {
+        auto* box = engine::GameObject::Create("Box" + std::to_string(i), &o.transform());
+        box->transform().SetLocalPosition({i % 2 == 0 ? -1.0f : 1.0f, i < 2 ? 0.625f : 1.875f, 0.0f});
+        Box(*box, {2.0f, 1.25f, 0.6f}, {0.0f, 0.0f, 0.0f}, false);
+        auto* body = box->AddComponent<engine::Rigidbody>();
+        body->SetMass(20.0f);
+        body->SetKinematic(true);
+        breakable->m_Boxes.emplace_back(body);
+      }
     });
   Placed("TruckBar", Type::Object, [](engine::GameObject& o) {
     Box(o, {4.0f, 0.3f, 0.3f}, {0.0f, 1.2f, 0.0f}, false);
@@ -156,16 +176,31 @@ void RegisterGameTemplates() {
     Art(o, "gate");
   });
   Placed("TackleDummies", Type::Object, [](engine::GameObject& o) {
-    o.AddComponent<cTackleDummies>();
-    Box(*engine::GameObject::Create("TriggerArea", &o.transform()), {2.3f, 2.0f, 3.0f}, {0.6f, 1.0f, 2.0f}, true);
-    Box(*engine::GameObject::Create("ChallengeArea", &o.transform()), {2.3f, 2.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, true)
-        ->transform()
-        .SetLocalPosition({0.0f, 0.0f, -2.0f});
-    Art(o, "dummy");
+    auto* row = o.AddComponent<cTackleDummies>();
+    auto* trigger = engine::GameObject::Create("TriggerArea", &o.transform());
+    Box(*trigger, {2.3f, 2.0f, 3.0f}, {0.6f, 1.0f, 2.0f}, true);
+    trigger->AddComponent<cKnockoutTackleDummy>();
+    auto* challenge = engine::GameObject::Create("ChallengeArea", &o.transform());
+    Box(*challenge, {2.3f, 2.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, true)->transform().SetLocalPosition({0.0f, 0.0f, -2.0f});
+    challenge->AddComponent<cCollisionEnterExitCheck>()->m_ObjectChallengeType =
+        cSponsorsManager::eChallengeTypes::BEAT_FALLING_DUMMIES;
+    // Two dummies 1.18 apart; the row copies the second for every further one.
+    const cObjectTemplate dummy{"TackleDummy", "Untagged", [](engine::GameObject& d) {
+                                  auto* capsule = d.AddComponent<engine::CapsuleCollider>();
+                                  capsule->SetRadius(0.4f);
+                                  capsule->SetHeight(1.8f);
+                                  capsule->SetCenter({0.0f, 0.9f, 0.0f});
+                                  Art(d, "dummy");
+                                }};
+    row->m_DefaultDummyModel = dummy.Instantiate(o.transform().position(), o.transform().rotation(), &o.transform());
+    row->m_AdditionalDummyModel = dummy.Instantiate(o.transform().TransformPoint({1.18f, 0.0f, 0.0f}),
+                                                    o.transform().rotation(), &o.transform());
+    row->m_DummyCopyTemplate = dummy;
   });
   Placed("MovingDummy", Type::Object, [](engine::GameObject& o) {
-    o.AddComponent<cMovingDummy>();
+    auto* moving = o.AddComponent<cMovingDummy>();
     auto* dummy = engine::GameObject::Create("Dummy", &o.transform());
+    moving->dummyt = dummy;
     auto* capsule = dummy->AddComponent<engine::CapsuleCollider>();
     capsule->SetRadius(0.4f);
     capsule->SetHeight(1.8f);
