@@ -26,11 +26,16 @@ const std::vector<Animator*>& Animator::All() { return Registry(); }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   m_Controller = std::move(controller);
-  m_State = -1;
-  m_fStateTime = 0.0f;
+  m_States.clear();
+  m_StateTimes.clear();
+  m_LayerWeights.clear();
   m_Values.clear();
   m_Behaviours.clear();
   if (!m_Controller) return;
+  m_States.assign(static_cast<size_t>(m_Controller->layerCount()), -1);
+  m_StateTimes.assign(m_States.size(), 0.0f);
+  m_LayerWeights.push_back(1.0f);  // the base layer always shows whole
+  for (const auto& layer : m_Controller->layers) m_LayerWeights.push_back(layer.defaultWeight);
   for (const auto& p : m_Controller->parameters) m_Values.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
   m_Behaviours.resize(m_Controller->states.size());
   for (size_t i = 0; i < m_Controller->states.size(); ++i)
@@ -80,15 +85,31 @@ AnimatorStateInfo Animator::InfoFor(int state) const {
   if (!m_Controller || state < 0) return {};
   const auto& s = m_Controller->states[static_cast<size_t>(state)];
   // An empty clip has played out as soon as it starts.
-  const float normalized = s.length > 0.0f ? m_fStateTime / s.length : 1.0f;
+  const float time = m_StateTimes[static_cast<size_t>(s.layer)];
+  const float normalized = s.length > 0.0f ? time / s.length : 1.0f;
   return {s.nameHash, normalized, s.length, s.loop};
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const { return InfoFor(m_State); }
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
+  if (layerIndex < 0 || layerIndex >= static_cast<int>(m_States.size())) return {};
+  return InfoFor(m_States[static_cast<size_t>(layerIndex)]);
+}
 
-bool Animator::IsInState(std::string_view stateName) const {
-  return m_Controller && m_State >= 0 &&
-         m_Controller->states[static_cast<size_t>(m_State)].nameHash == StringToHash(stateName);
+bool Animator::IsInState(std::string_view stateName, int layerIndex) const {
+  if (!m_Controller || layerIndex < 0 || layerIndex >= static_cast<int>(m_States.size())) return false;
+  const int state = m_States[static_cast<size_t>(layerIndex)];
+  return state >= 0 && m_Controller->states[static_cast<size_t>(state)].nameHash == StringToHash(stateName);
+}
+
+float Animator::GetLayerWeight(int layerIndex) const {
+  if (layerIndex < 0 || layerIndex >= static_cast<int>(m_LayerWeights.size())) return 0.0f;
+  return m_LayerWeights[static_cast<size_t>(layerIndex)];
+}
+
+void Animator::SetLayerWeight(int layerIndex, float weight) {
+  // The base layer's weight stays 1, as it has nothing below it to blend over.
+  if (layerIndex <= 0 || layerIndex >= static_cast<int>(m_LayerWeights.size())) return;
+  m_LayerWeights[static_cast<size_t>(layerIndex)] = std::clamp(weight, 0.0f, 1.0f);
 }
 
 template <class Hook>
@@ -101,11 +122,14 @@ void Animator::RaiseHooks(int state, Hook hook) {
 }
 
 void Animator::ChangeState(int state, float normalizedTime) {
-  if (m_State >= 0)
-    RaiseHooks(m_State, [this](StateMachineBehaviour& b, const AnimatorStateInfo& i) { b.OnStateExit(*this, i); });
-  m_State = state;
-  m_fStateTime = normalizedTime * m_Controller->states[static_cast<size_t>(state)].length;
-  RaiseHooks(m_State, [this](StateMachineBehaviour& b, const AnimatorStateInfo& i) { b.OnStateEnter(*this, i); });
+  const auto controller = m_Controller;
+  const size_t layer = static_cast<size_t>(controller->states[static_cast<size_t>(state)].layer);
+  if (m_States[layer] >= 0)
+    RaiseHooks(m_States[layer], [this](StateMachineBehaviour& b, const AnimatorStateInfo& i) { b.OnStateExit(*this, i); });
+  if (m_Controller != controller) return;  // an exit hook swapped the controller
+  m_States[layer] = state;
+  m_StateTimes[layer] = normalizedTime * m_Controller->states[static_cast<size_t>(state)].length;
+  RaiseHooks(state, [this](StateMachineBehaviour& b, const AnimatorStateInfo& i) { b.OnStateEnter(*this, i); });
 }
 
 bool Animator::Play(std::string_view stateName, float normalizedTime) {
@@ -143,30 +167,39 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
     }
     if (!holds) return false;
   }
-  if (t.exitTime && InfoFor(m_State).normalizedTime < *t.exitTime) return false;
+  if (t.exitTime && InfoFor(m_States[static_cast<size_t>(t.layer)]).normalizedTime < *t.exitTime) return false;
   return true;
 }
 
-const AnimatorStateTransition* Animator::FindTransition() const {
+const AnimatorStateTransition* Animator::FindTransition(int layer) const {
   // Any-state transitions come first, then the current state's, in authored order.
+  const int current = m_States[static_cast<size_t>(layer)];
   for (const auto& t : m_Controller->transitions)
-    if (t.from < 0 && t.to != m_State && ConditionsHold(t)) return &t;
+    if (t.from < 0 && t.layer == layer && t.to != current && ConditionsHold(t)) return &t;
   for (const auto& t : m_Controller->transitions)
-    if (t.from == m_State && ConditionsHold(t)) return &t;
+    if (t.from == current && ConditionsHold(t)) return &t;
   return nullptr;
 }
 
 void Animator::Advance(float deltaTime) {
   if (!m_Controller || m_Controller->states.empty()) return;
+  // Layers advance from the base up; a hook may swap the controller on the way.
+  const auto controller = m_Controller;
+  for (int layer = 0; layer < controller->layerCount() && m_Controller == controller; ++layer)
+    AdvanceLayer(layer, deltaTime);
+}
+
+void Animator::AdvanceLayer(int layer, float deltaTime) {
+  const size_t l = static_cast<size_t>(layer);
   bool entered = false;
-  if (m_State < 0) {
-    ChangeState(m_Controller->defaultState, 0.0f);
+  if (m_States[l] < 0) {
+    ChangeState(m_Controller->LayerDefaultState(layer), 0.0f);
     entered = true;
   } else {
-    m_fStateTime += deltaTime * speed * m_Controller->states[static_cast<size_t>(m_State)].speed;
+    m_StateTimes[l] += deltaTime * speed * m_Controller->states[static_cast<size_t>(m_States[l])].speed;
   }
-  if (!m_Controller || m_State < 0) return;
-  if (const AnimatorStateTransition* t = FindTransition()) {
+  if (!m_Controller || l >= m_States.size() || m_States[l] < 0) return;
+  if (const AnimatorStateTransition* t = FindTransition(layer)) {
     // A trigger is used up by the transition that fired on it.
     for (const auto& c : t->conditions)
       if (m_Controller->parameters[static_cast<size_t>(c.parameter)].type == AnimatorControllerParameterType::Trigger)
@@ -175,7 +208,7 @@ void Animator::Advance(float deltaTime) {
     return;
   }
   if (!entered)
-    RaiseHooks(m_State, [this](StateMachineBehaviour& b, const AnimatorStateInfo& i) { b.OnStateUpdate(*this, i); });
+    RaiseHooks(m_States[l], [this](StateMachineBehaviour& b, const AnimatorStateInfo& i) { b.OnStateUpdate(*this, i); });
 }
 
 }  // namespace engine

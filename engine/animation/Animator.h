@@ -50,11 +50,20 @@ public:
   int GetInteger(int hash) const;
   bool HasParameter(int hash) const;
 
-  // Jumps to a state now (exit and enter hooks run); false for an unknown state.
+  // Jumps to a state now, in that state's layer (exit and enter hooks run); false
+  // for an unknown state.
   bool Play(std::string_view stateName, float normalizedTime = 0.0f);
-  // The current state; an empty info (hash 0) before the first advance.
-  AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
-  bool IsInState(std::string_view stateName) const;
+  // The current state of a layer (0, the base, by default); an empty info (hash 0)
+  // before the first advance.
+  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layerIndex = 0) const;
+  bool IsInState(std::string_view stateName, int layerIndex = 0) const;
+
+  // Layers: each runs its own state machine over the shared parameters; the weight
+  // says how much of it shows over the layers below.
+  int layerCount() const { return m_Controller ? m_Controller->layerCount() : 0; }
+  int GetLayerIndex(std::string_view layerName) const { return m_Controller ? m_Controller->FindLayer(layerName) : -1; }
+  float GetLayerWeight(int layerIndex) const;
+  void SetLayerWeight(int layerIndex, float weight);
 
   // Hooks attached in code, in addition to the ones the controller names.
   void AddStateBehaviour(std::string_view stateName, std::unique_ptr<StateMachineBehaviour> behaviour);
@@ -80,8 +89,9 @@ private:
   };
   int ParameterIndex(int hash, const char* use) const;
   bool ConditionsHold(const AnimatorStateTransition& transition) const;
-  const AnimatorStateTransition* FindTransition() const;
+  const AnimatorStateTransition* FindTransition(int layer) const;
   void ChangeState(int state, float normalizedTime);
+  void AdvanceLayer(int layer, float deltaTime);
   AnimatorStateInfo InfoFor(int state) const;
   template <class Hook>
   void RaiseHooks(int state, Hook hook);
@@ -89,8 +99,11 @@ private:
   std::shared_ptr<const AnimatorController> m_Controller;
   std::vector<Value> m_Values;
   std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> m_Behaviours;  // per state
-  int m_State = -1;
-  float m_fStateTime = 0.0f;  // seconds in the current state (after speed)
+  // Per layer: the current state (-1 before the first advance), the seconds in it
+  // (after speed) and the layer's weight.
+  std::vector<int> m_States;
+  std::vector<float> m_StateTimes;
+  std::vector<float> m_LayerWeights;
 };
 
 }  // namespace engine

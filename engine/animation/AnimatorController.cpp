@@ -3,6 +3,8 @@
 #include "engine/Resources.h"
 #include "engine/Log.h"
 
+#include <algorithm>
+
 namespace engine {
 
 int AnimatorController::StringToHash(std::string_view name) {
@@ -24,15 +26,32 @@ int AnimatorController::AddParameter(std::string paramName, AnimatorControllerPa
   return static_cast<int>(parameters.size()) - 1;
 }
 
-int AnimatorController::AddState(std::string stateName, float length, bool loop, std::vector<std::string> behaviours) {
+int AnimatorController::AddLayer(std::string layerName, float weight) {
+  layers.push_back({std::move(layerName), -1, weight});
+  return static_cast<int>(layers.size());
+}
+
+int AnimatorController::FindLayer(std::string_view layerName) const {
+  if (layerName.empty() || layerName == "Base Layer") return 0;
+  for (size_t i = 0; i < layers.size(); ++i)
+    if (layers[i].name == layerName) return static_cast<int>(i) + 1;
+  return -1;
+}
+
+int AnimatorController::AddState(std::string stateName, float length, bool loop, std::vector<std::string> behaviours,
+                                 int layer) {
   AnimatorState s;
+  s.layer = std::clamp(layer, 0, layerCount() - 1);
   s.nameHash = StringToHash(stateName);
   s.name = std::move(stateName);
   s.length = length;
   s.loop = loop;
   s.behaviours = std::move(behaviours);
   states.push_back(std::move(s));
-  return static_cast<int>(states.size()) - 1;
+  const int index = static_cast<int>(states.size()) - 1;
+  if (layer > 0 && layers[static_cast<size_t>(layer - 1)].defaultState < 0)
+    layers[static_cast<size_t>(layer - 1)].defaultState = index;
+  return index;
 }
 
 bool AnimatorController::AddTransition(const std::string& from, const std::string& to,
@@ -40,9 +59,11 @@ bool AnimatorController::AddTransition(const std::string& from, const std::strin
   const int fromIndex = from.empty() ? -1 : FindState(StringToHash(from));
   const int toIndex = FindState(StringToHash(to));
   if ((!from.empty() && fromIndex < 0) || toIndex < 0) return false;
+  const int layer = states[static_cast<size_t>(toIndex)].layer;
+  if (fromIndex >= 0 && states[static_cast<size_t>(fromIndex)].layer != layer) return false;
   for (const auto& c : conditions)
     if (c.parameter < 0 || c.parameter >= static_cast<int>(parameters.size())) return false;
-  transitions.push_back({fromIndex, toIndex, std::move(conditions), exitTime});
+  transitions.push_back({fromIndex, toIndex, std::move(conditions), exitTime, layer});
   return true;
 }
 
@@ -101,18 +122,37 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
         if (*type == AnimatorControllerParameterType::Bool) param.defaultBool = p["default"].get<bool>();
       }
     }
+    for (const auto& l : json.value("layers", nlohmann::json::array()))
+      c->AddLayer(l.at("name").get<std::string>(), l.value("weight", 1.0f));
     for (const auto& s : json.at("states")) {
       const float length = s.value("length", 0.0f);
       if (length < 0.0f) return fail("negative clip length in state " + s.at("name").get<std::string>());
+      const int layer = c->FindLayer(s.value("layer", ""));
+      if (layer < 0) return fail("unknown layer in state " + s.at("name").get<std::string>());
       const int i = c->AddState(s.at("name").get<std::string>(), length, s.value("loop", false),
-                                s.value("behaviours", std::vector<std::string>{}));
+                                s.value("behaviours", std::vector<std::string>{}), layer);
       c->states[static_cast<size_t>(i)].speed = s.value("speed", 1.0f);
       c->states[static_cast<size_t>(i)].clip = s.value("clip", "");
     }
     if (c->states.empty()) return fail("a controller needs at least one state");
+    // The base layer starts in its first state unless the asset names one.
+    const auto firstBase = std::find_if(c->states.begin(), c->states.end(), [](const auto& st) { return st.layer == 0; });
+    if (firstBase == c->states.end()) return fail("the base layer needs at least one state");
+    c->defaultState = static_cast<int>(firstBase - c->states.begin());
+    for (const auto& l : json.value("layers", nlohmann::json::array())) {
+      const int index = c->FindLayer(l.at("name").get<std::string>());
+      auto& layer = c->layers[static_cast<size_t>(index - 1)];
+      if (l.contains("default_state")) {
+        layer.defaultState = c->FindState(StringToHash(l["default_state"].get<std::string>()));
+        if (layer.defaultState < 0 || c->states[static_cast<size_t>(layer.defaultState)].layer != index)
+          return fail("unknown default state of layer " + l.dump());
+      }
+      if (layer.defaultState < 0) return fail("layer " + layer.name + " has no states");
+    }
     if (json.contains("default_state")) {
       c->defaultState = c->FindState(StringToHash(json["default_state"].get<std::string>()));
-      if (c->defaultState < 0) return fail("unknown default state " + json["default_state"].dump());
+      if (c->defaultState < 0 || c->states[static_cast<size_t>(c->defaultState)].layer != 0)
+        return fail("unknown default state " + json["default_state"].dump());
     }
     for (const auto& t : json.value("transitions", nlohmann::json::array())) {
       std::vector<AnimatorCondition> conditions;

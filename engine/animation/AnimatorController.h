@@ -32,6 +32,15 @@ struct AnimatorState {
   bool loop = false;
   std::vector<std::string> behaviours;  // hook types, created per animator
   std::string clip;  // the clip a clip player plays in this state; empty for none
+  int layer = 0;     // the layer whose state machine holds this state
+};
+
+// A layer runs a state machine of its own over the shared parameters (an upper
+// body reacting while the legs run, say). Layer 0 is the base layer.
+struct AnimatorControllerLayer {
+  std::string name;
+  int defaultState = 0;
+  float defaultWeight = 1.0f;
 };
 
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
@@ -47,6 +56,7 @@ struct AnimatorStateTransition {
   int to = -1;
   std::vector<AnimatorCondition> conditions;
   std::optional<float> exitTime;  // normalised time the source state must reach
+  int layer = 0;  // the layer it belongs to (the states' layer; for any-state ones, the target's)
 };
 
 class AnimatorController {
@@ -55,8 +65,12 @@ public:
 
   // Builders, for controllers made in code. Return the new index.
   int AddParameter(std::string name, AnimatorControllerParameterType type);
-  int AddState(std::string name, float length, bool loop = false, std::vector<std::string> behaviours = {});
-  // `from` empty means any state. Unknown names are rejected (returns false).
+  int AddState(std::string name, float length, bool loop = false, std::vector<std::string> behaviours = {},
+               int layer = 0);
+  // A layer after the base one; returns its index. Its default state is its first state.
+  int AddLayer(std::string name, float weight = 1.0f);
+  // `from` empty means any state of the target's layer. Unknown names, and states
+  // of two layers, are rejected (returns false).
   bool AddTransition(const std::string& from, const std::string& to, std::vector<AnimatorCondition> conditions = {},
                      std::optional<float> exitTime = std::nullopt);
   AnimatorCondition Condition(const std::string& parameter, AnimatorConditionMode mode, float threshold = 0.0f) const;
@@ -67,11 +81,15 @@ public:
   static std::shared_ptr<const AnimatorController> Load(const std::string& path);
 
   std::string name;
-  int defaultState = 0;
+  int defaultState = 0;  // of the base layer
+  std::vector<AnimatorControllerLayer> layers;  // the layers after the base one
   std::vector<AnimatorControllerParameter> parameters;
   std::vector<AnimatorState> states;
   std::vector<AnimatorStateTransition> transitions;
 
+  int layerCount() const { return 1 + static_cast<int>(layers.size()); }
+  int LayerDefaultState(int layer) const { return layer == 0 ? defaultState : layers[static_cast<size_t>(layer - 1)].defaultState; }
+  int FindLayer(std::string_view layerName) const;
   int FindParameter(int nameHash) const;
   int FindState(int nameHash) const;
 };
