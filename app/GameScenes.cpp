@@ -14,9 +14,6 @@
 #include "engine/Scene.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasScaler.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "presentation/cAudioManager.h"
@@ -110,24 +107,12 @@ void BuildMain(engine::Scene&) {
   engine::GameObject::Create("GameManager")->AddComponent<cGameManager>();
 }
 
-// The stadium every level plays in for now: a floor the size of the field.
-void BuildStadium(engine::Scene&) {
-  auto* floor = engine::GameObject::Create("Floor");
-  floor->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::GetPrimitive(engine::PrimitiveType::Plane));
-  floor->transform().SetLocalScale({5.0f, 1.0f, 11.0f});
-  // What the runner runs, lands and lies on.
-  auto* ground = engine::GameObject::Create("FloorCollider");
-  ground->SetLayer(cRunnerModel::kFloorLayer);
-  ground->transform().SetPosition({0.0f, -0.5f, 0.0f});
-  ground->AddComponent<engine::BoxCollider>()->SetSize({60.0f, 1.0f, 130.0f});
-}
 
 }  // namespace
 
 void GameScenes::RegisterAll() {
   engine::SceneManager::RegisterScene(kBootScene, BuildBoot);
   engine::SceneManager::RegisterScene(kMainScene, BuildMain);
-  engine::SceneManager::RegisterScene(cGameManager::kStadiumScene, BuildStadium);
   // The four stadiums levels name, the default one among them.
   cStadium::RegisterScenes();
 }

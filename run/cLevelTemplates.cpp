@@ -254,15 +254,8 @@ void cLevelTemplates::RegisterAll() {
 }
 
 std::vector<std::shared_ptr<const cEnemyAttackData>> cLevelTemplates::AttackDataList() {
-  using Attack = cEnemyAttackData::AttackType;
-  std::vector<std::shared_ptr<const cEnemyAttackData>> list;
-  for (Attack type : {Attack::Truck, Attack::TackleLow, Attack::TackleHigh}) {
-    auto data = std::make_shared<cEnemyAttackData>();
-    data->m_AttackTypes = type;
-    data->m_Name = std::string("EnemyAttack_") + cEnemyAttackData::AttackTypeName(type);
-    list.push_back(std::move(data));
-  }
-  return list;
+  // The defender kinds are authored with the characters.
+  return cEnemyAttackData::LoadAll();
 }
 
 void cLevelTemplates::SetupLevelManager(cLevelManager& manager, bool loadLevelList) {
