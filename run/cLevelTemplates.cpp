@@ -109,11 +109,12 @@ void RegisterGameTemplates() {
          });
   for (const auto& [points, value] : {std::pair{"PointsZone_100", 100}, std::pair{"PointsZone_200", 200},
                                        std::pair{"PointsZone_500", 500}, std::pair{"PointsZone_1000", 1000}})
-    Placed(points, Type::Object, [value](engine::GameObject& o) {
+    // A named copy: clang 14 cannot capture a structured binding.
+    Placed(points, Type::Object, [amount = value](engine::GameObject& o) {
       Sphere(o, 1.0f, {0.0f, 1.0f, 0.0f});
       Art(o, "pickup");
       CollectionClip(o);
-      o.AddComponent<cPointsZone>()->m_nPoints = value;
+      o.AddComponent<cPointsZone>()->m_nPoints = amount;
     });
   Placed("MultiplierZone", Type::Object, [](engine::GameObject& o) {
     Sphere(o, 1.0f, {0.0f, 1.0f, 0.0f});
