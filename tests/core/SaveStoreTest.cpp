@@ -51,6 +51,18 @@ TEST_F(SaveStore, FirstStartWithoutFilesKeepsDefaultsAndRaisesBothEvents) {
   EXPECT_EQ(Main::SaveDataAchievements(), &achievements->GetSaveData());
 }
 
+TEST_F(SaveStore, TheRegistryReturnsTheRecordALoadBroughtIn) {
+  Build();
+  Fill(player->GetSaveData());
+  manager->SaveGame();
+  const auto saved = player->GetSaveData();
+  player->GetSaveData() = cSaveDataComponent_Player::cSaveDataPlayer();
+  manager->LoadSaveGame(player);
+  ASSERT_NE(Main::SaveDataPlayer(), nullptr);
+  EXPECT_EQ(*Main::SaveDataPlayer(), saved);
+  EXPECT_EQ(Main::SaveDataPlayer(), &player->GetSaveData());
+}
+
 TEST_F(SaveStore, FullSaveWritesEveryFileAndCountsOnce) {
   Build();
   manager->SaveGame();
