@@ -11,6 +11,30 @@
 #include <variant>
 #include <vector>
 
+// Record kinds of the stream, as the format numbers them (reader and writer share them).
+namespace NrbfRecord {
+enum eRecord : uint8_t {
+  SerializedStreamHeader = 0,
+  ClassWithId = 1,
+  SystemClassWithMembers = 2,
+  ClassWithMembers = 3,
+  SystemClassWithMembersAndTypes = 4,
+  ClassWithMembersAndTypes = 5,
+  BinaryObjectString = 6,
+  BinaryArray = 7,
+  MemberPrimitiveTyped = 8,
+  MemberReference = 9,
+  ObjectNull = 10,
+  MessageEnd = 11,
+  BinaryLibrary = 12,
+  ObjectNullMultiple256 = 13,
+  ObjectNullMultiple = 14,
+  ArraySinglePrimitive = 15,
+  ArraySingleObject = 16,
+  ArraySingleString = 17,
+};
+}  // namespace NrbfRecord
+
 enum class eNrbfPrimitiveType : uint8_t {
   Boolean = 1,
   Byte = 2,

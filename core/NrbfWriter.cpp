@@ -8,23 +8,7 @@
 #include <stdexcept>
 
 namespace {
-enum eRecord : uint8_t {
-  SerializedStreamHeader = 0,
-  ClassWithId = 1,
-  SystemClassWithMembersAndTypes = 4,
-  ClassWithMembersAndTypes = 5,
-  BinaryObjectString = 6,
-  BinaryArray = 7,
-  MemberReference = 9,
-  ObjectNull = 10,
-  MessageEnd = 11,
-  BinaryLibrary = 12,
-  ObjectNullMultiple256 = 13,
-  ObjectNullMultiple = 14,
-  ArraySinglePrimitive = 15,
-  ArraySingleObject = 16,
-  ArraySingleString = 17,
-};
+using namespace NrbfRecord;
 
 using ObjectPtr = std::shared_ptr<NrbfObject>;
 using ArrayPtr = std::shared_ptr<NrbfArray>;
