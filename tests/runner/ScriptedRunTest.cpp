@@ -1,4 +1,4 @@
-#include "RunnerFixture.h"
+#include "TouchRunFixture.h"
 
 #include "engine/Mathf.h"
 #include "engine/Resources.h"
@@ -22,31 +22,11 @@ using engine::TouchPhase;
 
 // A run driven only by touches and the HUD buttons, with swipes on (tilt steering off),
 // past defenders of every kind standing in the runner's lane.
-class ScriptedRun : public RunnerFixture {
+class ScriptedRun : public TouchRunFixture {
 protected:
   void SetUp() override {
-    platform::DeviceWindow::SetHeadlessDpi(cInputManager::kReferenceDpi);
-    SubFrameInput::Reset();
-    RunnerFixture::SetUp();
+    TouchRunFixture::SetUp();
     controller->SetTiltEnabled(false);
-  }
-  void TearDown() override {
-    RunnerFixture::TearDown();
-    platform::DeviceWindow::SetHeadlessDpi(platform::DeviceWindow::kHeadlessDpi);
-    SubFrameInput::Reset();
-  }
-  void AddServices() override {
-    engine::GameObject::Create("EventSystem")->AddComponent<cInputManager>();
-    buttons = engine::GameObject::Create("HUD")->AddComponent<cGameplayControlButtonsListener>();
-  }
-
-  void Swipe(glm::vec2 along) {
-    const double now = engine::Time::unscaledTimeAsDouble();
-    const glm::vec2 from(640, 360);
-    input->PushTouch(0, TouchPhase::Began, from, now + 0.001);
-    input->PushTouch(0, TouchPhase::Moved, from + along * 0.5f, now + 0.005);
-    input->PushTouch(0, TouchPhase::Ended, from + along, now + 0.009);
-    Frames(1);
   }
   // Runs on until the runner is this far up the field.
   void RunTo(float z) {
@@ -79,7 +59,6 @@ protected:
     return ai;
   }
 
-  cGameplayControlButtonsListener* buttons = nullptr;
 };
 
 TEST_F(ScriptedRun, RunnerJukesSpinsJumpsAndTrucksPastDefendersAndScores) {

@@ -1,4 +1,4 @@
-#include "RunnerFixture.h"
+#include "TouchRunFixture.h"
 
 #include "platform/device/DeviceWindow.h"
 #include "run/SubFrameInput.h"
@@ -16,12 +16,10 @@ using engine::TouchPhase;
 
 // Level 10 of the career built by the level builder on the test field, played by
 // touches (swipes on, tilt steering off) and the HUD's hold buttons.
-class ShippedLevelRun : public RunnerFixture {
+class ShippedLevelRun : public TouchRunFixture {
 protected:
   void SetUp() override {
-    platform::DeviceWindow::SetHeadlessDpi(cInputManager::kReferenceDpi);
-    SubFrameInput::Reset();
-    RunnerFixture::SetUp();
+    TouchRunFixture::SetUp();
     cLevelTemplates::SetupLevelManager(*levels, true);
     levels->SetLevel(9);
     ASSERT_NE(levels->m_currentLevel, nullptr);
@@ -34,30 +32,10 @@ protected:
     Spawn();
     controller->SetTiltEnabled(false);
   }
-  void TearDown() override {
-    RunnerFixture::TearDown();
-    platform::DeviceWindow::SetHeadlessDpi(platform::DeviceWindow::kHeadlessDpi);
-    SubFrameInput::Reset();
-  }
-  void AddServices() override {
-    engine::GameObject::Create("EventSystem")->AddComponent<cInputManager>();
-    buttons = engine::GameObject::Create("HUD")->AddComponent<cGameplayControlButtonsListener>();
-  }
-
-  void Swipe(glm::vec2 along) {
-    const double now = engine::Time::unscaledTimeAsDouble();
-    const glm::vec2 from(640, 360);
-    input->PushTouch(0, TouchPhase::Began, from, now + 0.001);
-    input->PushTouch(0, TouchPhase::Moved, from + along * 0.5f, now + 0.005);
-    input->PushTouch(0, TouchPhase::Ended, from + along, now + 0.009);
-    Frames(1);
-  }
   void RunTo(float z) {
     for (int i = 0; i < 3000 && runner->transform().position().z < z && !runner->IsCurrentlyInAnyFailState(); ++i)
       Frames(1);
   }
-
-  cGameplayControlButtonsListener* buttons = nullptr;
 };
 
 TEST_F(ShippedLevelRun, RunnerRunsJukesSpinsJumpsAndTrucksDownTheFieldAndScores) {
