@@ -1,3 +1,4 @@
+#include "LevelFixture.h"
 #include "core/Main.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -19,63 +20,20 @@
 
 namespace {
 
-using Feature = cLevelTRVK::sLevelFeature;
 using Type = cEditableObstacle::ObjectType;
 
 // The layout tool's operations on a level built headless, as the tool runs them.
-class LevelAuthoringTest : public ::testing::Test {
+class LevelAuthoringTest : public run_test::LevelFixture {
 protected:
   void SetUp() override {
-    engine::Application::SetContentPath(GAME_CONTENT_DIR);
-    Main::LevelManager.reset();
-    m_Sink = engine::Log::AddSink([this](engine::LogLevel level, const std::string& text) {
-      if (level == engine::LogLevel::Error) m_Errors.push_back(text);
-    });
-    auto* object = engine::GameObject::Create("LevelManager");
-    object->SetActive(false);
-    m_Manager = object->AddComponent<cLevelManager>();
-    cLevelTemplates::SetupLevelManager(*m_Manager, false);
+    LevelFixture::SetUp();
     m_Manager->m_bEditorMode = true;
-    m_Level = std::make_shared<cLevelTRVK>();
-    m_Manager->m_LevelList = std::make_shared<cLevelListTRVK>();
-    m_Manager->m_LevelList->m_Levels.push_back(m_Level);
-    object->SetActive(true);
-    m_Manager->SetLevel(0);
-  }
-  void TearDown() override {
-    engine::Log::RemoveSink(m_Sink);
-    Main::LevelManager.reset();
   }
 
-  std::shared_ptr<Feature> Add(const std::string& prefab, glm::vec3 at, Type type = Type::Object, int holder = -1) {
-    auto feature = std::make_shared<Feature>();
-    feature->m_Prefab = prefab;
-    feature->m_InitialPosition = at;
-    feature->m_objectType = type;
-    feature->m_iParentHolderIndex = holder;
-    m_Level->m_LevelFeatures.push_back(feature);
-    return feature;
-  }
-  void AddDangerArea(glm::vec3 at) {
-    auto zone = std::make_shared<cLevelTRVK::cDangerZone>();
-    zone->vCreatePostion = at;
-    zone->vPos1 = {6, 0};
-    zone->vPos2 = {6, 4};
-    zone->vPos3 = {0, 4};
-    m_Level->m_DangerZones.push_back(zone);
-  }
   // Builds in the tool's way (no frame waits) and lets the old build go.
   void Build() {
     m_Manager->StartRoutine(m_Manager->CreateLevelFeatures());
     m_Engine.Frame(1.0f / 60.0f);
-  }
-  std::vector<cEditableObstacle*> Placed() {
-    return m_Manager->GetContainerObject()->GetComponentsInChildren<cEditableObstacle>(true);
-  }
-  cEditableObstacle* PlacedAt(int index) {
-    for (cEditableObstacle* placed : Placed())
-      if (placed->Index() == index) return placed;
-    return nullptr;
   }
   std::vector<std::string> Messages() const {
     std::vector<std::string> out;
@@ -84,12 +42,6 @@ protected:
     out.push_back(text);
     return out;
   }
-
-  engine::Engine m_Engine;
-  cLevelManager* m_Manager = nullptr;
-  std::shared_ptr<cLevelTRVK> m_Level;
-  std::vector<std::string> m_Errors;
-  int m_Sink = 0;
 };
 
 TEST_F(LevelAuthoringTest, AFreshBuildIsUpToDate) {

@@ -1,3 +1,4 @@
+#include "LevelFixture.h"
 #include "core/Main.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -30,58 +31,12 @@
 
 namespace {
 
-using Feature = cLevelTRVK::sLevelFeature;
 using Type = cEditableObstacle::ObjectType;
 using Quality = cQualityManager::eQuality;
 
-class LevelBuilderTest : public ::testing::Test {
+class LevelBuilderTest : public run_test::LevelFixture {
 protected:
   static constexpr float kFrame = 1.0f / 60.0f;
-
-  void SetUp() override {
-    engine::Application::SetContentPath(GAME_CONTENT_DIR);
-    Main::LevelManager.reset();
-    Main::QualityManager.reset();
-    m_Sink = engine::Log::AddSink([this](engine::LogLevel level, const std::string& text) {
-      m_Lines.push_back(text);
-      if (level == engine::LogLevel::Error) m_Errors.push_back(text);
-    });
-    auto* object = engine::GameObject::Create("LevelManager");
-    object->SetActive(false);
-    m_Manager = object->AddComponent<cLevelManager>();
-    cLevelTemplates::SetupLevelManager(*m_Manager, false);
-    m_Level = std::make_shared<cLevelTRVK>();
-    m_Manager->m_LevelList = std::make_shared<cLevelListTRVK>();
-    m_Manager->m_LevelList->m_Levels.push_back(m_Level);
-    object->SetActive(true);
-    m_Manager->SetLevel(0);
-  }
-  void TearDown() override {
-    engine::Log::RemoveSink(m_Sink);
-    Main::LevelManager.reset();
-    Main::QualityManager.reset();
-  }
-
-  std::shared_ptr<Feature> Add(const std::string& prefab, glm::vec3 at = glm::vec3(0.0f), Type type = Type::Object,
-                               int holder = -1, int connected = -1) {
-    auto feature = std::make_shared<Feature>();
-    feature->m_Prefab = prefab;
-    feature->m_InitialPosition = at;
-    feature->m_objectType = type;
-    feature->m_iParentHolderIndex = holder;
-    feature->m_iConnectedIndex = connected;
-    m_Level->m_LevelFeatures.push_back(feature);
-    return feature;
-  }
-  void AddDangerArea(glm::vec3 at) {
-    auto zone = std::make_shared<cLevelTRVK::cDangerZone>();
-    zone->vCreatePostion = at;
-    zone->vPos0 = {0, 0};
-    zone->vPos1 = {6, 0};
-    zone->vPos2 = {6, 4};
-    zone->vPos3 = {0, 4};
-    m_Level->m_DangerZones.push_back(zone);
-  }
 
   // A build as the run set-up starts it: two end-of-frame waits, then all at once.
   void Build() {
@@ -90,23 +45,11 @@ protected:
     ASSERT_FALSE(m_Manager->IsCreatingLevel());
   }
   engine::GameObject* Container() { return m_Manager->GetContainerObject(); }
-  std::vector<cEditableObstacle*> Placed() { return Container()->GetComponentsInChildren<cEditableObstacle>(true); }
-  cEditableObstacle* PlacedAt(int index) {
-    for (cEditableObstacle* placed : Placed())
-      if (placed->Index() == index) return placed;
-    return nullptr;
-  }
   int CountTagged(const std::string& tag) {
     int count = 0;
     for (cEditableObstacle* placed : Placed()) count += placed->gameObject().CompareTag(tag) ? 1 : 0;
     return count;
   }
-
-  engine::Engine m_Engine;
-  cLevelManager* m_Manager = nullptr;
-  std::shared_ptr<cLevelTRVK> m_Level;
-  std::vector<std::string> m_Lines, m_Errors;
-  int m_Sink = 0;
 };
 
 TEST_F(LevelBuilderTest, AnEmptyLevelBuildsItsTwoContainersAfterTwoFrames) {
