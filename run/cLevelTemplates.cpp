@@ -73,6 +73,16 @@ engine::BoxCollider* Box(engine::GameObject& object, const glm::vec3& size, cons
   return box;
 }
 
+// A child trigger that credits an obstacle challenge when the runner comes out of it
+// on his feet.
+engine::BoxCollider* ChallengeArea(engine::GameObject& object, const glm::vec3& size, const glm::vec3& center,
+                                   cSponsorsManager::eChallengeTypes kind) {
+  auto* area = engine::GameObject::Create("ChallengeArea", &object.transform());
+  auto* box = Box(*area, size, center, true);
+  area->AddComponent<cCollisionEnterExitCheck>()->m_ObjectChallengeType = kind;
+  return box;
+}
+
 // The pickup's collection clip (see content/levels/README.md).
 void CollectionClip(engine::GameObject& object) {
   object.AddComponent<engine::Animation>()->AddClip("Collect", 0.5f);
@@ -168,23 +178,27 @@ void RegisterGameTemplates() {
         breakable->m_Boxes.emplace_back(body);
       }
     });
+  // The bar is low enough that only a trucking runner gets under it; coming out of the
+  // space below it on his feet counts the challenge.
   Placed("TruckBar", Type::Object, [](engine::GameObject& o) {
     Box(o, {4.0f, 0.3f, 0.3f}, {0.0f, 1.2f, 0.0f}, false);
     Art(o, "gate");
+    ChallengeArea(o, {4.0f, 1.0f, 1.0f}, {0.0f, 0.5f, 0.0f}, cSponsorsManager::eChallengeTypes::TRUCK_UNDER_BARS);
   });
+  // Only a jump takes the runner through the space above the hurdle.
   Placed("JumpHurdle", Type::Object, [](engine::GameObject& o) {
     Box(o, {3.0f, 0.8f, 0.2f}, {0.0f, 0.4f, 0.0f}, false);
     Art(o, "gate");
+    ChallengeArea(o, {3.0f, 2.0f, 1.0f}, {0.0f, 1.8f, 0.0f}, cSponsorsManager::eChallengeTypes::JUMP_OBSTACLES);
   });
   Placed("TackleDummies", Type::Object, [](engine::GameObject& o) {
     auto* row = o.AddComponent<cTackleDummies>();
     auto* trigger = engine::GameObject::Create("TriggerArea", &o.transform());
     Box(*trigger, {2.3f, 2.0f, 3.0f}, {0.6f, 1.0f, 2.0f}, true);
     trigger->AddComponent<cKnockoutTackleDummy>();
-    auto* challenge = engine::GameObject::Create("ChallengeArea", &o.transform());
-    Box(*challenge, {2.3f, 2.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, true)->transform().SetLocalPosition({0.0f, 0.0f, -2.0f});
-    challenge->AddComponent<cCollisionEnterExitCheck>()->m_ObjectChallengeType =
-        cSponsorsManager::eChallengeTypes::BEAT_FALLING_DUMMIES;
+    ChallengeArea(o, {2.3f, 2.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, cSponsorsManager::eChallengeTypes::BEAT_FALLING_DUMMIES)
+        ->transform()
+        .SetLocalPosition({0.0f, 0.0f, -2.0f});
     // Two dummies 1.18 apart; the row copies the second for every further one.
     const cObjectTemplate dummy{"TackleDummy", "Untagged", [](engine::GameObject& d) {
                                   auto* capsule = d.AddComponent<engine::CapsuleCollider>();
@@ -208,6 +222,9 @@ void RegisterGameTemplates() {
     capsule->SetCenter({0.0f, 0.9f, 0.0f});
     dummy->AddComponent<engine::Rigidbody>()->SetKinematic(true);
     Art(*dummy, "moving_dummy");
+    // Across the dummy's whole sweep: through it on his feet, the runner beat the dummy.
+    const float sweep = moving->m_Distance.y - moving->m_Distance.x + 1.0f;
+    ChallengeArea(o, {sweep, 2.0f, 1.0f}, {0.0f, 1.0f, 0.0f}, cSponsorsManager::eChallengeTypes::BEAT_MOVING_DUMMIES);
   });
   Placed("TimeFlag", Type::Object, [](engine::GameObject& o) {
     Box(o, {4.0f, 3.0f, 1.0f}, {0.0f, 1.5f, 0.0f}, true);

@@ -9,6 +9,7 @@
 #include "run/cDangerZone.h"
 #include "run/cEditableObstacle.h"
 #include "run/cGroupConnector.h"
+#include "run/cLevelTemplates.h"
 #include "run/cObstacleHolder.h"
 #include "run/cPlayingFieldBounds.h"
 #include "run/cPointsMultiplierZone.h"
@@ -199,6 +200,36 @@ TEST_F(ZoneTest, ChallengeAreaCountsOncePerEnableAndNotForATackledRunner) {
   runner->SetState(cPawn::eState::DEAD);
   check->OnTriggerExit(RunnerCollider());
   EXPECT_EQ(passes(), 1);
+}
+
+// The placed obstacles carry their own challenge areas: passing one on foot counts its
+// challenge in the run's counters.
+TEST_F(ZoneTest, PlacedObstaclesCreditTheirOwnChallenge) {
+  struct Case {
+    const char* prefab;
+    int32_t cRunData::*counter;
+  };
+  const Case cases[] = {
+      {"TruckBar", &cRunData::m_nTotalTruckedUnderBarCount},
+      {"JumpHurdle", &cRunData::m_nTotalObstaclesJumpedCount},
+      {"MovingDummy", &cRunData::m_nTotalMovingDummiesDodgedCount},
+      {"TackleDummies", &cRunData::m_nTotalFallingDummiesDodgedCount},
+  };
+  StartPlay();
+  cLevelTemplates::RegisterAll();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prefab);
+    const cObjectTemplate* placed = cLevelTemplates::Find(c.prefab);
+    ASSERT_NE(placed, nullptr);
+    engine::GameObject* object = placed->Instantiate(glm::vec3(0.0f), glm::quat(1, 0, 0, 0), nullptr);
+    Frames(1);
+    auto checks = object->GetComponentsInChildren<cCollisionEnterExitCheck>();
+    ASSERT_EQ(checks.size(), 1u);
+    const cRunData before = RunData();
+    checks[0]->OnTriggerEnter(RunnerCollider());
+    checks[0]->OnTriggerExit(RunnerCollider());
+    EXPECT_EQ(RunData().*c.counter - before.*c.counter, 1);
+  }
 }
 
 TEST_F(ZoneTest, ReplayShowsThePickupUncollectedUntilItsMomentThenPlaysTheClip) {

@@ -177,7 +177,7 @@ def counts(n):
         "lines": min(5, 2 + n // 20),
         "singles": min(3, 1 + n // 30),
         "multipliers": 0 if n < 3 else (1 if n < 40 else 2),
-        "defenders": 0 if n == 1 else min(10, 1 + n // 8),
+        "defenders": min(10, 1 + n // 8),
         "walls": 0 if n < 11 else (3 if n == 11 else min(3, 1 + (n - 11) // 15)),
         # Surge pickups only show in Surge mode: they come with the Surge walls.
         "surge": 0 if n < 26 else (1 if n < 45 else 2),
