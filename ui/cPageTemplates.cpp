@@ -1,6 +1,7 @@
 #include "ui/cPageTemplates.h"
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
@@ -9,6 +10,7 @@
 #include "progression/cSponsorCompleteScreen.h"
 #include "run/cCountDown.h"
 #include "ui/cButton.h"
+#include "ui/cPageArt.h"
 #include "ui/cScoreGameplayPopup.h"
 
 #include <map>
@@ -44,7 +46,10 @@ void AddRunWidgets(engine::GameObject* content) {
   countdown->m_CountDownText = label->AddComponent<engine::Text>();
   auto* popup = engine::GameObject::Create("ScoreGameplayPopup", &content->transform());
   popup->AddComponent<engine::RectTransform>();
-  popup->AddComponent<cScoreGameplayPopup>();
+  auto* scores = popup->AddComponent<cScoreGameplayPopup>();
+  auto* scoreLabel = engine::GameObject::Create("Label", &popup->transform());
+  scoreLabel->AddComponent<engine::RectTransform>()->Fill();
+  scores->m_ScoreLabel = scoreLabel->AddComponent<engine::Text>();
 }
 
 struct ButtonSpec {
@@ -84,7 +89,7 @@ engine::GameObject* cPageTemplates::BuildStandardPage(cPage::ePage page) {
   return root;
 }
 
-cUIManager::PageTemplate cPageTemplates::Find(const std::string& name) {
+cUIManager::PageTemplate cPageTemplates::FindUndressed(const std::string& name) {
   if (name == "Page") return BuildStandardPage;
   if (name == "ObjectiveCompleteScreen")
     return [](cPage::ePage page) {
@@ -100,6 +105,18 @@ cUIManager::PageTemplate cPageTemplates::Find(const std::string& name) {
     auto* root = BuildStandardPage(page);
     for (const auto& b : *buttons) AddButton(Content(root), b.name, b.id, b.toState);
     if (hud) AddRunWidgets(Content(root));
+    return root;
+  };
+}
+
+cUIManager::PageTemplate cPageTemplates::Find(const std::string& name) {
+  cUIManager::PageTemplate build = FindUndressed(name);
+  if (!build) return {};
+  // Every template holds the art file, so it is read once for all the pages.
+  auto art = engine::Resources::LoadJson(cPageArt::kArtFile);
+  return [build = std::move(build), art = std::move(art)](cPage::ePage page) {
+    engine::GameObject* root = build(page);
+    if (root && art) cPageArt::ApplyToPage(*art, cPage::PageName(page), *Content(root));
     return root;
   };
 }

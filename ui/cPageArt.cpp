@@ -1,0 +1,176 @@
+#include "ui/cPageArt.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Text.h"
+#include "engine/render/Texture2D.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+glm::vec2 ReadVec2(const nlohmann::json& spec, const char* key, glm::vec2 fallback) {
+  const auto it = spec.find(key);
+  if (it == spec.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+    return fallback;
+  return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
+constexpr std::array<std::pair<std::string_view, engine::TextAnchor>, 9> kAlignments = {{
+    {"UpperLeft", engine::TextAnchor::UpperLeft},
+    {"UpperCenter", engine::TextAnchor::UpperCenter},
+    {"UpperRight", engine::TextAnchor::UpperRight},
+    {"MiddleLeft", engine::TextAnchor::MiddleLeft},
+    {"MiddleCenter", engine::TextAnchor::MiddleCenter},
+    {"MiddleRight", engine::TextAnchor::MiddleRight},
+    {"LowerLeft", engine::TextAnchor::LowerLeft},
+    {"LowerCenter", engine::TextAnchor::LowerCenter},
+    {"LowerRight", engine::TextAnchor::LowerRight},
+}};
+
+template <class T>
+T* Ensure(engine::GameObject& object) {
+  if (T* existing = object.GetComponent<T>()) return existing;
+  return object.AddComponent<T>();
+}
+
+}  // namespace
+
+engine::Color cPageArt::ReadColour(const nlohmann::json& value, engine::Color fallback) {
+  if (!value.is_string()) return fallback;
+  const std::string& s = value.get_ref<const std::string&>();
+  if (s.size() != 7 && s.size() != 9) return fallback;
+  if (s[0] != '#') return fallback;
+  std::array<float, 4> channels = {0.0f, 0.0f, 0.0f, 1.0f};
+  for (size_t i = 0; i + 1 < s.size(); i += 2) {
+    int byte = 0;
+    for (char c : s.substr(i + 1, 2)) {
+      const int digit = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
+      if (digit < 0) return fallback;
+      byte = byte * 16 + digit;
+    }
+    channels[i / 2] = static_cast<float>(byte) / 255.0f;
+  }
+  return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::shared_ptr<engine::Sprite> cPageArt::Disc() {
+  // Made once: every round image shares it.
+  static const std::shared_ptr<engine::Sprite> disc = [] {
+    constexpr int kSize = 128;
+    auto texture = std::make_shared<engine::Texture2D>(kSize, kSize, engine::Color32(255, 255, 255, 0));
+    const float centre = kSize * 0.5f, radius = kSize * 0.5f - 1.0f;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        const float d = std::hypot(x + 0.5f - centre, y + 0.5f - centre);
+        // One pixel of soft edge keeps the rim from stepping.
+        const float coverage = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
+        texture->SetPixel(x, y, {255, 255, 255, static_cast<uint8_t>(std::lround(coverage * 255.0f))});
+      }
+    texture->Apply();
+    return engine::Sprite::Create(texture);
+  }();
+  return disc;
+}
+
+void cPageArt::Place(engine::RectTransform& rect, const nlohmann::json& spec) {
+  if (spec.value("fill", false)) {
+    rect.Fill();
+  } else if (spec.contains("anchor")) {
+    rect.anchorMin = rect.anchorMax = ReadVec2(spec, "anchor", glm::vec2(0.5f));
+  } else {
+    rect.anchorMin = ReadVec2(spec, "anchor_min", rect.anchorMin);
+    rect.anchorMax = ReadVec2(spec, "anchor_max", rect.anchorMax);
+  }
+  rect.pivot = ReadVec2(spec, "pivot", rect.pivot);
+  rect.anchoredPosition = ReadVec2(spec, "position", rect.anchoredPosition);
+  rect.sizeDelta = ReadVec2(spec, "size", rect.sizeDelta);
+}
+
+void cPageArt::Style(engine::GameObject& object, const nlohmann::json& spec) {
+  if (auto* image = object.GetComponent<engine::Image>()) {
+    image->SetColor(ReadColour(spec.value("colour", nlohmann::json()), image->color()));
+    if (spec.value("sprite", "") == "disc") image->SetSprite(Disc());
+  }
+  if (auto* text = object.GetComponent<engine::Text>()) {
+    text->SetColor(ReadColour(spec.value("colour", nlohmann::json()), text->color()));
+    if (spec.contains("font_size") && spec["font_size"].is_number_integer()) text->SetFontSize(spec["font_size"].get<int>());
+    if (spec.contains("text") && spec["text"].is_string()) text->SetText(spec["text"].get<std::string>());
+    const std::string alignment = spec.value("alignment", "MiddleCenter");
+    for (const auto& [name, anchor] : kAlignments)
+      if (name == alignment) text->alignment = anchor;
+  }
+}
+
+engine::Image* cPageArt::AddImage(engine::Transform& parent, const std::string& name, const nlohmann::json& spec) {
+  auto* object = engine::GameObject::Create(name, &parent);
+  Place(*object->AddComponent<engine::RectTransform>(), spec);
+  auto* image = object->AddComponent<engine::Image>();
+  Style(*object, spec);
+  return image;
+}
+
+engine::Text* cPageArt::AddLabel(engine::Transform& parent, const std::string& name, const nlohmann::json& spec) {
+  auto* object = engine::GameObject::Create(name, &parent);
+  Place(*object->AddComponent<engine::RectTransform>(), spec);
+  auto* text = object->AddComponent<engine::Text>();
+  Style(*object, spec);
+  return text;
+}
+
+void cPageArt::ApplyToPage(const nlohmann::json& art, const std::string& pageName, engine::GameObject& content) {
+  if (!art.is_object() || !art.contains("pages") || !art["pages"].contains(pageName)) return;
+  Apply(art["pages"][pageName], art.value("button_style", nlohmann::json::object()), content, pageName);
+}
+
+void cPageArt::Apply(const nlohmann::json& entry, const nlohmann::json& buttonStyle, engine::GameObject& content,
+                     const std::string& owner) {
+  if (!entry.is_object()) return;
+  auto& root = content.transform();
+  // Widgets and buttons are dressed first: the labels and the panel added below must
+  // not be mistaken for them.
+  if (const auto widgets = entry.find("widgets"); widgets != entry.end() && widgets->is_object())
+    for (const auto& [path, spec] : widgets->items()) {
+      engine::Transform* found = root.Find(path);
+      if (!found) {
+        engine::Log::Warning("Page art: {0} has no {1}", owner, path);
+        continue;
+      }
+      Place(*Ensure<engine::RectTransform>(found->gameObject()), spec);
+      Style(found->gameObject(), spec);
+    }
+  if (const auto buttons = entry.find("buttons"); buttons != entry.end() && buttons->is_object())
+    for (const auto& [name, spec] : buttons->items()) {
+      engine::Transform* found = root.Find(name);
+      if (!found) {
+        engine::Log::Warning("Page art: {0} has no button {1}", owner, name);
+        continue;
+      }
+      engine::GameObject& button = found->gameObject();
+      Place(*Ensure<engine::RectTransform>(button), spec);
+      // The button's own image is what a touch hits; its label lies inside it.
+      Ensure<engine::Image>(button);
+      Style(button, {{"colour", spec.value("colour", buttonStyle.value("colour", nlohmann::json()))}});
+      nlohmann::json label = {{"fill", true},
+                              {"text", spec.value("label", "")},
+                              {"font_size", spec.value("font_size", buttonStyle.value("font_size", 36))},
+                              {"colour", spec.value("label_colour", buttonStyle.value("label_colour", "#FFFFFF"))}};
+      AddLabel(found->gameObject().transform(), "Label", label);
+    }
+  if (const auto labels = entry.find("labels"); labels != entry.end() && labels->is_array())
+    for (const auto& spec : *labels) AddLabel(root, spec.value("name", "Label"), spec);
+  if (const auto panel = entry.find("panel"); panel != entry.end()) {
+    // Behind everything else on the page.
+    AddImage(root, "Panel", {{"fill", true}, {"colour", *panel}})->transform().SetAsFirstSibling();
+  }
+}
