@@ -38,6 +38,43 @@ bool SamePose(const glm::vec3& p0, const glm::quat& q0, const glm::vec3& p1, con
   return p0 == p1 && q0 == q1;
 }
 
+// A trigger box that wholly holds a convex shape touches it, and a trigger only needs
+// to know that. Bullet would search the penetration depth of every body deep inside
+// the field's bounds each step, the dearest test of the step; a stand-in point says
+// "touching" instead. Near the box's faces Bullet's own test decides as before.
+constexpr int kHeldPart = -2;  // marks the stand-in point (Bullet's own use -1 and up)
+constexpr btScalar kHoldSlack = 0.1f;  // well beyond the contact thresholds
+
+bool IsTriggerBox(const btCollisionObject& object) {
+  return object.getUserIndex() == kColliderObject && !object.hasContactResponse() &&
+         object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+}
+
+bool Holds(const btCollisionObject& box, const btCollisionObject& other) {
+  // A compound reports a pair per child collider: left to Bullet.
+  const btCollisionShape* shape = other.getCollisionShape();
+  if (!shape->isConvex()) return false;
+  btVector3 lo, hi;
+  shape->getAabb(other.getWorldTransform(), lo, hi);
+  const btTransform& pose = box.getWorldTransform();
+  const btMatrix3x3& basis = pose.getBasis();
+  const btVector3 half = static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin();
+  const btVector3 centre = pose.invXform((lo + hi) * btScalar(0.5));
+  const btVector3 extent = (hi - lo) * btScalar(0.5);
+  for (int i = 0; i < 3; ++i) {
+    // The other's bounds measured along the box's axis i.
+    const btScalar reach = btFabs(basis[0][i]) * extent.x() + btFabs(basis[1][i]) * extent.y() +
+                           btFabs(basis[2][i]) * extent.z();
+    if (btFabs(centre[i]) + reach + kHoldSlack > half[i]) return false;
+  }
+  return true;
+}
+
+bool IsStandIn(const btPersistentManifold& manifold) {
+  return manifold.getNumContacts() == 1 && manifold.getContactPoint(0).m_partId0 == kHeldPart &&
+         manifold.getContactPoint(0).m_partId1 == kHeldPart;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Pair {
@@ -61,8 +98,47 @@ struct PhysicsWorld::Internals {
     }
   };
 
+  // The dispatcher keeps a scratch list for the near callback, so no step allocates.
+  struct Dispatcher : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+    btManifoldArray manifolds;
+  };
+
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& base, const btDispatcherInfo& info) {
+    auto& dispatcher = static_cast<Dispatcher&>(base);
+    auto* object0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* object1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    // The algorithm and its manifold exist once Bullet has tested the pair one step.
+    if (pair.m_algorithm && dispatcher.needsCollision(object0, object1)) {
+      const bool box0 = IsTriggerBox(*object0), box1 = !box0 && IsTriggerBox(*object1);
+      if (box0 || box1) {
+        dispatcher.manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(dispatcher.manifolds);
+        if (dispatcher.manifolds.size() == 1) {
+          btPersistentManifold& manifold = *dispatcher.manifolds[0];
+          const btCollisionObject& box = box0 ? *object0 : *object1;
+          const btCollisionObject& other = box0 ? *object1 : *object0;
+          if (Holds(box, other)) {
+            const btVector3 at = other.getWorldTransform().getOrigin();
+            btManifoldPoint point(manifold.getBody0()->getWorldTransform().invXform(at),
+                                  manifold.getBody1()->getWorldTransform().invXform(at), btVector3(0, 1, 0),
+                                  -kHoldSlack);
+            point.m_positionWorldOnA = point.m_positionWorldOnB = at;
+            point.m_partId0 = point.m_partId1 = kHeldPart;
+            manifold.clearManifold();
+            manifold.addManifoldPoint(point);
+            return;
+          }
+          // Back near a face: Bullet's test starts afresh, without the stand-in.
+          if (IsStandIn(manifold)) manifold.clearManifold();
+        }
+      }
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  }
+
   btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
+  Dispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
@@ -72,6 +148,7 @@ struct PhysicsWorld::Internals {
 PhysicsWorld::PhysicsWorld() : m_Bt(std::make_unique<Internals>()) {
   m_LayerCollides.fill(LayerMask::kEverything);
   m_Bt->filter.world = this;
+  m_Bt->dispatcher.setNearCallback(&Internals::NearCallback);
   m_Bt->dynamics.getPairCache()->setOverlapFilterCallback(&m_Bt->filter);
   m_Bt->dynamics.setGravity(ToBt(m_Gravity));
   // Only moving objects need new bounds each step; moved static ones are updated when moved.

@@ -130,4 +130,83 @@ TEST(Trigger, AKinematicBodyEntersAMeshTrigger) {
   EXPECT_EQ(log->events.front(), "trigger enter defender");
 }
 
+// A big trigger box (the field's bounds) holding bodies deep inside it: the world takes
+// such a pair as touching without Bullet's penetration search, so what a trigger hears
+// must not change, least of all the exit.
+struct BoundsScene : PhysicsScene {
+  engine::GameObject* bounds;
+  ContactLog* log;
+  BoundsScene(const glm::quat& turn = glm::quat(1, 0, 0, 0)) {
+    world->SetGravity({0, 0, 0});
+    bounds = Box("bounds", {0, 0, 0}, {20, 10, 40});
+    bounds->transform().SetRotation(turn);
+    bounds->GetComponent<engine::BoxCollider>()->SetTrigger(true);
+    log = bounds->AddComponent<ContactLog>();
+  }
+};
+
+struct HeldExit {
+  const char* name;
+  bool capsule;  // a kinematic capsule moved by the game, else a ball under velocity
+  bool teleport;  // leaves in one jump from deep inside, else walks out across a face
+};
+
+class TriggerHeld : public ::testing::TestWithParam<HeldExit> {};
+
+TEST_P(TriggerHeld, EnteredOnceQuietInsideAndTheExitOnTime) {
+  const HeldExit& c = GetParam();
+  // Turned, so the box's world bounds reach past the face the body walks out of.
+  const glm::quat turn = glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0));
+  const glm::vec3 out = turn * glm::vec3(0.1f, 0, 0);
+  BoundsScene scene(turn);
+  engine::Rigidbody* body = nullptr;
+  if (c.capsule) {
+    engine::GameObject* defender = engine::GameObject::Create("runner");
+    auto* capsule = defender->AddComponent<engine::CapsuleCollider>();
+    capsule->SetRadius(0.4f);
+    capsule->SetHeight(1.8f);
+    body = defender->AddComponent<engine::Rigidbody>();
+    body->SetKinematic(true);
+  } else {
+    body = Ball("runner", {0, 0, 0}, 0.4f);
+  }
+  // Along the box's X at 0.1 m a step; the surface (0.4 m out) reaches the face at x = 10.
+  auto go = [&](int steps) {
+    for (int i = 0; i < steps; ++i) {
+      if (c.capsule) body->MovePosition(body->transform().position() + out);
+      else body->SetVelocity(out / kStep);
+      scene.Steps(1);
+    }
+  };
+  go(60);  // x = 6: deep inside for most of the way
+  EXPECT_EQ(scene.log->events, std::vector<std::string>{"trigger enter runner"});
+  if (c.teleport) {
+    body->Teleport({30, 0, 0}, glm::quat(1, 0, 0, 0));
+    body->SetVelocity({0, 0, 0});
+    scene.Steps(1);
+  } else {
+    go(42);  // x = 10.2: still overlapping the face
+    EXPECT_EQ(scene.log->events.size(), 1u);
+    go(4);  // x = 10.6: clear of it
+  }
+  EXPECT_EQ(scene.log->events, (std::vector<std::string>{"trigger enter runner", "trigger exit runner"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Trigger, TriggerHeld,
+                         ::testing::Values(HeldExit{"BallWalksOut", false, false}, HeldExit{"BallJumpsOut", false, true},
+                                           HeldExit{"CapsuleWalksOut", true, false},
+                                           HeldExit{"CapsuleJumpsOut", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Trigger, ATurnedBoxDoesNotHoldWhatIsOnlyInsideItsBounds) {
+  // Turned 45 degrees, the box's world bounds reach well past its corners.
+  BoundsScene scene(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
+  Ball("corner", {17, 0, 0}, 0.4f)->SetVelocity({0, 0, 0.5f});
+  scene.Steps(30);
+  EXPECT_TRUE(scene.log->events.empty());
+  Ball("inside", {0, 0, 5}, 0.4f)->SetVelocity({0, 0, 0.5f});
+  scene.Steps(30);
+  EXPECT_EQ(scene.log->events, std::vector<std::string>{"trigger enter inside"});
+}
+
 }  // namespace
