@@ -83,6 +83,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::erase(self.m_Scene->m_Roots, &self);
   }
   m_Parent = parent;
+  Invalidate();
   if (parent) {
     parent->m_Children.push_back(this);
     // A child lives in its parent's scene.
@@ -102,38 +103,69 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
-    m_LocalScale = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
-                             parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
-                             parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
+    SetLocalScale(glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
+                            parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
+                            parentScale.z != 0 ? worldScale.z / parentScale.z : 0));
   }
   self.RefreshActiveInHierarchy(parent ? parent->gameObject().activeInHierarchy() : true);
 }
 
 glm::vec3 Transform::localEulerAngles() const { return Mathf::ToEuler(m_LocalRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { m_LocalRotation = Mathf::Euler(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(Mathf::Euler(degrees)); }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-                    glm::scale(glm::mat4(1.0f), m_LocalScale);
-  return m_Parent ? m_Parent->localToWorldMatrix() * local : local;
+void Transform::InvalidateBelow() {
+  m_Stale = kAllStale;
+  for (Transform* child : m_Children) child->Invalidate();
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+const glm::mat4& Transform::WorldMatrix() const {
+  if (m_Stale & kMatrix) {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
+                            glm::scale(glm::mat4(1.0f), m_LocalScale);
+    m_World = m_Parent ? m_Parent->WorldMatrix() * local : local;
+    m_Stale &= ~kMatrix;
+  }
+  return m_World;
+}
+
+const glm::mat4& Transform::InverseWorldMatrix() const {
+  if (m_Stale & kInverse) {
+    m_WorldInverse = glm::inverse(WorldMatrix());
+    m_Stale &= ~kInverse;
+  }
+  return m_WorldInverse;
+}
+
+glm::mat4 Transform::localToWorldMatrix() const { return WorldMatrix(); }
+
+glm::mat4 Transform::worldToLocalMatrix() const { return InverseWorldMatrix(); }
 
 glm::vec3 Transform::position() const {
   return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
 }
 
-glm::quat Transform::rotation() const { return m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation; }
+glm::quat Transform::rotation() const {
+  if (m_Stale & kRotation) {
+    m_WorldRotation = m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
+    m_Stale &= ~kRotation;
+  }
+  return m_WorldRotation;
+}
 
-glm::vec3 Transform::lossyScale() const { return m_Parent ? m_Parent->lossyScale() * m_LocalScale : m_LocalScale; }
+glm::vec3 Transform::lossyScale() const {
+  if (m_Stale & kScale) {
+    m_WorldScale = m_Parent ? m_Parent->lossyScale() * m_LocalScale : m_LocalScale;
+    m_Stale &= ~kScale;
+  }
+  return m_WorldScale;
+}
 
 void Transform::SetPosition(const glm::vec3& p) {
-  m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(p) : p;
+  SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(p) : p);
 }
 
 void Transform::SetRotation(const glm::quat& q) {
-  m_LocalRotation = m_Parent ? glm::normalize(glm::inverse(m_Parent->rotation()) * q) : q;
+  SetLocalRotation(m_Parent ? glm::normalize(glm::inverse(m_Parent->rotation()) * q) : q);
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
@@ -145,15 +177,15 @@ glm::vec3 Transform::eulerAngles() const { return Mathf::ToEuler(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Mathf::Euler(degrees)); }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+  return glm::vec3(WorldMatrix() * glm::vec4(p, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
-  return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+  return glm::vec3(InverseWorldMatrix() * glm::vec4(p, 1.0f));
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {
-  m_LocalRotation = glm::normalize(m_LocalRotation * Mathf::Euler(eulerDegrees));
+  SetLocalRotation(glm::normalize(m_LocalRotation * Mathf::Euler(eulerDegrees)));
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {

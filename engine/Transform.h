@@ -1,9 +1,11 @@
 #pragma once
 // Position, rotation and scale of a scene object in its parent's space, with the
-// hierarchy of children. Left-handed, Y up, Z forward.
+// hierarchy of children. Left-handed, Y up, Z forward. The world pose is kept once
+// worked out and worked out again only after this transform or one above it changed.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -37,9 +39,18 @@ public:
   const glm::vec3& localPosition() const { return m_LocalPosition; }
   const glm::quat& localRotation() const { return m_LocalRotation; }
   const glm::vec3& localScale() const { return m_LocalScale; }
-  void SetLocalPosition(const glm::vec3& p) { m_LocalPosition = p; }
-  void SetLocalRotation(const glm::quat& q) { m_LocalRotation = q; }
-  void SetLocalScale(const glm::vec3& s) { m_LocalScale = s; }
+  void SetLocalPosition(const glm::vec3& p) {
+    m_LocalPosition = p;
+    Invalidate();
+  }
+  void SetLocalRotation(const glm::quat& q) {
+    m_LocalRotation = q;
+    Invalidate();
+  }
+  void SetLocalScale(const glm::vec3& s) {
+    m_LocalScale = s;
+    Invalidate();
+  }
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -73,12 +84,29 @@ private:
   friend class Engine;
   void DetachChild(Transform* child);
 
+  // What of the world pose must be worked out again. A transform with all of it stale
+  // has all of it stale below it too (working any of it out goes through the parents
+  // first), so marking stops there.
+  enum : uint8_t { kMatrix = 1, kInverse = 2, kRotation = 4, kScale = 8, kAllStale = 15 };
+  void Invalidate() {
+    if (m_Stale != kAllStale) InvalidateBelow();
+  }
+  void InvalidateBelow();
+  const glm::mat4& WorldMatrix() const;
+  const glm::mat4& InverseWorldMatrix() const;
+
   GameObject& m_GameObject;
   Transform* m_Parent = nullptr;
   std::vector<Transform*> m_Children;
   glm::vec3 m_LocalPosition{0.0f};
   glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 m_LocalScale{1.0f};
+
+  mutable uint8_t m_Stale = kAllStale;
+  mutable glm::mat4 m_World{1.0f};
+  mutable glm::mat4 m_WorldInverse{1.0f};
+  mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 m_WorldScale{1.0f};
 };
 
 }  // namespace engine
