@@ -17,7 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "presentation/cAudioManager.h"
-#include "presentation/cCameraManager.h"
+#include "presentation/cCameraRig.h"
 #include "presentation/cQualityManager.h"
 #include "progression/cExperienceManager.h"
 #include "progression/cSponsorsManager.h"
@@ -87,7 +87,8 @@ void BuildMain(engine::Scene&) {
   engine::GameObject::Create("ZMMessageManager")->AddComponent<ZMMessageManager>();
   engine::GameObject::Create("AnalyticsManager")->AddComponent<cAnalyticsManager>();
   engine::GameObject::Create("AudioManager")->AddComponent<cAudioManager>();
-  engine::GameObject::Create("CameraManager")->AddComponent<cCameraManager>();
+  // The game camera under its cut-scene holder, with its anchors.
+  cCameraRig::Build();
   engine::GameObject::Create("GameModeManager")->AddComponent<cGameModeManager>();
   engine::GameObject::Create("QualityManager")->AddComponent<cQualityManager>();
   // The player service spawns the runner model for every run; its controller sits beside it.

@@ -253,7 +253,7 @@ void cGameManager::EnterState(eState entering, eState previous) {
         if (Main::AnalyticsManager) Main::AnalyticsManager->LogResultsScreen(won);
       }
       m_RunData.RunComplete();
-      if (Main::CameraManager) Main::CameraManager->SetTrackTarget(nullptr);
+      if (Main::CameraManager) Main::CameraManager->SetNoTrackTarget();
       break;
     case S::LEVEL_SELECT: {
       ChangeAmbient(Ambient::NOT_SET);

@@ -35,6 +35,9 @@ public:
 
   void StartRecording() { m_bRecording = true; }
   void StopReplay() { m_bRecording = false; }
+  void StopRecording() { m_bRecording = false; }
+  // Playback comes with the recorder; until then a replay is complete at once.
+  void StartReplay() {}
   bool IsComplete() const { return true; }
   bool IsRecording() const { return m_bRecording; }
 

@@ -10,6 +10,8 @@
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/Trace.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "presentation/cAudioManager.h"
 #include "presentation/cCameraManager.h"
 #include "presentation/cFTUECamera.h"
@@ -180,7 +182,7 @@ engine::Routine cGameModeManager::SetupGame() {
     countdown->SetCountdownState(cCountDown::eState::OFF);
 
   if (cCameraManager* camera = Main::CameraManager.get()) {
-    camera->ChangeFOV(60.0f);
+    if (engine::Camera* view = camera->m_Camera.get()) view->SetFieldOfView(60.0f);
     camera->TeleportToGameplayStartAnchor();
     cPawn* runner = Runner();
     camera->SetTrackTarget(runner ? &runner->transform() : nullptr);
@@ -192,6 +194,8 @@ engine::Routine cGameModeManager::SetupGame() {
       placed->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
     camera->m_fLastRotation = 0.0f;
+    if (engine::Animator* animator = camera->m_Animator.get()) animator->SetEnabled(true);
+    if (engine::Camera* view = camera->m_Camera.get()) view->SetEnabled(true);
   }
 
   HidePage(Page::GAMEPLAY_SCREEN);
@@ -274,7 +278,7 @@ void cGameModeManager::EnterState(InGameState state) {
       if (cPawn* runner = Runner()) runner->SetState(cPawn::eState::RUNNINGSTART);
       if (cPlayerManager* players = Main::PlayerManager.get()) players->EnablePlayerControls(true);
       if (camera) {
-        camera->m_bEnableCameraShake = true;
+        camera->EnableCameraShake(true);
         camera->SetCameraMode(cCameraManager::eCameraMode::InGameCamera);
       }
       m_fGameTimer = 0.0f;
@@ -284,7 +288,7 @@ void cGameModeManager::EnterState(InGameState state) {
       break;
     case State::Gameover: {
       if (cSponsorsManager* sponsors = Main::SponsorManager.get()) sponsors->GetRunChallengeData(false);
-      if (camera) camera->m_bEnableCameraShake = false;
+      if (camera) camera->EnableCameraShake(false);
       if (cPlayerManager* players = Main::PlayerManager.get()) players->EnablePlayerControls(false);
       if (camera) {
         const cPawn* runner = Runner();

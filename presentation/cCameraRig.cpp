@@ -1,0 +1,100 @@
+#include "presentation/cCameraRig.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Mathf.h"
+#include "engine/Resources.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/Camera.h"
+#include "presentation/cCameraData.h"
+#include "presentation/cCameraManager.h"
+#include "presentation/cCelebrationCameraListener.h"
+#include "presentation/cDefaultReplayListener.h"
+#include "presentation/cIntroCameraEnd.h"
+#include "presentation/cIntroPlayerOffset.h"
+#include "presentation/cPostProcessingStack.h"
+#include "presentation/cReplayStartListener.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+glm::vec3 Vec3(const nlohmann::json& j, const char* key, const glm::vec3& fallback) {
+  const auto it = j.find(key);
+  if (it == j.end() || !it->is_array() || it->size() != 3) return fallback;
+  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+}
+
+engine::Transform* Anchor(const nlohmann::json& rig, const char* key, engine::Transform* parent) {
+  auto* anchor = engine::GameObject::Create(key, parent);
+  const nlohmann::json pose = rig.value(key, nlohmann::json::object());
+  anchor->transform().SetPosition(Vec3(pose, "position", glm::vec3(0.0f)));
+  anchor->transform().SetRotation(engine::Mathf::Euler(Vec3(pose, "euler", glm::vec3(0.0f))));
+  return &anchor->transform();
+}
+
+std::shared_ptr<const engine::AnimatorController> Controller(const nlohmann::json& rig, const char* key) {
+  const std::string path = rig.value(key, std::string());
+  if (path.empty()) return nullptr;
+  auto controller = engine::AnimatorController::Load(path);
+  if (!controller) engine::Log::Error("[cCameraRig] (Build) {0} \"{1}\" could not be loaded", key, path);
+  return controller;
+}
+
+}  // namespace
+
+void cCameraRig::RegisterStateHooks() {
+  using engine::StateMachineBehaviour;
+  StateMachineBehaviour::RegisterType<cIntroCameraEnd>("cIntroCameraEnd");
+  StateMachineBehaviour::RegisterType<cIntroPlayerOffset>("cIntroPlayerOffset");
+  StateMachineBehaviour::RegisterType<cCelebrationCameraListener>("cCelebrationCameraListener");
+  StateMachineBehaviour::RegisterType<cReplayStartListener>("cReplayStartListener");
+  StateMachineBehaviour::RegisterType<cDefaultReplayListener>("cDefaultReplayListener");
+}
+
+cCameraManager* cCameraRig::Build(engine::Transform* parent, const std::string& rigPath) {
+  static const nlohmann::json kEmpty = nlohmann::json::object();
+  const auto file = engine::Resources::LoadJson(rigPath);
+  if (!file) engine::Log::Error("[cCameraRig] (Build) {0} is missing; the camera has no anchors or cut-scenes", rigPath);
+  const nlohmann::json& rig = file ? *file : kEmpty;
+  RegisterStateHooks();
+
+  // Wired up whole before the camera wakes: it goes to its title anchor then.
+  engine::Engine::BuildScope build;
+  engine::Transform* title = Anchor(rig, "m_TitleScreenAnchor", parent);
+  engine::Transform* start = Anchor(rig, "m_GameplayStartAnchor", parent);
+  engine::Transform* cheerleaders = Anchor(rig, "m_CheerleaderAnchor", parent);
+
+  auto* holder = engine::GameObject::Create("CameraHolder", parent);
+  auto* animator = holder->AddComponent<engine::Animator>();
+  auto* clips = holder->AddComponent<engine::ClipPlayer>();
+  if (const std::string path = rig.value("m_Clips", std::string()); !path.empty()) {
+    if (auto library = engine::AnimationClipLibrary::Load(path)) clips->SetClips(library);
+    else engine::Log::Error("[cCameraRig] (Build) the camera clips \"{0}\" could not be loaded", path);
+  }
+
+  auto* object = engine::GameObject::Create(kCameraName, &holder->transform());
+  object->SetTag("MainCamera");
+  auto* camera = object->AddComponent<engine::Camera>();
+  const nlohmann::json view = rig.value("m_Camera", nlohmann::json::object());
+  camera->SetClipPlanes(view.value("near", 0.3f), view.value("far", 1000.0f));
+  // Black where nothing is drawn, as before any camera existed; a stadium brings its sky.
+  camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+  object->AddComponent<cPostProcessingStack>();
+  auto* manager = object->AddComponent<cCameraManager>();
+  manager->m_CameraHolder = holder;
+  manager->m_Animator = animator;
+  if (const std::string path = rig.value("m_CameraData", std::string()); !path.empty())
+    manager->m_CameraData = cCameraData::Load(path);
+  manager->m_IntroCameraController = Controller(rig, "m_IntroCameraController");
+  manager->m_CelebrationController = Controller(rig, "m_CelebrationController");
+  manager->m_ReplayCameraController = Controller(rig, "m_ReplayCameraController");
+  manager->m_GameplayReplayController = Controller(rig, "m_GameplayReplayController");
+  manager->m_TitleScreenAnchor = title;
+  manager->m_GameplayStartAnchor = start;
+  manager->m_CheerleaderAnchor = cheerleaders;
+  return manager;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Builds the game camera of the main scene from content/camera/camera_rig.json: the
+// holder with its animator and clip player, the camera object under it (camera,
+// post-processing, cCameraManager) and the three anchors the camera jumps to.
+#include <string>
+
+namespace engine {
+class Transform;
+}
+class cCameraManager;
+
+class cCameraRig {
+public:
+  static constexpr const char* kRigPath = "camera/camera_rig.json";
+  // The camera object's name: the clips key this bone under the holder.
+  static constexpr const char* kCameraName = "Main Camera";
+
+  static cCameraManager* Build(engine::Transform* parent = nullptr, const std::string& rigPath = kRigPath);
+  // The animation-state hooks the camera and fade controllers name.
+  static void RegisterStateHooks();
+};
