@@ -1,0 +1,293 @@
+// The pages as drawn: the shipped art on the real pages of a headless game, read
+// back as pixels, and touches pressing the button drawn under them.
+#include "support/GameHarness.h"
+
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "run/cCountDown.h"
+#include "run/cGameModeManager.h"
+#include "ui/cButton.h"
+#include "ui/cPageArt.h"
+#include "ui/cUIManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+using S = cGameManager::eState;
+using P = cPage::ePage;
+
+const nlohmann::json& ShippedArt() {
+  static const auto art = engine::Resources::LoadJson(cPageArt::kArtFile);
+  return *art;
+}
+
+// A member of an art entry, null when missing.
+const nlohmann::json& Member(const nlohmann::json& entry, const std::string& key) {
+  static const nlohmann::json none;
+  return entry.is_object() && entry.contains(key) ? entry[key] : none;
+}
+
+const nlohmann::json& PageArt(const std::string& page) { return Member(Member(ShippedArt(), "pages"), page); }
+
+engine::GameObject& Content(P page) { return *Main::UIManager->TryGetPage(page)->m_PageObject; }
+
+bool Near(engine::Color32 a, engine::Color32 b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// The interface as the screen shows it, over black (the 3D scene left out).
+struct Screen {
+  int width = engine::GraphicsDevice::screenWidth(), height = engine::GraphicsDevice::screenHeight();
+  std::vector<engine::Color32> pixels;
+  Screen() {
+    engine::Graphics::SetRenderTarget(nullptr);
+    engine::Graphics::Clear(true, true, engine::Color::black());
+    engine::Canvas::RenderOverlays();
+    pixels = engine::Graphics::ReadPixels(0, 0, width, height);
+  }
+  engine::Color32 At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  // Pixels near a colour inside [min, max), or outside it when `outside`.
+  int Count(engine::Color32 colour, int tolerance, glm::ivec2 min, glm::ivec2 max, bool outside = false) const {
+    int n = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const bool in = x >= min.x && y >= min.y && x < max.x && y < max.y;
+        if (in != outside && Near(At(x, y), colour, tolerance)) ++n;
+      }
+    return n;
+  }
+};
+
+engine::Color32 Colour(const nlohmann::json& hex) { return cPageArt::ReadColour(hex, engine::Color::clear()).ToColor32(); }
+
+// A rectangle of the interface in screen pixels.
+engine::UIRect Pixels(const engine::RectTransform& rect) {
+  const float scale = rect.GetComponentInParent<engine::Canvas>()->scaleFactor();
+  const engine::UIRect r = rect.canvasRect();
+  return {r.min * scale, r.size * scale};
+}
+
+// Where the art puts a centred element (anchor and position, no pivot), in screen pixels.
+glm::vec2 ArtCentre(const nlohmann::json& spec, const engine::Canvas& canvas) {
+  const glm::vec2 anchor(spec["anchor"][0].get<float>(), spec["anchor"][1].get<float>());
+  const glm::vec2 position = spec.contains("position")
+                                 ? glm::vec2(spec["position"][0].get<float>(), spec["position"][1].get<float>())
+                                 : glm::vec2(0.0f);
+  return (anchor * canvas.size() + position) * canvas.scaleFactor();
+}
+
+// A fresh game on its title page, fully shown (its buttons respond).
+bool TitleShown(GameHarness& game) {
+  return game.started && game.ReachState(S::TITLE_SCREEN) && game.RunUntil([] {
+    const cPage* title = Main::UIManager->TryGetPage(P::TITLE_SCREEN);
+    return title && title->IsPageActive() && !title->IsInTransition();
+  });
+}
+
+TEST(PageArt, TitlePageInksItsTitleAndDrawsItsButtonsWhereTheArtPutsThem) {
+  GameHarness game;
+  ASSERT_TRUE(TitleShown(game));
+  game.Frames(1);
+  const Screen screen;
+  ASSERT_EQ(screen.width, 1280);
+  const nlohmann::json& art = PageArt("TITLE_SCREEN");
+  const engine::Color32 panel = Colour(art["panel"]);
+  EXPECT_TRUE(Near(screen.At(4, 4), panel, 2)) << "the panel covers the page";
+
+  // The title: white ink inside the box its text takes, and no white anywhere else
+  // but in the settings button (its label is white too).
+  auto* title = Content(P::TITLE_SCREEN).transform().Find("Title")->gameObject().GetComponent<engine::Text>();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text(), "TOUCHDOWN RUNNER");
+  const engine::UIRect titleRect = Pixels(*title->GetComponent<engine::RectTransform>());
+  const glm::vec2 textSize = title->preferredSize() * title->canvas()->scaleFactor();
+  const glm::ivec2 textMin(titleRect.min + (titleRect.size - textSize) * 0.5f - 2.0f);
+  const glm::ivec2 textMax(titleRect.min + (titleRect.size + textSize) * 0.5f + 2.0f);
+  const engine::Color32 white = Colour(art["labels"][0]["colour"]);
+  EXPECT_GT(screen.Count(white, 8, textMin, textMax), 5000);
+  const engine::UIRect settings =
+      Pixels(*Content(P::TITLE_SCREEN).transform().Find("SettingsButton")->gameObject().GetComponent<engine::RectTransform>());
+  int strayWhite = screen.Count(white, 8, textMin, textMax, true);
+  strayWhite -= screen.Count(white, 8, glm::ivec2(settings.min), glm::ivec2(settings.max()));
+  EXPECT_EQ(strayWhite, 0);
+
+  // Each button: the rectangle the art gives, its colour at the rim, its label's ink inside.
+  const engine::Canvas& canvas = *title->canvas();
+  for (const auto& [name, spec] : art["buttons"].items()) {
+    SCOPED_TRACE(name);
+    auto* object = Content(P::TITLE_SCREEN).transform().Find(name);
+    ASSERT_NE(object, nullptr);
+    const engine::UIRect drawn = Pixels(*object->gameObject().GetComponent<engine::RectTransform>());
+    const glm::vec2 size = glm::vec2(spec["size"][0].get<float>(), spec["size"][1].get<float>()) * canvas.scaleFactor();
+    EXPECT_NEAR(drawn.min.x + drawn.size.x / 2, ArtCentre(spec, canvas).x, 0.5f);
+    EXPECT_NEAR(drawn.min.y + drawn.size.y / 2, ArtCentre(spec, canvas).y, 0.5f);
+    EXPECT_NEAR(drawn.size.x, size.x, 0.5f);
+    EXPECT_NEAR(drawn.size.y, size.y, 0.5f);
+    const nlohmann::json& colourSpec = Member(spec, "colour");
+    const engine::Color32 colour =
+        Colour(colourSpec.is_null() ? Member(Member(ShippedArt(), "button_style"), "colour") : colourSpec);
+    for (const glm::ivec2 rim : {glm::ivec2(drawn.min) + 4, glm::ivec2(drawn.max()) - 5})
+      EXPECT_TRUE(Near(screen.At(rim.x, rim.y), colour, 2)) << rim.x << "," << rim.y;
+    const engine::Color32 ink = Colour(spec.value("label_colour", nlohmann::json("#FFFFFF")));
+    EXPECT_GT(screen.Count(ink, 8, glm::ivec2(drawn.min), glm::ivec2(drawn.max())), 300);
+    EXPECT_TRUE(Near(screen.At(static_cast<int>(drawn.min.x) - 3, static_cast<int>(drawn.min.y) + 4), panel, 2))
+        << "beside the button the panel shows";
+  }
+}
+
+TEST(PageArt, EveryButtonOfTheShippedPagesIsDrawnLabelledAndSizedAndTheFadePageIsLeftBare) {
+  GameHarness game;
+  ASSERT_TRUE(TitleShown(game));
+  for (const std::string& line : game.logs) EXPECT_EQ(line.find("Page art:"), std::string::npos) << line;
+  int buttons = 0;
+  for (const auto& page : Main::UIManager->GetPageList()) {
+    const std::string pageName = cPage::PageName(page->m_Page);
+    for (cButton* button : page->gameObject().GetComponentsInChildren<cButton>(true)) {
+      SCOPED_TRACE(pageName + "/" + button->name());
+      ++buttons;
+      const nlohmann::json& spec = Member(Member(PageArt(pageName), "buttons"), button->name());
+      ASSERT_TRUE(spec.is_object()) << "a button without art is neither seen nor touched";
+      EXPECT_NE(button->GetComponent<engine::Image>(), nullptr);
+      const auto* rect = button->GetComponent<engine::RectTransform>();
+      EXPECT_EQ(rect->sizeDelta, glm::vec2(spec["size"][0].get<float>(), spec["size"][1].get<float>()));
+      engine::Transform* label = button->transform().Find("Label");
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->gameObject().GetComponent<engine::Text>()->text(), spec["label"].get<std::string>());
+    }
+  }
+  EXPECT_GE(buttons, 11);
+  const engine::GameObject& fade = Content(P::FADE_TO_BLACK_SCREEN);
+  EXPECT_TRUE(fade.GetComponentsInChildren<engine::Graphic>(true).empty());
+}
+
+TEST(PageArt, TheTopmostDrawnGraphicTakesTheTouch) {
+  GameHarness game;
+  ASSERT_TRUE(TitleShown(game));
+  auto centre = [](P page, const char* name) {
+    const engine::UIRect r = Pixels(*Content(page).transform().Find(name)->gameObject().GetComponent<engine::RectTransform>());
+    return r.min + r.size * 0.5f;
+  };
+  using engine::StandaloneInputModule;
+  auto nameAt = [](glm::vec2 p) {
+    engine::Button* b = StandaloneInputModule::ButtonAt(p);
+    return b ? b->name() : std::string("none");
+  };
+  // The label in the middle of a button belongs to the button; the title label to none.
+  EXPECT_EQ(nameAt(centre(P::TITLE_SCREEN, "CareerButton")), "CareerButton");
+  EXPECT_EQ(nameAt(centre(P::TITLE_SCREEN, "Title")), "none");
+  // The pause page over the title: its button over the career button takes the touch,
+  // its panel keeps touches off the settings button.
+  Main::UIManager->ShowPage(P::CONTINUE_SCREEN);
+  game.Frames(1);
+  EXPECT_EQ(nameAt(centre(P::TITLE_SCREEN, "CareerButton")), "ResumeButton");
+  EXPECT_EQ(nameAt(centre(P::TITLE_SCREEN, "SettingsButton")), "none");
+  Main::UIManager->HidePage(P::CONTINUE_SCREEN);
+  ASSERT_TRUE(game.RunUntil([] { return !Main::UIManager->IsPageActive(P::CONTINUE_SCREEN); }, 60));
+  EXPECT_EQ(nameAt(centre(P::TITLE_SCREEN, "SettingsButton")), "SettingsButton");
+}
+
+struct TouchCase {
+  const char* label;
+  const char* downOn;  // a title button, or "" for the panel
+  const char* upOn;
+  S expected;
+};
+
+void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.label; }
+
+class TitleTouchTest : public ::testing::TestWithParam<TouchCase> {};
+
+// A point of the button near its top-right corner (outside a button of the default
+// 100 x 100 size), or a spot of bare panel.
+glm::vec2 TouchPoint(const char* button) {
+  const engine::Canvas& canvas = *Content(P::TITLE_SCREEN).GetComponent<engine::Canvas>();
+  if (!*button) return glm::vec2(60.0f, 60.0f) * canvas.scaleFactor();
+  const nlohmann::json& spec = PageArt("TITLE_SCREEN")["buttons"][button];
+  const glm::vec2 half = glm::vec2(spec["size"][0].get<float>(), spec["size"][1].get<float>()) * 0.5f;
+  return ArtCentre(spec, canvas) + half * 0.9f * canvas.scaleFactor();
+}
+
+TEST_P(TitleTouchTest, ATouchPressesTheButtonDrawnUnderIt) {
+  const TouchCase& c = GetParam();
+  GameHarness game;
+  ASSERT_TRUE(TitleShown(game));
+  const glm::vec2 down = TouchPoint(c.downOn), up = TouchPoint(c.upOn);
+  if (*c.downOn) {
+    engine::Button* under = engine::StandaloneInputModule::ButtonAt(down);
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(under->name(), c.downOn);
+  }
+  engine::Input* input = engine::Input::Instance();
+  ASSERT_NE(input, nullptr);
+  const double now = engine::Time::unscaledTimeAsDouble();
+  input->PushTouch(1, engine::TouchPhase::Began, down, now);
+  game.Frames(1);
+  EXPECT_EQ(Main::GameManager->m_State, S::TITLE_SCREEN) << "nothing happens before the finger lifts";
+  input->PushTouch(1, engine::TouchPhase::Ended, up, now + 0.1);
+  game.Frames(2);
+  EXPECT_EQ(cGameManager::StateName(Main::GameManager->m_State), cGameManager::StateName(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Title, TitleTouchTest,
+    ::testing::Values(TouchCase{"TapOnCareer", "CareerButton", "CareerButton", S::LEVEL_SELECT},
+                      TouchCase{"TapOnSettings", "SettingsButton", "SettingsButton", S::SETTINGS},
+                      TouchCase{"DownOnCareerUpOnThePanel", "CareerButton", "", S::TITLE_SCREEN},
+                      TouchCase{"DownOnThePanelUpOnCareer", "", "CareerButton", S::TITLE_SCREEN},
+                      TouchCase{"TapOnThePanel", "", "", S::TITLE_SCREEN}),
+    [](const ::testing::TestParamInfo<TouchCase>& info) { return std::string(info.param.label); });
+
+TEST(PageArt, CountdownNumberShowsInItsDiscInTheMiddleOfTheHud) {
+  GameHarness game(R"({"frame": 30, "kind": "button", "button": "LEVEL_SELECT_NODE_PLAY", "level": 1})");
+  ASSERT_TRUE(game.started);
+  ASSERT_TRUE(game.ReachState(S::PLAYING, 1200));
+  cGameModeManager* run = Main::GameModeManager.get();
+  using Run = cGameModeManager::InGameState;
+  ASSERT_TRUE(game.RunUntil([run] { return run->GetGameState() == Run::Intro || run->GetGameState() == Run::Countdown; }, 600));
+  // What the end of the intro camera does, for as long as the intro does not end by itself.
+  Main::UIManager->ShowPage(P::GAMEPLAY_SCREEN);
+  if (run->GetGameState() == Run::Intro) run->SetState(Run::Countdown);
+  cCountDown* countdown = Main::m_GameplayScreenCountDown.get();
+  ASSERT_NE(countdown, nullptr);
+
+  const nlohmann::json& widgets = PageArt("GAMEPLAY_SCREEN")["widgets"];
+  const engine::Color32 gold = Colour(widgets["CountDown/Number"]["colour"]);
+  const engine::UIRect box = Pixels(*countdown->GetComponent<engine::RectTransform>());
+  const glm::ivec2 min(box.min), max(box.max());
+  const glm::vec2 centre = box.min + box.size * 0.5f;
+  EXPECT_NEAR(centre.x, engine::GraphicsDevice::screenWidth() / 2.0f, 0.5f);
+  EXPECT_NEAR(centre.y, engine::GraphicsDevice::screenHeight() / 2.0f, 0.5f);
+  // Ink of the number: gold, a little faded at the start of its step.
+  auto numberInk = [&](const Screen& s, bool outside) { return s.Count(gold, 40, min, max, outside); };
+
+  ASSERT_TRUE(game.RunUntil([countdown] { return countdown->m_State == cCountDown::eState::DELAY; }, 10));
+  game.Frames(1);
+  EXPECT_EQ(numberInk(Screen(), false), 0) << "no number during the silent delay";
+
+  ASSERT_TRUE(game.RunUntil([countdown] { return countdown->m_State == cCountDown::eState::THREE; }, 600));
+  game.Frames(2);
+  EXPECT_EQ(countdown->m_CountDownText->text(), "3");
+  const Screen three;
+  EXPECT_GT(numberInk(three, false), 1500);
+  EXPECT_EQ(numberInk(three, true), 0) << "the number stays inside its disc";
+  // The disc: navy (fading with the number) left of the digit, black in the corner outside the round.
+  const engine::Color32 disc = three.At(static_cast<int>(box.min.x + box.size.x * 0.15f), static_cast<int>(centre.y));
+  EXPECT_GT(disc.b, 30);
+  EXPECT_GT(disc.b, disc.r);
+  EXPECT_TRUE(Near(three.At(min.x + 3, min.y + 3), {0, 0, 0, 255}, 2));
+}
+
+}  // namespace
