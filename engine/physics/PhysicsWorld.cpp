@@ -299,6 +299,7 @@ void PhysicsWorld::Refilter(btCollisionObject& object) {
   } else {
     m_Bt->dynamics.removeCollisionObject(&object);
     m_Bt->dynamics.addCollisionObject(&object, 1, -1);
+    object.setActivationState(ACTIVE_TAG);  // its new pairs are tested next step
   }
 }
 
@@ -554,10 +555,15 @@ void PhysicsWorld::SyncBeforeStep() {
     collider->m_bSynced = true;
     collider->m_Object->setWorldTransform(ToBt(position + rotation * (collider->m_Center * t.lossyScale()), rotation));
     m_Bt->dynamics.updateSingleAabb(collider->m_Object.get());
+    collider->m_Object->setActivationState(ACTIVE_TAG);  // moved: tested against resting bodies too
   }
 }
 
 void PhysicsWorld::SyncAfterStep() {
+  // A lone collider rests between steps, as Bullet's own static bodies do: the world
+  // skips its bounds and its pairs with resting bodies until it is moved, re-entered or new.
+  for (Collider* collider : m_Colliders)
+    if (collider->m_Object) collider->m_Object->setActivationState(ISLAND_SLEEPING);
   for (Rigidbody* body : m_Bodies) {
     const btRigidBody& rb = *body->m_Body;
     const bool moved = body->m_bHasMovePosition || body->m_bHasMoveRotation;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace physics_test;
@@ -208,5 +210,50 @@ TEST(Trigger, ATurnedBoxDoesNotHoldWhatIsOnlyInsideItsBounds) {
   scene.Steps(30);
   EXPECT_EQ(scene.log->events, std::vector<std::string>{"trigger enter inside"});
 }
+
+// Lone colliders rest between steps like static bodies, so a resting body and a zone
+// are tested only when the zone is new, moved or re-entered: each must still be seen.
+struct ZoneOnRestingBody {
+  const char* name;
+  std::function<void(engine::GameObject& zone)> arrive;  // puts the zone over the body
+};
+
+class TriggerOnRestingBody : public ::testing::TestWithParam<ZoneOnRestingBody> {};
+
+TEST_P(TriggerOnRestingBody, IsEntered) {
+  PhysicsScene scene;
+  scene.world->SetGravity({0, 0, 0});
+  engine::Rigidbody* ball = Ball("ball", {0, 0, 0}, 0.4f);
+  engine::GameObject* zone = Box("zone", {0, 0, 20}, {2, 2, 2});
+  zone->GetComponent<engine::BoxCollider>()->SetTrigger(true);
+  zone->SetLayer(kZoneLayer);
+  auto* log = zone->AddComponent<ContactLog>();
+  scene.Steps(3);
+  ball->Sleep();
+  scene.Steps(3);
+  ASSERT_TRUE(ball->IsSleeping());
+  GetParam().arrive(*zone);
+  scene.Steps(2);
+  EXPECT_EQ(log->events, std::vector<std::string>{"trigger enter ball"});
+  EXPECT_TRUE(ball->IsSleeping());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trigger, TriggerOnRestingBody,
+    ::testing::Values(ZoneOnRestingBody{"Moved", [](engine::GameObject& z) { z.transform().SetPosition({0, 0, 0}); }},
+                      ZoneOnRestingBody{"SwitchedOnOverIt",
+                                        [](engine::GameObject& z) {
+                                          z.SetActive(false);
+                                          z.transform().SetPosition({0, 0, 0});
+                                          z.SetActive(true);
+                                        }},
+                      ZoneOnRestingBody{"LayerLetThrough",
+                                        [](engine::GameObject& z) {
+                                          engine::PhysicsWorld::Current()->IgnoreLayerCollision(kZoneLayer, 0);
+                                          z.transform().SetPosition({0, 0, 0});
+                                          engine::Engine::Current().Frame(kStep);
+                                          engine::PhysicsWorld::Current()->IgnoreLayerCollision(kZoneLayer, 0, false);
+                                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
