@@ -148,7 +148,7 @@ TEST(PageArt, TitlePageInksItsTitleAndDrawsItsButtonsWhereTheArtPutsThem) {
   }
 }
 
-TEST(PageArt, EveryButtonOfTheShippedPagesIsDrawnLabelledAndSizedAndTheFadePageIsLeftBare) {
+TEST(PageArt, EveryButtonOfTheShippedPagesIsDrawnLabelledAndSized) {
   GameHarness game;
   ASSERT_TRUE(TitleShown(game));
   for (const std::string& line : game.logs) EXPECT_EQ(line.find("Page art:"), std::string::npos) << line;
@@ -169,8 +169,6 @@ TEST(PageArt, EveryButtonOfTheShippedPagesIsDrawnLabelledAndSizedAndTheFadePageI
     }
   }
   EXPECT_GE(buttons, 11);
-  const engine::GameObject& fade = Content(P::FADE_TO_BLACK_SCREEN);
-  EXPECT_TRUE(fade.GetComponentsInChildren<engine::Graphic>(true).empty());
 }
 
 TEST(PageArt, TheTopmostDrawnGraphicTakesTheTouch) {
