@@ -9,6 +9,7 @@
 #include "core/cSaveDataComponent_Achievements.h"
 #include "core/cSaveDataComponent_Player.h"
 #include "core/cSaveDataComponent_Stats.h"
+#include "core/cSaveFileWriter.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -111,30 +113,20 @@ void cSaveDataComponent::Awake() {
   if (Main::SaveDataManager) engine::SceneManager::DontDestroyOnLoad(&gameObject());
 }
 
-void cSaveDataComponent::SaveFile(const std::string& fileName) {
+std::vector<uint8_t> cSaveDataComponent::BuildFileBytes() {
   BeforeSave();
-  const auto path = DataPath(fileName);
-  const auto temp = std::filesystem::path(path.string() + ".tmp");
   const auto bytes = cSaveData::Serialize(*m_SaveData);
-  // Written beside the old file and renamed over it, so a failed write keeps the old one.
-  try {
-    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-    if (!file) throw std::runtime_error("cannot create " + temp.string());
-    if (m_UseEncryption) {
-      auto stream = CreateEncryptionStream(AppKey(), file);
-      stream->Write(bytes);
-      stream->Close();
-    } else {
-      file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    file.close();
-    if (!file) throw std::runtime_error("cannot write " + temp.string());
-    std::filesystem::rename(temp, path);
-  } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    throw;
-  }
+  if (!m_UseEncryption) return bytes;
+  std::ostringstream envelope(std::ios::binary);
+  auto stream = CreateEncryptionStream(AppKey(), envelope);
+  stream->Write(bytes);
+  stream->Close();
+  const std::string out = std::move(envelope).str();
+  return {out.begin(), out.end()};
+}
+
+void cSaveDataComponent::SaveFile(const std::string& fileName) {
+  cSaveFileWriter::WriteReplacing(DataPath(fileName), BuildFileBytes());
   engine::Trace::Write("file_written", {{"path", fileName}});
   AfterSave();
 }

@@ -71,7 +71,12 @@ public:
   cSaveData* DownloadedSaveData() const { return m_DownloadedSaveData.get(); }
   void SetDownloadedSaveData(std::unique_ptr<cSaveData> data) { m_DownloadedSaveData = std::move(data); }
 
-  // Throws when the file cannot be written; the previous file then stays as it was.
+  // BeforeSave, then the whole content of the record's file: the MS-NRBF stream, inside
+  // the envelope when encrypted. Throws when it cannot be built.
+  std::vector<uint8_t> BuildFileBytes();
+  // Writes the file at once, on the calling thread (the manager hands the bytes to its
+  // writer instead). Throws when the file cannot be written; the previous file then
+  // stays as it was.
   void SaveFile(const std::string& fileName);
   void LoadFile(const std::string& fileName);
   void DeleteFile(const std::string& fileName);

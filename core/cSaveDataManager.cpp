@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Trace.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -29,7 +30,18 @@ void cSaveDataManager::Start() {
   }
 }
 
-void cSaveDataManager::OnApplicationPause(bool) { SaveGame(); }
+void cSaveDataManager::Update() { ReportWrites(); }
+
+// The process may be killed while in the background: pause returns only when the files
+// are replaced. Resuming saves too, but need not wait.
+void cSaveDataManager::OnApplicationPause(bool paused) {
+  SaveGame();
+  if (paused) Flush();
+}
+
+void cSaveDataManager::OnApplicationQuit() { Flush(); }
+
+void cSaveDataManager::OnDestroy() { Flush(); }
 
 void cSaveDataManager::OnCurrencyChanged(const std::string&, int, int) {
   if (m_SaveGameOnPurchaseEvent) SaveGame();
@@ -44,11 +56,11 @@ bool cSaveDataManager::SavingAllowed() const {
   return true;
 }
 
-bool cSaveDataManager::TrySave(cSaveDataComponent* component) {
-  // The engine has no error handler around hooks: a failed write is logged here and the
-  // game goes on with the previous file in place.
+bool cSaveDataManager::TryBuild(cSaveDataComponent* component, cSaveFileWriter::sBatch& batch) {
+  // The engine has no error handler around hooks: a failure is logged here and the game
+  // goes on with the previous file in place.
   try {
-    component->SaveFile(GetFileName(component));
+    batch.files.push_back({GetFileName(component), FilePath(component), component->BuildFileBytes()});
     return true;
   } catch (const std::exception& ex) {
     engine::Log::Error("[SaveDataManager] (SaveGame) {0} could not be written: {1}", GetFileName(component), ex.what());
@@ -58,14 +70,18 @@ bool cSaveDataManager::TrySave(cSaveDataComponent* component) {
 
 void cSaveDataManager::SaveGame() {
   if (!SavingAllowed()) return;
+  cSaveFileWriter::sBatch batch;
   for (cSaveDataComponent* c : m_SaveDataComponents) {
     if (!c) continue;
-    // The components after a failed one are not written in this pass, and nothing is counted.
-    if (!TrySave(c)) return;
+    // The components after a failed one are not written in this pass, and nothing is
+    // counted; those before it still go to disk.
+    if (!TryBuild(c, batch)) {
+      if (!batch.files.empty()) m_Writer.Submit(std::move(batch));
+      return;
+    }
   }
-  SetSaveDataVersion(m_SaveDataVersion + 1, false);
-  if (m_SavePlayerPrefsToo) engine::PlayerPrefs::Save();
-  OnGameDataSaved();
+  batch.nFullSaves = 1;
+  m_Writer.Submit(std::move(batch));
 }
 
 void cSaveDataManager::SaveGame(const std::string& key) {
@@ -74,7 +90,31 @@ void cSaveDataManager::SaveGame(const std::string& key) {
 
 void cSaveDataManager::SaveGame(cSaveDataComponent* component) {
   if (!component || !SavingAllowed()) return;
-  TrySave(component);
+  cSaveFileWriter::sBatch batch;
+  if (TryBuild(component, batch)) m_Writer.Submit(std::move(batch));
+}
+
+void cSaveDataManager::Flush() {
+  m_Writer.Drain();
+  ReportWrites();
+}
+
+void cSaveDataManager::ReportWrites() {
+  for (cSaveFileWriter::sResult& result : m_Writer.TakeResults()) {
+    for (const std::string& fileName : result.written) {
+      engine::Trace::Write("file_written", {{"path", fileName}});
+      for (cSaveDataComponent* c : m_SaveDataComponents)
+        if (c && GetFileName(c) == fileName) c->AfterSave();
+    }
+    if (result.failedFile) {
+      engine::Log::Error("[SaveDataManager] (SaveGame) {0} could not be written: {1}", *result.failedFile, result.error);
+      continue;
+    }
+    if (result.nFullSaves == 0) continue;
+    SetSaveDataVersion(m_SaveDataVersion + result.nFullSaves, false);
+    if (m_SavePlayerPrefsToo) engine::PlayerPrefs::Save();
+    for (int i = 0; i < result.nFullSaves; ++i) OnGameDataSaved();
+  }
 }
 
 void cSaveDataManager::LoadSaveGame() {
@@ -86,15 +126,19 @@ void cSaveDataManager::LoadSaveGame(const std::string& key) { LoadSaveGame(GetSa
 
 void cSaveDataManager::LoadSaveGame(cSaveDataComponent* component) {
   if (!component) return;
-  const std::string fileName = GetFileName(component);
+  // A save of this file still on its way would be read as the older file.
+  const auto path = FilePath(component);
+  m_Writer.WaitFor(path);
+  ReportWrites();
   std::error_code error;
-  if (!std::filesystem::exists(std::filesystem::path(engine::Application::persistentDataPath()) / fileName, error))
-    return;
-  component->LoadFile(fileName);
+  if (!std::filesystem::exists(path, error)) return;
+  component->LoadFile(GetFileName(component));
 }
 
 void cSaveDataManager::DeleteSave() {
   if (!m_RegistrationComplete) return;
+  // A pending write would bring a deleted file back.
+  Flush();
   for (cSaveDataComponent* c : m_SaveDataComponents)
     if (c) c->DeleteFile(GetFileName(c));
 }
@@ -107,6 +151,10 @@ cSaveDataComponent* cSaveDataManager::GetSaveDataComponent(const std::string& ke
 
 std::string cSaveDataManager::GetFileName(const cSaveDataComponent* component) const {
   return m_SaveFilePrefix + "_" + component->SaveKey() + "." + m_FileExtension;
+}
+
+std::filesystem::path cSaveDataManager::FilePath(const cSaveDataComponent* component) const {
+  return std::filesystem::path(engine::Application::persistentDataPath()) / GetFileName(component);
 }
 
 void cSaveDataManager::SetSaveDataVersion(int versionNum, bool commit) {

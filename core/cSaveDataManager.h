@@ -2,9 +2,19 @@
 // The save store: gathers the save components on its own object, loads every file once
 // at start-up, writes every file on request, on pause and resume and on currency
 // changes, and counts the full saves in the stored setting "savedata_ver".
+//
+// A save builds the files' bytes on the calling thread and hands them to the store's
+// writer thread, so the game never waits for the disk. What the writer did is reported
+// on the game's thread when it is seen done (every frame, and at each wait below): the
+// "file_written" trace and AfterSave for each replaced file, the log line of a failed
+// one, and for a full save whose files all landed the counter, the stored-settings flush
+// and OnGameDataSaved. Pause, quit, the manager's end, loads, deletes and Flush wait for
+// the writes they depend on.
+#include "core/cSaveFileWriter.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,11 +24,16 @@ class cSaveDataManager : public engine::Component {
 public:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+  void OnDestroy() override;
 
   void SaveGame();
   void SaveGame(const std::string& key);
   void SaveGame(cSaveDataComponent* component);
+  // Returns when every save handed over so far is on disk (or has failed), reported.
+  void Flush();
   void LoadSaveGame();
   void LoadSaveGame(const std::string& key);
   void LoadSaveGame(cSaveDataComponent* component);
@@ -48,10 +63,14 @@ private:
   // False while the list is not gathered, and for good when the keys are faulty: saving
   // default records then would overwrite real progress.
   bool SavingAllowed() const;
-  bool TrySave(cSaveDataComponent* component);
+  // Adds the component's file to the batch; false (logged) when its bytes cannot be built.
+  bool TryBuild(cSaveDataComponent* component, cSaveFileWriter::sBatch& batch);
+  std::filesystem::path FilePath(const cSaveDataComponent* component) const;
+  void ReportWrites();
 
   std::vector<cSaveDataComponent*> m_SaveDataComponents;
   bool m_RegistrationComplete = false;
   bool m_bKeysValid = false;
   int m_SaveDataVersion = 0;
+  cSaveFileWriter m_Writer;
 };

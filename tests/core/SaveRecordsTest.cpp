@@ -191,6 +191,7 @@ TEST_F(PlayerRecord, FreeGiftTimesInUnixSeconds) {
   EXPECT_EQ(since, 1'800'000'001);
   EXPECT_EQ(index, -1);
   p.SetLastFreeGiftData(2);
+  manager->Flush();
   EXPECT_EQ(manager->GetSaveDataVersion(), 1);  // saves
   engine::Clock::SetFixed(std::chrono::system_clock::time_point{} + std::chrono::seconds(1'800'000'090));
   p.GetLastFreeGiftData(given, since, index);
@@ -219,6 +220,7 @@ TEST_F(PlayerRecord, OnlyFourSettersSave) {
   for (const Case& c : cases) {
     const int before = manager->GetSaveDataVersion();
     c.call();
+    manager->Flush();
     EXPECT_EQ(manager->GetSaveDataVersion() - before, c.saves) << c.what;
   }
   EXPECT_FALSE(p.GetPlayerSetting(12));
@@ -233,6 +235,7 @@ TEST_F(PlayerRecord, MarketPurchaseMarksSpendingAndTheAdFreeItem) {
   EXPECT_FALSE(p.GetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_DISABLED_ADVERTS));
   player->onMarketPurchase("remove_adverts_01", "token", "");
   EXPECT_TRUE(p.GetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_DISABLED_ADVERTS));
+  manager->Flush();
   EXPECT_EQ(manager->GetSaveDataVersion(), 2);
 }
 
@@ -272,12 +275,14 @@ TEST_F(StatsRecord, CommitsCutRunValuesTowardZeroAndSave) {
   EXPECT_FLOAT_EQ(s.GetStatAsFloat(S::PLAYER_SCORE, S::PREVIOUS_TEMP_STAT), 2.9f);
   EXPECT_EQ(s.GetStatAsFloat(S::PLAYER_SCORE, S::TEMP_STAT), 0.f);
   EXPECT_EQ(s.GetNumberOfCompletedRuns(), 0);
+  manager->Flush();
   EXPECT_EQ(manager->GetSaveDataVersion(), 1);
 
   achievements->SetAchievementProgress(eAchievements::UNLOCK_TRUCK, 1.f, false);
   stats->CommitStatsToSaveDataWithAchievements();
   stats->CommitStatsToSaveDataWithAchievements();
   EXPECT_EQ(stats->GetNumberOfCompletedRuns(), 2);
+  manager->Flush();
   EXPECT_EQ(manager->GetSaveDataVersion(), 3);
   ASSERT_EQ(agent().batches.size(), 2u);  // each commit resends what is stored
   EXPECT_EQ(agent().batches[1], (std::map<std::string, double>{{Id(eAchievements::UNLOCK_TRUCK), 100.0}}));

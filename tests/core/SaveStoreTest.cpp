@@ -66,6 +66,7 @@ TEST_F(SaveStore, TheRegistryReturnsTheRecordALoadBroughtIn) {
 TEST_F(SaveStore, FullSaveWritesEveryFileAndCountsOnce) {
   Build();
   manager->SaveGame();
+  manager->Flush();
   for (const char* name : {kPlayerFile, kStatsFile, kAchievementsFile}) EXPECT_TRUE(fs::exists(File(name))) << name;
   EXPECT_EQ(Counter(), 1);
   EXPECT_EQ(manager->GetSaveDataVersion(), 1);
@@ -102,6 +103,7 @@ TEST_F(SaveStore, SavesOnlyWhenAskedRightly) {
     }
     events.clear();
     c.save(*manager, *player);
+    manager->Flush();
     for (const char* name : {kPlayerFile, kStatsFile, kAchievementsFile})
       EXPECT_EQ(fs::exists(File(name)), std::find(c.files.begin(), c.files.end(), std::string(name)) != c.files.end())
           << name;
@@ -110,12 +112,85 @@ TEST_F(SaveStore, SavesOnlyWhenAskedRightly) {
   }
 }
 
-TEST_F(SaveStore, PauseAndResumeMakeTwoFullSaves) {
+TEST_F(SaveStore, PauseReturnsWithTheFilesReplacedAndResumeSavesAgain) {
   Build();
+  manager->SaveGame();
+  manager->Flush();
+  Fill(player->GetSaveData());
+  stats->GetSaveData().SetNumberOfBootups(12);
+  // The process may be killed as soon as pause returns.
   e->SetApplicationPaused(true);
-  e->SetApplicationPaused(false);
+  EXPECT_EQ(DecryptedFile(kPlayerFile), cSaveDataComponent::cSaveData::Serialize(player->GetSaveData()));
+  EXPECT_EQ(DecryptedFile(kStatsFile), cSaveDataComponent::cSaveData::Serialize(stats->GetSaveData()));
   EXPECT_EQ(Counter(), 2);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("savedata_ver"), 2);
   EXPECT_EQ(std::count(events.begin(), events.end(), "saved"), 2);
+  e->SetApplicationPaused(false);
+  manager->Flush();
+  EXPECT_EQ(Counter(), 3);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "saved"), 3);
+}
+
+TEST_F(SaveStore, SavesInQuickSuccessionLeaveTheNewestRecordsAndCountEverySave) {
+  Build();
+  constexpr int kSaves = 40;
+  for (int i = 1; i <= kSaves; ++i) {
+    player->GetSaveData().SetSurgePoints(i);
+    stats->GetSaveData().SetNumberOfBootups(i);
+    manager->SaveGame();
+    achievements->SetAchievementProgress(eAchievements::UNLOCK_SPIN, i / 100.f, false);
+    manager->SaveGame("A");
+    if (i % 8 == 0) Frame();  // the frame reports what has landed meanwhile
+  }
+  manager->Flush();
+  EXPECT_EQ(DecryptedFile(kPlayerFile), cSaveDataComponent::cSaveData::Serialize(player->GetSaveData()));
+  EXPECT_EQ(DecryptedFile(kStatsFile), cSaveDataComponent::cSaveData::Serialize(stats->GetSaveData()));
+  EXPECT_EQ(DecryptedFile(kAchievementsFile), cSaveDataComponent::cSaveData::Serialize(achievements->GetSaveData()));
+  EXPECT_EQ(Counter(), kSaves);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "saved"), kSaves);
+  // Each replaced file was traced once, and the stored settings follow the files they count.
+  const auto written = FilesWritten();
+  ASSERT_FALSE(written.empty());
+  EXPECT_EQ(written.back(), "prefs.json");
+  for (const char* name : {kPlayerFile, kStatsFile, kAchievementsFile})
+    EXPECT_FALSE(fs::exists(File(std::string(name) + ".tmp"))) << name;
+}
+
+TEST_F(SaveStore, PendingSavesAreOnDiskWhenTheGameStops) {
+  struct Case {
+    const char* what;
+    std::function<void()> stop;
+    int counter;  // pause saves once more
+  };
+  const std::vector<Case> cases = {
+      {"pause", [this] { e->SetApplicationPaused(true); }, 2},
+      {"quit", [this] { e->NotifyQuit(); }, 1},
+      {"manager destroyed", [this] { StartEngine(); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Restart();
+    Fill(player->GetSaveData());
+    const auto saved = cSaveDataComponent::cSaveData::Serialize(player->GetSaveData());
+    manager->SaveGame();
+    c.stop();
+    EXPECT_EQ(DecryptedFile(kPlayerFile), saved);
+    EXPECT_EQ(Counter(), c.counter);
+  }
+}
+
+TEST_F(SaveStore, LoadingAFileWaitsForItsPendingSave) {
+  Build();
+  player->GetSaveData().SetSurgePoints(1);
+  manager->SaveGame();
+  manager->Flush();
+  player->GetSaveData().SetSurgePoints(2);
+  manager->SaveGame();
+  player->GetSaveData().SetSurgePoints(3);
+  manager->LoadSaveGame("P");
+  EXPECT_EQ(player->GetSaveData().GetSurgePoints(), 2);
 }
 
 TEST_F(SaveStore, EveryRecordReadsBackEqualFromItsFile) {
@@ -152,6 +227,7 @@ TEST_F(SaveStore, EveryRecordReadsBackEqualFromItsFile) {
 TEST_F(SaveStore, EncryptedFilesAreEnvelopesUnderTheAppKey) {
   Build();
   manager->SaveGame();
+  manager->Flush();
   const auto envelope = ReadFile(kStatsFile);
   const auto key = *Base64::Decode(ZelApp::GetUniqueGameID());
   const auto plain = StreamEncryption::Decrypt(key, envelope);
@@ -169,6 +245,7 @@ TEST_F(SaveStore, FileOfTheOtherFormLoadsNothingAndIsKeptAside) {
     Restart(writer);
     Fill(player->GetSaveData());
     manager->SaveGame();
+    manager->Flush();
     const auto bytes = ReadFile(kPlayerFile);
 
     SaveKeys reader;
@@ -196,6 +273,7 @@ TEST_F(SaveStore, FaultyKeysLoadNothingAndSaveNothing) {
     Restart();
     Fill(player->GetSaveData());
     manager->SaveGame();
+    manager->Flush();
     const auto progress = ReadFile(kPlayerFile);
     logs.clear();
 
@@ -243,6 +321,7 @@ TEST_F(SaveStore, BadFilesLoadNothingKeepTheBytesAsideAndNeverCrash) {
   Build();
   Fill(player->GetSaveData());
   manager->SaveGame();
+  manager->Flush();
   const auto good = ReadFile(kPlayerFile);
   const auto stats = ReadFile(kStatsFile);
   struct Case {
@@ -288,19 +367,33 @@ TEST_F(SaveStore, FailedWriteKeepsThePreviousFileAndStopsThePass) {
   Build();
   Fill(player->GetSaveData());
   manager->SaveGame();
+  manager->Flush();
   const auto before = ReadFile(kPlayerFile);
   const auto statsBefore = ReadFile(kStatsFile);
   // A folder where the temporary file must go makes the write fail.
-  fs::create_directory(File(std::string(kPlayerFile) + ".tmp"));
+  const auto temp = File(std::string(kPlayerFile) + ".tmp");
+  fs::create_directory(temp);
+  fs::create_directory(temp / "keep");  // not empty, so the failed write cannot clear it away
   player->GetSaveData().SetSurgePoints(3);
   stats->GetSaveData().SetNumberOfBootups(40);
   events.clear();
+  trace.clear();
   manager->SaveGame();
+  manager->Flush();
   EXPECT_EQ(ReadFile(kPlayerFile), before);
   EXPECT_EQ(ReadFile(kStatsFile), statsBefore);  // components after the failed one are not written
   EXPECT_EQ(Counter(), 1);
   EXPECT_TRUE(events.empty());
-  EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](const auto& l) { return l.first == LogLevel::Error; }));
+  EXPECT_TRUE(FilesWritten().empty());
+  EXPECT_TRUE(Logged(LogLevel::Error, "[SaveDataManager] (SaveGame) zmsvg01_P.zmg could not be written: cannot create " +
+                                          temp.string()));
+  // The next save once the fault is gone writes the whole pass.
+  fs::remove_all(temp);
+  manager->SaveGame();
+  manager->Flush();
+  EXPECT_EQ(DecryptedFile(kPlayerFile), cSaveDataComponent::cSaveData::Serialize(player->GetSaveData()));
+  EXPECT_EQ(DecryptedFile(kStatsFile), cSaveDataComponent::cSaveData::Serialize(stats->GetSaveData()));
+  EXPECT_EQ(Counter(), 2);
 }
 
 TEST_F(SaveStore, DeleteSaveRemovesFilesAndResetsRecords) {
@@ -309,6 +402,7 @@ TEST_F(SaveStore, DeleteSaveRemovesFilesAndResetsRecords) {
   stats->GetSaveData().SetNumberOfCompletedRuns(5);
   manager->SaveGame();
   manager->DeleteSave();
+  manager->Flush();  // the save handed over just before must not bring a file back
   for (const char* name : {kPlayerFile, kStatsFile, kAchievementsFile}) EXPECT_FALSE(fs::exists(File(name))) << name;
   EXPECT_EQ(player->GetSaveData().GetHighScore(), 0);
   EXPECT_EQ(stats->GetSaveData().GetNumberOfCompletedRuns(), 0);

@@ -1,7 +1,10 @@
 #pragma once
 // A save object on a fresh engine in a folder of its own, with the log, the trace and
 // the achievements sent to the game service captured.
+#include "core/Base64.h"
 #include "core/Main.h"
+#include "core/StreamEncryption.h"
+#include "core/ZelApp.h"
 #include "core/cSaveDataComponent_Achievements.h"
 #include "core/cSaveDataComponent_Player.h"
 #include "core/cSaveDataComponent_Stats.h"
@@ -135,6 +138,10 @@ protected:
   void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) const {
     std::ofstream out(File(name), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  // The record stream inside an encrypted file.
+  std::vector<uint8_t> DecryptedFile(const std::string& name) const {
+    return StreamEncryption::Decrypt(*Base64::Decode(ZelApp::GetUniqueGameID()), ReadFile(name));
   }
   bool Logged(engine::LogLevel level, const std::string& text) const {
     return std::count_if(logs.begin(), logs.end(), [&](const auto& l) { return l.first == level && l.second == text; }) > 0;

@@ -1,0 +1,71 @@
+#pragma once
+// The save store's disk writer: one background thread puts the save files on disk, each
+// written to a temporary file beside it and renamed over the old one, so a failed or
+// interrupted write keeps the previous file. The game's thread only hands bytes over and
+// never waits for the disk unless it asks to (Drain, WaitFor).
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+class cSaveFileWriter {
+public:
+  struct sFile {
+    std::string fileName;  // as the log and the trace name it
+    std::filesystem::path path;
+    std::vector<uint8_t> bytes;
+  };
+  // One hand-over: files written in this order. A failed file stops the batch; the files
+  // after it keep what they hold on disk.
+  struct sBatch {
+    std::vector<sFile> files;
+    int nFullSaves = 0;  // full saves of the store that these files complete
+  };
+  // What became of one batch, for the game's thread to report.
+  struct sResult {
+    std::vector<std::string> written;  // in the order they were replaced
+    std::optional<std::string> failedFile;
+    std::string error;
+    int nFullSaves = 0;
+  };
+
+  cSaveFileWriter() = default;
+  // Writes everything still handed over, then stops the thread.
+  ~cSaveFileWriter();
+  cSaveFileWriter(const cSaveFileWriter&) = delete;
+  cSaveFileWriter& operator=(const cSaveFileWriter&) = delete;
+
+  // Queues the batch. A file that still waits from an earlier batch takes the new bytes
+  // in its place (the newest bytes win, and no older bytes are written after them); a
+  // file being written at the moment is written again afterwards.
+  void Submit(sBatch batch);
+  // Returns when everything handed over has been written or has failed.
+  void Drain();
+  // Returns when no write of `path` waits or is under way.
+  void WaitFor(const std::filesystem::path& path);
+  // The outcomes of the batches finished since the last call, oldest first.
+  std::vector<sResult> TakeResults();
+
+  // Writes `bytes` to a temporary file beside `path` and renames it over `path`. Throws
+  // when that fails; the old file is then untouched and the temporary file gone.
+  static void WriteReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+private:
+  void Run();
+  bool IsBusyWith(const std::filesystem::path& path) const;
+
+  std::mutex m_Mutex;
+  std::condition_variable m_Wake;     // work waits, or the writer is to stop
+  std::condition_variable m_Settled;  // a batch has finished
+  std::optional<sBatch> m_Waiting;    // at most one: later hand-overs merge into it
+  std::vector<std::filesystem::path> m_WritingPaths;  // the batch the thread is writing
+  bool m_bWriting = false;
+  bool m_bStop = false;
+  std::vector<sResult> m_Results;
+  std::thread m_Thread;  // started with the first batch
+};
