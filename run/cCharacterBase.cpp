@@ -60,6 +60,16 @@ T* OwnerOf(const platform::Ragdoll* ragdoll) {
   return ragdoll ? dynamic_cast<T*>(ragdoll->owner()) : nullptr;
 }
 
+// The character on the other side of a muscle's contact: the owner of the other
+// ragdoll, or the character whose own body was hit (a defender's capsule meets the
+// runner's muscles before its arms do), so such a hit is judged as a tackle.
+template <class T>
+T* PartnerOf(const platform::MuscleCollision& contact) {
+  if (T* owner = OwnerOf<T>(contact.partner)) return owner;
+  const engine::GameObject* other = contact.collision ? contact.collision->gameObject : nullptr;
+  return other ? other->GetComponentInParent<T>() : nullptr;
+}
+
 }  // namespace
 
 const int cCharacterBase::ANIM_PLAYER_START_TRIGGER = Hash("PlayerStart");
@@ -275,9 +285,9 @@ bool cCharacterBase::ApplyCollisionRules(const platform::MuscleCollision& contac
 
   cPawn* ownRunner = OwnerOf<cPawn>(contact.ragdoll);
   cEnemyAI* ownDefender = OwnerOf<cEnemyAI>(contact.ragdoll);
-  cPawn* runner = ownRunner ? ownRunner : OwnerOf<cPawn>(contact.partner);
-  cEnemyAI* defender = ownDefender ? ownDefender : OwnerOf<cEnemyAI>(contact.partner);
-  const bool partnerIsCharacter = OwnerOf<cCharacterBase>(contact.partner) != nullptr;
+  cPawn* runner = ownRunner ? ownRunner : PartnerOf<cPawn>(contact);
+  cEnemyAI* defender = ownDefender ? ownDefender : PartnerOf<cEnemyAI>(contact);
+  const bool partnerIsCharacter = PartnerOf<cCharacterBase>(contact) != nullptr;
 
   if (partnerIsCharacter) {
     if (ownRunner) {
@@ -297,7 +307,7 @@ bool cCharacterBase::ApplyCollisionRules(const platform::MuscleCollision& contac
         if (!ownRunner->IsTrucking() && state == cEnemyAI::eState::DOWN) return false;
       }
     } else if (ownDefender) {
-      const bool partnerRunnerBashing = OwnerOf<cPawn>(contact.partner) && runner &&
+      const bool partnerRunnerBashing = PartnerOf<cPawn>(contact) && runner &&
                                         (runner->IsTrucking() || runner->IsInSurgeMode());
       if (!partnerRunnerBashing) {
         switch (ownDefender->GetState()) {

@@ -168,7 +168,29 @@ protected:
     contact.partner = partner;
     return cCharacterBase::ApplyCollisionRules(contact);
   }
+  // A muscle against a character's own body collider rather than its ragdoll.
+  bool TouchBody(platform::Ragdoll* own, engine::GameObject& body) {
+    engine::Collision collision;
+    collision.gameObject = &body;
+    platform::MuscleCollision contact;
+    contact.ragdoll = own;
+    contact.muscle = 0;
+    contact.collision = &collision;
+    return cCharacterBase::ApplyCollisionRules(contact);
+  }
 };
+
+TEST_F(Contacts, ADefendersBodyIsJudgedAsThatDefender) {
+  StartPlay();
+  cEnemyAI* chaser = Defender(Ahead(1.0f), Attack::Truck, Enemy::CHASING);
+  runner->m_bTrucking = true;
+  EXPECT_FALSE(TouchBody(runner->m_Ragdoll.get(), chaser->gameObject())) << "trucked through, not knocked down";
+  EXPECT_EQ(CountOf(Score::TRUCK), 1);
+  runner->m_bTrucking = false;
+  cEnemyAI* tackler = Defender(Ahead(1.0f), Attack::Truck, Enemy::TACKLING_HIGH);
+  EXPECT_TRUE(TouchBody(runner->m_Ragdoll.get(), tackler->gameObject()));
+  EXPECT_EQ(runner->m_eKnockedDownSource, cPawn::eKnockedDownAudioSource::Defender);
+}
 
 TEST_F(Contacts, TruckingIntoADefenderKnocksItOutOnceAndAFreshOneInsideTheDebounceToo) {
   StartPlay();
