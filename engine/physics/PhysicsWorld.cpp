@@ -38,10 +38,11 @@ bool SamePose(const glm::vec3& p0, const glm::quat& q0, const glm::vec3& p1, con
   return p0 == p1 && q0 == q1;
 }
 
-// A trigger box that wholly holds a convex shape touches it, and a trigger only needs
-// to know that. Bullet would search the penetration depth of every body deep inside
-// the field's bounds each step, the dearest test of the step; a stand-in point says
-// "touching" instead. Near the box's faces Bullet's own test decides as before.
+// A trigger box with the centre of a simple convex shape well inside it overlaps that
+// shape, and a trigger only needs to know that. Bullet would search the penetration
+// depth of every body inside the field's bounds each step, the dearest test of the
+// step; a stand-in point says "touching" instead. Near the box's faces Bullet's own
+// test decides as before.
 constexpr int kHeldPart = -2;  // marks the stand-in point (Bullet's own use -1 and up)
 constexpr btScalar kHoldSlack = 0.1f;  // well beyond the contact thresholds
 
@@ -51,22 +52,18 @@ bool IsTriggerBox(const btCollisionObject& object) {
 }
 
 bool Holds(const btCollisionObject& box, const btCollisionObject& other) {
-  // A compound reports a pair per child collider: left to Bullet.
-  const btCollisionShape* shape = other.getCollisionShape();
-  if (!shape->isConvex()) return false;
-  btVector3 lo, hi;
-  shape->getAabb(other.getWorldTransform(), lo, hi);
-  const btTransform& pose = box.getWorldTransform();
-  const btMatrix3x3& basis = pose.getBasis();
-  const btVector3 half = static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin();
-  const btVector3 centre = pose.invXform((lo + hi) * btScalar(0.5));
-  const btVector3 extent = (hi - lo) * btScalar(0.5);
-  for (int i = 0; i < 3; ++i) {
-    // The other's bounds measured along the box's axis i.
-    const btScalar reach = btFabs(basis[0][i]) * extent.x() + btFabs(basis[1][i]) * extent.y() +
-                           btFabs(basis[2][i]) * extent.z();
-    if (btFabs(centre[i]) + reach + kHoldSlack > half[i]) return false;
+  // Shapes whose origin lies inside them; a compound reports a pair per child collider.
+  switch (other.getCollisionShape()->getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE:
+    case SPHERE_SHAPE_PROXYTYPE:
+    case CAPSULE_SHAPE_PROXYTYPE:
+    case CYLINDER_SHAPE_PROXYTYPE: break;
+    default: return false;
   }
+  const btVector3 centre = box.getWorldTransform().invXform(other.getWorldTransform().getOrigin());
+  const btVector3 half = static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin();
+  for (int i = 0; i < 3; ++i)
+    if (btFabs(centre[i]) + kHoldSlack > half[i]) return false;
   return true;
 }
 
