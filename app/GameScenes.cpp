@@ -18,6 +18,7 @@
 #include "engine/ui/StandaloneInputModule.h"
 #include "presentation/cAudioManager.h"
 #include "presentation/cCameraRig.h"
+#include "presentation/cCheerleaders.h"
 #include "presentation/cQualityManager.h"
 #include "progression/cExperienceManager.h"
 #include "progression/cSponsorsManager.h"
@@ -89,7 +90,9 @@ void BuildMain(engine::Scene&) {
   engine::GameObject::Create("AudioManager")->AddComponent<cAudioManager>();
   // The game camera under its cut-scene holder, with its anchors.
   cCameraRig::Build();
-  engine::GameObject::Create("GameModeManager")->AddComponent<cGameModeManager>();
+  auto* run = engine::GameObject::Create("GameModeManager")->AddComponent<cGameModeManager>();
+  // Each run set-up makes the stadium's cheerleaders afresh, switched off until the results.
+  run->m_CheerleadersTemplate = [] { return cCheerleaders::Build(); };
   engine::GameObject::Create("QualityManager")->AddComponent<cQualityManager>();
   // The player service spawns the runner model for every run; its controller sits beside it.
   auto* playerManager = engine::GameObject::Create("PlayerManager");

@@ -474,6 +474,7 @@ void cGameManager::SetupChallengeCollect() {
 void cGameManager::BackToMenus() {
   ShowPage(P::VIDEO_BACKGROUND_SCREEN);
   HidePage(P::OBJECTIVE_PROGRESS_SCREEN);
+  if (Main::CameraManager) Main::CameraManager->TeleportToTitleScreenAnchor();
   if (Main::AudioManager) Main::AudioManager->PlayMusic(cAudioManager::eMusic::MAIN_MENU);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
 #include "presentation/cCameraData.h"
+#include "presentation/cCameraRig.h"
 #include "presentation/cPostProcessingStack.h"
 #include "presentation/cQualityManager.h"
 #include "presentation/cReplayManager.h"
@@ -111,6 +112,8 @@ void cCameraManager::SetCameraMode(eCameraMode mode) {
       break;
     }
     case Mode::IntroCamera: {
+      // The fade page gets its black the first time a run needs it (the menus never fade).
+      cCameraRig::AttachFadeToBlack();
       StartController(m_IntroCameraController);
       const cGameModeManager* run = Run();
       if (animator)

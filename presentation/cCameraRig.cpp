@@ -8,14 +8,22 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "core/Main.h"
+#include "ui/cUIManager.h"
 #include "presentation/cCameraData.h"
 #include "presentation/cCameraManager.h"
 #include "presentation/cCelebrationCameraListener.h"
 #include "presentation/cDefaultReplayListener.h"
+#include "presentation/cFadeToBlack.h"
+#include "presentation/cFadeToBlackListener.h"
 #include "presentation/cIntroCameraEnd.h"
 #include "presentation/cIntroPlayerOffset.h"
 #include "presentation/cPostProcessingStack.h"
 #include "presentation/cReplayStartListener.h"
+#include "presentation/TimelineManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -52,6 +60,28 @@ void cCameraRig::RegisterStateHooks() {
   StateMachineBehaviour::RegisterType<cCelebrationCameraListener>("cCelebrationCameraListener");
   StateMachineBehaviour::RegisterType<cReplayStartListener>("cReplayStartListener");
   StateMachineBehaviour::RegisterType<cDefaultReplayListener>("cDefaultReplayListener");
+  StateMachineBehaviour::RegisterType<cFadeToBlackListener>("cFadeToBlackListener");
+}
+
+cFadeToBlack* cCameraRig::AttachFadeToBlack() {
+  cUIManager* ui = Main::UIManager.get();
+  cPage* page = ui ? ui->TryGetPage(cPage::ePage::FADE_TO_BLACK_SCREEN) : nullptr;
+  engine::GameObject* content = page ? page->m_PageObject : nullptr;
+  if (!content) return nullptr;
+  if (auto* fade = content->GetComponent<cFadeToBlack>()) return fade;
+  engine::Engine::BuildScope build;
+  auto* black = engine::GameObject::Create("Blackscreen", &content->transform());
+  black->AddComponent<engine::RectTransform>()->Fill();
+  auto* image = black->AddComponent<engine::Image>();
+  image->SetColor(engine::Color(0.0f, 0.0f, 0.0f, kFadeRestAlpha));
+  auto* fade = content->AddComponent<cFadeToBlack>();
+  fade->m_Blackscreen = image;
+  // The page's rest state once shown: the cut happens behind full black.
+  if (engine::Animator* animator = page->GetAnimator())
+    animator->AddStateBehaviour("Shown", std::make_unique<cFadeToBlackListener>());
+  if (TimelineManager* timeline = Main::TimelineManager.get())
+    if (auto* director = timeline->GetComponent<engine::PlayableDirector>()) director->SetGenericBinding("Fade", content);
+  return fade;
 }
 
 cCameraManager* cCameraRig::Build(engine::Transform* parent, const std::string& rigPath) {
@@ -70,6 +100,13 @@ cCameraManager* cCameraRig::Build(engine::Transform* parent, const std::string& 
   auto* holder = engine::GameObject::Create("CameraHolder", parent);
   auto* animator = holder->AddComponent<engine::Animator>();
   auto* clips = holder->AddComponent<engine::ClipPlayer>();
+  // The intro timeline, started by the flight clip's "StartIntro" event.
+  auto* director = holder->AddComponent<engine::PlayableDirector>();
+  if (const std::string path = rig.value("m_IntroTimeline", std::string()); !path.empty()) {
+    director->playableAsset = engine::TimelineAsset::Load(path);
+    if (!director->playableAsset) engine::Log::Error("[cCameraRig] (Build) the intro timeline \"{0}\" could not be loaded", path);
+  }
+  holder->AddComponent<TimelineManager>();
   if (const std::string path = rig.value("m_Clips", std::string()); !path.empty()) {
     if (auto library = engine::AnimationClipLibrary::Load(path)) clips->SetClips(library);
     else engine::Log::Error("[cCameraRig] (Build) the camera clips \"{0}\" could not be loaded", path);

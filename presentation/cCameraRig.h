@@ -8,6 +8,7 @@ namespace engine {
 class Transform;
 }
 class cCameraManager;
+class cFadeToBlack;
 
 class cCameraRig {
 public:
@@ -18,4 +19,9 @@ public:
   static cCameraManager* Build(engine::Transform* parent = nullptr, const std::string& rigPath = kRigPath);
   // The animation-state hooks the camera and fade controllers name.
   static void RegisterStateHooks();
+  // Gives the fade page its full-screen black image, the fade and the fade's state
+  // hook, once; null without the page.
+  static cFadeToBlack* AttachFadeToBlack();
+  // The black's alpha at rest: a fade page shown without a fade running cuts through black.
+  static constexpr float kFadeRestAlpha = 1.0f;
 };
