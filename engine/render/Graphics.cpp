@@ -53,7 +53,9 @@ void ApplyState(const ShaderState& s) {
     d.applied.reset();
     d.appliedGeneration = GraphicsDevice::generation();
     glFrontFace(GL_CW);  // left-handed space: clockwise seen by the camera is the front
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Colour blends by the source alpha; alpha itself composites "over", so translucent
+    // interface drawn on an opaque frame leaves it opaque (snapshots, read-backs).
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
   }
   const ShaderState* old = d.applied ? &*d.applied : nullptr;

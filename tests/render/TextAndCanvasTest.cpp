@@ -147,6 +147,24 @@ TEST_F(HeadlessRenderTest, FilledImageShowsItsFillAmountFromTheOrigin) {
   EXPECT_TRUE(Near(At(pixels, 64, 56, 20), {0, 0, 0, 255}));
 }
 
+TEST_F(HeadlessRenderTest, TranslucentImagesBlendTheirColourAndKeepAnOpaqueFrameOpaque) {
+  // Half-transparent white over opaque black: mid grey, still opaque (what a snapshot
+  // of a translucent pause panel must show).
+  Canvas* canvas = MakeCanvas("UI", 0);
+  MakeElement<Image>(canvas, {0, 0}, {32, 48})->SetColor(Color(1.0f, 1.0f, 1.0f, 0.5f));
+  Graphics::SetRenderTarget(nullptr);
+  Graphics::Clear(true, true, Color::black());
+  Canvas::RenderOverlays();
+  auto pixels = Screen();
+  EXPECT_TRUE(Near(At(pixels, 64, 10, 20), {128, 128, 128, 255}));
+  EXPECT_TRUE(Near(At(pixels, 64, 50, 20), {0, 0, 0, 255}));
+  // Over a transparent frame the coverage itself is kept.
+  Graphics::Clear(true, true, Color::clear());
+  Canvas::RenderOverlays();
+  pixels = Screen();
+  EXPECT_TRUE(Near(At(pixels, 64, 10, 20), {128, 128, 128, 128}));
+}
+
 TEST_F(HeadlessRenderTest, SpriteShowsItsTextureRectangle) {
   // A 2x1 texture, left texel red, right texel green; the sprite is the right one only.
   auto texture = std::make_shared<Texture2D>(2, 1);
