@@ -254,10 +254,9 @@ TEST(PageArt, CountdownNumberShowsInItsDiscInTheMiddleOfTheHud) {
   ASSERT_TRUE(game.ReachState(S::PLAYING, 1200));
   cGameModeManager* run = Main::GameModeManager.get();
   using Run = cGameModeManager::InGameState;
-  ASSERT_TRUE(game.RunUntil([run] { return run->GetGameState() == Run::Intro || run->GetGameState() == Run::Countdown; }, 600));
-  // What the end of the intro camera does, for as long as the intro does not end by itself.
-  Main::UIManager->ShowPage(P::GAMEPLAY_SCREEN);
-  if (run->GetGameState() == Run::Intro) run->SetState(Run::Countdown);
+  // The end of the intro camera starts the countdown and brings the HUD in.
+  ASSERT_TRUE(game.RunUntil([run] { return run->GetGameState() == Run::Countdown; }, 1200));
+  EXPECT_TRUE(Main::UIManager->IsPageActive(P::GAMEPLAY_SCREEN));
   cCountDown* countdown = Main::m_GameplayScreenCountDown.get();
   ASSERT_NE(countdown, nullptr);
 
