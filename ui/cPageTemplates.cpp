@@ -75,6 +75,27 @@ const std::map<std::string, std::vector<ButtonSpec>>& ButtonPages() {
   };
   return pages;
 }
+
+// The template's objects and behaviour, before the art dresses them.
+cUIManager::PageTemplate FindUndressed(const std::string& name) {
+  if (name == "Page") return cPageTemplates::BuildStandardPage;
+  if (name == "ObjectiveCompleteScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      Content(root)->AddComponent<cSponsorCompleteScreen>();
+      return root;
+    };
+  auto it = ButtonPages().find(name);
+  if (it == ButtonPages().end()) return {};
+  const std::vector<ButtonSpec>* buttons = &it->second;
+  const bool hud = name == "GameplayScreen";
+  return [buttons, hud](cPage::ePage page) {
+    auto* root = cPageTemplates::BuildStandardPage(page);
+    for (const auto& b : *buttons) AddButton(Content(root), b.name, b.id, b.toState);
+    if (hud) AddRunWidgets(Content(root));
+    return root;
+  };
+}
 }  // namespace
 
 engine::GameObject* cPageTemplates::BuildStandardPage(cPage::ePage page) {
@@ -87,26 +108,6 @@ engine::GameObject* cPageTemplates::BuildStandardPage(cPage::ePage page) {
   p->m_Page = page;
   p->m_AnimatorController = engine::AnimatorController::Load(kTransitionController);
   return root;
-}
-
-cUIManager::PageTemplate cPageTemplates::FindUndressed(const std::string& name) {
-  if (name == "Page") return BuildStandardPage;
-  if (name == "ObjectiveCompleteScreen")
-    return [](cPage::ePage page) {
-      auto* root = BuildStandardPage(page);
-      Content(root)->AddComponent<cSponsorCompleteScreen>();
-      return root;
-    };
-  auto it = ButtonPages().find(name);
-  if (it == ButtonPages().end()) return {};
-  const std::vector<ButtonSpec>* buttons = &it->second;
-  const bool hud = name == "GameplayScreen";
-  return [buttons, hud](cPage::ePage page) {
-    auto* root = BuildStandardPage(page);
-    for (const auto& b : *buttons) AddButton(Content(root), b.name, b.id, b.toState);
-    if (hud) AddRunWidgets(Content(root));
-    return root;
-  };
 }
 
 cUIManager::PageTemplate cPageTemplates::Find(const std::string& name) {

@@ -9,9 +9,8 @@
 class cPageTemplates {
 public:
   // An empty function for a name no template has. The page comes dressed in its
-  // art (cPageArt); FindUndressed gives the bare objects and behaviour.
+  // art (cPageArt).
   static cUIManager::PageTemplate Find(const std::string& name);
-  static cUIManager::PageTemplate FindUndressed(const std::string& name);
   // The root and content of a page, with the standard transition controller.
   static engine::GameObject* BuildStandardPage(cPage::ePage page);
 
