@@ -202,6 +202,9 @@ struct TouchCase {
   const char* downOn;  // a title button, or "" for the panel
   const char* upOn;
   S expected;
+  // Window points per screen-target pixel: 0.5 on a high-density display, where the
+  // window reports touches in points and the frame has twice as many pixels.
+  float windowScale = 1.0f;
 };
 
 void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.label; }
@@ -230,11 +233,13 @@ TEST_P(TitleTouchTest, ATouchPressesTheButtonDrawnUnderIt) {
   }
   engine::Input* input = engine::Input::Instance();
   ASSERT_NE(input, nullptr);
+  const glm::ivec2 target(engine::GraphicsDevice::screenWidth(), engine::GraphicsDevice::screenHeight());
+  input->SetScreen(glm::ivec2(glm::vec2(target) * c.windowScale), engine::Input::screenDpi());
   const double now = engine::Time::unscaledTimeAsDouble();
-  input->PushTouch(1, engine::TouchPhase::Began, down, now);
+  input->PushTouch(1, engine::TouchPhase::Began, down * c.windowScale, now);
   game.Frames(1);
   EXPECT_EQ(Main::GameManager->m_State, S::TITLE_SCREEN) << "nothing happens before the finger lifts";
-  input->PushTouch(1, engine::TouchPhase::Ended, up, now + 0.1);
+  input->PushTouch(1, engine::TouchPhase::Ended, up * c.windowScale, now + 0.1);
   game.Frames(2);
   EXPECT_EQ(cGameManager::StateName(Main::GameManager->m_State), cGameManager::StateName(c.expected));
 }
@@ -243,6 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
     Title, TitleTouchTest,
     ::testing::Values(TouchCase{"TapOnCareer", "CareerButton", "CareerButton", S::LEVEL_SELECT},
                       TouchCase{"TapOnSettings", "SettingsButton", "SettingsButton", S::SETTINGS},
+                      TouchCase{"TapOnSettingsInAHighDensityWindow", "SettingsButton", "SettingsButton", S::SETTINGS, 0.5f},
                       TouchCase{"DownOnCareerUpOnThePanel", "CareerButton", "", S::TITLE_SCREEN},
                       TouchCase{"DownOnThePanelUpOnCareer", "", "CareerButton", S::TITLE_SCREEN},
                       TouchCase{"TapOnThePanel", "", "", S::TITLE_SCREEN}),
