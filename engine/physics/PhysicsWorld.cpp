@@ -89,7 +89,11 @@ struct PhysicsWorld::Internals {
   // Broadphase filter: the layer matrix, ignored pairs and the trigger rules.
   struct PairFilter : btOverlapFilterCallback {
     const PhysicsWorld* world = nullptr;
+    btOverlappingPairCache* pairs = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+      // Bullet asks again about the pairs it has each time a body's bounds move. The
+      // answer changes nothing for those (a pair goes only when removed), so skip the tests.
+      if (pairs->findPair(p0, p1)) return true;
       return world->ShouldCollide(*static_cast<const btCollisionObject*>(p0->m_clientObject),
                                   *static_cast<const btCollisionObject*>(p1->m_clientObject));
     }
@@ -146,6 +150,7 @@ PhysicsWorld::PhysicsWorld() : m_Bt(std::make_unique<Internals>()) {
   m_LayerCollides.fill(LayerMask::kEverything);
   m_Bt->filter.world = this;
   m_Bt->dispatcher.setNearCallback(&Internals::NearCallback);
+  m_Bt->filter.pairs = m_Bt->dynamics.getPairCache();
   m_Bt->dynamics.getPairCache()->setOverlapFilterCallback(&m_Bt->filter);
   m_Bt->dynamics.setGravity(ToBt(m_Gravity));
   // Only moving objects need new bounds each step; moved static ones are updated when moved.
