@@ -580,7 +580,7 @@ void PhysicsWorld::SyncAfterStep() {
 }
 
 void PhysicsWorld::ReportContacts() {
-  m_Current.clear();
+  m_Found.clear();
   btCollisionDispatcher& dispatcher = m_Bt->dispatcher;
   const int manifolds = dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
@@ -597,7 +597,7 @@ void PhysicsWorld::ReportContacts() {
       Collider* a = zeroIsA ? c0 : c1;
       Collider* b = zeroIsA ? c1 : c0;
       const uint64_t key = IdPair(a->GetInstanceID(), b->GetInstanceID());
-      if (m_Current.empty() || m_Current.back().key != key) {
+      if (m_Found.empty() || m_Found.back().key != key) {
         Pair pair;
         pair.key = key;
         pair.a = a;
@@ -610,9 +610,9 @@ void PhysicsWorld::ReportContacts() {
         const glm::vec3 v0 = rb0 && body0 ? rb0->m_PreStepVelocity : glm::vec3(0.0f);
         const glm::vec3 v1 = rb1 && body1 ? rb1->m_PreStepVelocity : glm::vec3(0.0f);
         pair.relativeVelocity = zeroIsA ? v0 - v1 : v1 - v0;
-        m_Current.push_back(pair);
+        m_Found.push_back(pair);
       }
-      Pair& pair = m_Current.back();
+      Pair& pair = m_Found.back();
       // Bullet's normal points from object 1 to object 0, and so does the impulse on 0.
       const glm::vec3 normal = ToGlm(point.m_normalWorldOnB) * (zeroIsA ? 1.0f : -1.0f);
       pair.impulse += normal * point.getAppliedImpulse();
@@ -621,20 +621,24 @@ void PhysicsWorld::ReportContacts() {
                                               normal, point.getDistance()};
     }
   }
-  std::stable_sort(m_Current.begin(), m_Current.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  // In key order, keeping manifold order within a key (sorting the big records
+  // themselves would take a fresh buffer every step).
+  m_FoundOrder.clear();
+  for (size_t i = 0; i < m_Found.size(); ++i) m_FoundOrder.emplace_back(m_Found[i].key, static_cast<uint32_t>(i));
+  std::sort(m_FoundOrder.begin(), m_FoundOrder.end());
   // Several manifolds between the same two colliders make one contact.
-  size_t out = 0;
-  for (size_t i = 0; i < m_Current.size(); ++i) {
-    if (out > 0 && m_Current[out - 1].key == m_Current[i].key) {
-      Pair& merged = m_Current[out - 1];
-      merged.impulse += m_Current[i].impulse;
-      for (size_t c = 0; c < m_Current[i].contactCount && merged.contactCount < kMaxReportedContacts; ++c)
-        merged.contacts[merged.contactCount++] = m_Current[i].contacts[c];
+  m_Current.clear();
+  for (const auto& [key, index] : m_FoundOrder) {
+    const Pair& found = m_Found[index];
+    if (!m_Current.empty() && m_Current.back().key == key) {
+      Pair& merged = m_Current.back();
+      merged.impulse += found.impulse;
+      for (size_t c = 0; c < found.contactCount && merged.contactCount < kMaxReportedContacts; ++c)
+        merged.contacts[merged.contactCount++] = found.contacts[c];
     } else {
-      m_Current[out++] = m_Current[i];
+      m_Current.push_back(found);
     }
   }
-  m_Current.resize(out);
 
   // Enters and exits by comparing with the last step, in key order so runs repeat.
   struct Event {

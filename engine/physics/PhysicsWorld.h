@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class btBroadphaseProxy;
@@ -100,6 +101,8 @@ private:
   std::vector<CharacterJoint*> m_Joints;
   std::vector<Pair> m_Pairs;  // touching last step, sorted by key
   std::vector<Pair> m_Current;  // scratch for this step
+  std::vector<Pair> m_Found;  // this step's, in manifold order
+  std::vector<std::pair<uint64_t, uint32_t>> m_FoundOrder;  // key and index into m_Found
 };
 
 }  // namespace engine
