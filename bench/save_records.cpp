@@ -88,8 +88,8 @@ void BM_FullSaveEncrypted(benchmark::State& state) {
 }
 BENCHMARK(BM_FullSaveEncrypted)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
-// Until the files are replaced on disk: the save, the writer's four renames' worth of
-// work (three record files here, the stored settings on the game's thread) and the report.
+// Until the files are replaced on disk: the save, the writer's three record files, and
+// the report on the game's thread, which flushes the stored settings.
 void BM_FullSaveUntilOnDisk(benchmark::State& state) {
   SaveObject save(state.range(0) == 1);
   for (auto _ : state) {

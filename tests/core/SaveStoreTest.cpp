@@ -135,11 +135,11 @@ TEST_F(SaveStore, SavesInQuickSuccessionLeaveTheNewestRecordsAndCountEverySave) 
   Build();
   constexpr int kSaves = 40;
   for (int i = 1; i <= kSaves; ++i) {
+    achievements->SetAchievementProgress(eAchievements::UNLOCK_SPIN, i / 100.f, false);
+    manager->SaveGame("A");
     player->GetSaveData().SetSurgePoints(i);
     stats->GetSaveData().SetNumberOfBootups(i);
     manager->SaveGame();
-    achievements->SetAchievementProgress(eAchievements::UNLOCK_SPIN, i / 100.f, false);
-    manager->SaveGame("A");
     if (i % 8 == 0) Frame();  // the frame reports what has landed meanwhile
   }
   manager->Flush();
@@ -148,7 +148,7 @@ TEST_F(SaveStore, SavesInQuickSuccessionLeaveTheNewestRecordsAndCountEverySave) 
   EXPECT_EQ(DecryptedFile(kAchievementsFile), cSaveDataComponent::cSaveData::Serialize(achievements->GetSaveData()));
   EXPECT_EQ(Counter(), kSaves);
   EXPECT_EQ(std::count(events.begin(), events.end(), "saved"), kSaves);
-  // Each replaced file was traced once, and the stored settings follow the files they count.
+  // The stored settings that count the saves are flushed after the files they count.
   const auto written = FilesWritten();
   ASSERT_FALSE(written.empty());
   EXPECT_EQ(written.back(), "prefs.json");
