@@ -234,10 +234,13 @@ void cCameraManager::SetupPostProcessing(const std::string& profile) {
   cPostProcessingStack* stack = m_PostProcessing.get();
   if (!stack) return;
   stack->m_Profile = profile;
-  const float height = static_cast<float>(engine::GraphicsDevice::screenHeight());
-  stack->m_fFocalLength = ((height - 1125.0f) / m_FocalLengthAdjuster / -1125.0f + 1.0f) * m_FocalLength;
+  stack->m_fFocalLength = FocalLengthFor(static_cast<float>(engine::GraphicsDevice::screenHeight()));
   engine::Log::Info("[cCameraManager] (SetupPostProcessing) profile \"{0}\", focal length {1}", profile,
                     stack->m_fFocalLength);
+}
+
+float cCameraManager::FocalLengthFor(float screenHeight) const {
+  return ((screenHeight - 1125.0f) / m_FocalLengthAdjuster / -1125.0f + 1.0f) * m_FocalLength;
 }
 
 void cCameraManager::ApplyPostProcessingQuality() {

@@ -90,6 +90,8 @@ public:
   void TeleportToGameplayStartAnchor();
   void TeleportToResultCamera();
   void SetupPostProcessing(const std::string& profile);
+  // The depth-of-field focal length for a screen this many pixels high.
+  float FocalLengthFor(float screenHeight) const;
   void StartFading(bool state);
   float GetFadeSpeed() const;
   void SetIntroSpeed(float speed) { m_fCurrentSpeed = speed; }
