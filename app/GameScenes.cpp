@@ -20,6 +20,7 @@
 #include "presentation/cCameraRig.h"
 #include "presentation/cCheerleaders.h"
 #include "presentation/cQualityManager.h"
+#include "presentation/cReplayManager.h"
 #include "progression/cExperienceManager.h"
 #include "progression/cSponsorsManager.h"
 #include "progression/cTweakablesManager.h"
@@ -94,6 +95,7 @@ void BuildMain(engine::Scene&) {
   // Each run set-up makes the stadium's cheerleaders afresh, switched off until the results.
   run->m_CheerleadersTemplate = [] { return cCheerleaders::Build(); };
   engine::GameObject::Create("QualityManager")->AddComponent<cQualityManager>();
+  engine::GameObject::Create("ReplayManager")->AddComponent<cReplayManager>();
   // The player service spawns the runner model for every run; its controller sits beside it.
   auto* playerManager = engine::GameObject::Create("PlayerManager");
   playerManager->AddComponent<cPlayerController>();

@@ -252,6 +252,11 @@ void cGameManager::EnterState(eState entering, eState previous) {
         ShowPage(won ? P::RESULTS_SCREEN : P::GAME_OVER_SCREEN);
         if (Main::AnalyticsManager) Main::AnalyticsManager->LogResultsScreen(won);
       }
+      if (Main::GameModeManager) {
+        nlohmann::json result = Main::GameModeManager->ResultToJson();
+        result["counters"] = m_RunData.CountersToJson();
+        engine::Trace::Write("run_result", std::move(result));
+      }
       m_RunData.RunComplete();
       if (Main::CameraManager) Main::CameraManager->SetNoTrackTarget();
       break;

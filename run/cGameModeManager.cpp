@@ -29,6 +29,8 @@
 #include "ui/cScoreGameplayPopup.h"
 #include "ui/cUIManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace {
@@ -113,6 +115,21 @@ engine::Handle<engine::GameObject> Renew(engine::Handle<engine::GameObject>& ins
 
 std::string cGameModeManager::StateName(InGameState state) {
   return EnumNames::NameOf(kStateNames, static_cast<int>(state));
+}
+
+nlohmann::json cGameModeManager::ResultToJson() const {
+  nlohmann::json breakdown = nlohmann::json::object();
+  for (int type = 1; type < static_cast<int>(eScoreType::COUNT); ++type) {
+    const auto t = static_cast<eScoreType>(type);
+    const int count = m_ScoreCountTracker.GetScoreCount(t);
+    if (count > 0) breakdown[ScoreTypeName(t)] = {{"count", count}, {"points", m_ScoreCountTracker.GetScore(t)}};
+  }
+  return {{"won", m_bWon},
+          {"reason", m_bWon ? std::string("Touchdown") : m_DeathReason},
+          {"score", GetMultipliedScore()},
+          {"multiplier", m_nScoreMultiplier},
+          {"breakdown", std::move(breakdown)},
+          {"time", m_fGameTimer}};
 }
 
 std::string cGameModeManager::ScoreTypeName(eScoreType type) {

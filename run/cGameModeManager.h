@@ -8,6 +8,8 @@
 #include "engine/Event.h"
 #include "engine/Routine.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -98,6 +100,9 @@ public:
   InGameState GetGameState() const { return m_eGameState; }
   InGameState GetPreviousGameState() const { return m_ePreviousGameState; }
   bool GetWon() const { return m_bWon; }
+  // The run's outcome as the results show it: won or why not, the score and what made
+  // it up, type by type, and the seconds played.
+  nlohmann::json ResultToJson() const;
   int GetPlayCount() const { return m_nPlayCount; }
 
   // Scoring
