@@ -660,7 +660,7 @@ void PhysicsWorld::ReportContacts() {
   m_Pairs.swap(m_Current);
   if (events.empty()) return;
 
-  auto deliver = [this](Collider& self, Collider& other, const Pair& pair, bool selfIsA, bool enter) {
+  auto deliver = [](Collider& self, Collider& other, const Pair& pair, bool selfIsA, bool enter) {
     Collision collision;
     if (!pair.trigger) {
       const float sign = selfIsA ? 1.0f : -1.0f;

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-class btBroadphaseProxy;
+struct btBroadphaseProxy;
 class btCollisionObject;
 class btDiscreteDynamicsWorld;
 
