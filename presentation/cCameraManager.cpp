@@ -205,6 +205,8 @@ void cCameraManager::TeleportTo(const TransformRef& anchor) {
 }
 
 void cCameraManager::TeleportToTitleScreenAnchor() {
+  // A looping shot (the replay's) would carry the camera off the anchor again.
+  if (engine::Animator* animator = m_Animator.get()) animator->SetEnabled(false);
   TeleportTo(m_TitleScreenAnchor);
   SetNoTrackTarget();
 }

@@ -44,6 +44,11 @@ TEST_F(RunEndCamera, TackleGoesFromTheGameplayReplayShotIntoTheReplayAndTheResul
   RunFor(1.0f);
   EXPECT_EQ(States(), (std::vector<std::string>{"Gameover", "Replay", "results"}));
   EXPECT_TRUE(AskedForResults());
+
+  // Back in the menus the looping replay shot lets go of the camera.
+  camera->TeleportToTitleScreenAnchor();
+  RunFor(1.0f);
+  EXPECT_EQ(camera->transform().position(), camera->m_TitleScreenAnchor->position());
 }
 
 TEST_F(RunEndCamera, LeavingTheFieldFramesTheRunnerAndGoesToTheResults) {
