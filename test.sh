@@ -26,11 +26,12 @@ fuzz_briefly() {
 }
 fuzz_briefly
 
-# The tests of the code that uses threads (the device's UI thread and its queues), again
-# under ThreadSanitizer in a build of their own (build-tsan). Under CI, or when asked.
+# The tests of the code that uses threads (the device's UI thread and its queues, the save
+# writer), again under ThreadSanitizer in a build of their own (build-tsan). Under CI, or
+# when asked.
 thread_sanitizer() {
   cmake --preset tsan -S "$ROOT" >/dev/null
   cmake --build --preset tsan --target tests_threads tests_platform
-  TSAN_OPTIONS=halt_on_error=1 ctest --preset tsan -R "AlertAndShareQueues|UiThread|AlertDialog|DeviceEvents|JavaBridge|FileProvider"
+  TSAN_OPTIONS=halt_on_error=1 ctest --preset tsan -R "AlertAndShareQueues|UiThread|AlertDialog|DeviceEvents|JavaBridge|FileProvider|SaveFileWriter"
 }
 if [[ "${CI:-}" == "true" || "${GAME_TSAN:-}" == "1" ]]; then thread_sanitizer; fi
