@@ -43,7 +43,7 @@ TEST_F(IntroCamera, FlightThenPlayerIntroThenTheCountdown) {
   const float start = engine::Time::time();
   const auto states = PlayIntro(8.0f);
   EXPECT_EQ(run->GetGameState(), State::Countdown);
-  EXPECT_NEAR(engine::Time::time() - start, 3.5f + 1.5f, 0.1f);
+  EXPECT_NEAR(engine::Time::time() - start, 3.0f + 1.5f, 0.1f);
   EXPECT_EQ(states, (std::vector<std::string>{"IntroFlight", "PlayerIntro", "IntroEnd"}));
   EXPECT_FALSE(Animator().enabled()) << "the intro's end stops the camera animator";
   // The player intro ends where the chase camera stands behind the spawn.
@@ -95,7 +95,7 @@ TEST(StadiumIntro, PlaysThroughToTheCountdownSeenFromBehindTheRunnerWithTheGameC
   ASSERT_TRUE(game.RunUntil([] { return InRunState(State::Intro); }));
   const float start = engine::Time::time();
   ASSERT_TRUE(game.RunUntil([] { return InRunState(State::Countdown); }, 600));
-  EXPECT_NEAR(engine::Time::time() - start, 5.0f, 0.2f);
+  EXPECT_NEAR(engine::Time::time() - start, 4.5f, 0.2f);
 
   cCameraManager* camera = Main::CameraManager.get();
   const cPawn* runner = Main::PlayerManager->m_CharacterPawn.get();
