@@ -183,9 +183,10 @@ void cCameraManager::UpdateHolder(bool state) {
 }
 
 void cCameraManager::ResetReplayCamera() {
+  // Seeded from the date-time ticks of now (100 ns steps), cut to 32 bits.
   const auto now = std::chrono::system_clock::now();
-  const int64_t ticks = DateTimeTicks::FromWallClock(DateTimeTicks::WallClock(now)) +
-                        (std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() % 1000000) * 10;
+  const auto subSecond = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()) % std::chrono::seconds(1);
+  const int64_t ticks = DateTimeTicks::FromWallClock(DateTimeTicks::WallClock(now)) + subSecond.count() * 10;
   engine::Random::InitState(static_cast<int>(static_cast<uint32_t>(ticks)));
   const int choice = engine::Random::Range(0, 2);
   if (engine::Animator* animator = m_Animator.get()) {
