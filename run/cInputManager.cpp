@@ -64,13 +64,15 @@ bool cInputManager::IsPressed(glm::vec2& position, bool bTouchBegan) const {
 
 bool cInputManager::IsPositionOverUIObject(const glm::vec2& position) const {
   if (!engine::EventSystem::current()) return false;
-  // What a UI ray at the position hits: every shown graphic whose rectangle holds it.
+  // What a UI ray at the position hits: every shown graphic whose rectangle holds it,
+  // in the screen target's pixels, where the canvases lay out.
+  const glm::vec2 screen = engine::StandaloneInputModule::ToScreenTarget(position);
   for (engine::Canvas* canvas : engine::Canvas::allCanvases()) {
     if (!canvas->isActiveAndEnabled() || canvas->renderMode != engine::Canvas::RenderMode::ScreenSpaceOverlay) continue;
     for (engine::Graphic* graphic : canvas->gameObject().GetComponentsInChildren<engine::Graphic>()) {
       if (!graphic->isActiveAndEnabled()) continue;
       const auto* rect = graphic->GetComponent<engine::RectTransform>();
-      if (rect && rect->ContainsScreenPoint(position) && graphic->GetComponentInParent<engine::Button>()) return true;
+      if (rect && rect->ContainsScreenPoint(screen) && graphic->GetComponentInParent<engine::Button>()) return true;
     }
   }
   return false;

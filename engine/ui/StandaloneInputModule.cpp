@@ -15,20 +15,18 @@
 namespace engine {
 namespace {
 
-// Touches come in the input's pixels (the window's); canvases lay out on the screen
-// target, which can be larger (high-density displays) or fixed by the quality level.
-glm::vec2 ToScreenTarget(const glm::vec2& inputPixels) {
-  const glm::vec2 input(Input::screenSize());
-  const glm::vec2 target(GraphicsDevice::screenWidth(), GraphicsDevice::screenHeight());
-  if (input.x <= 0.0f || input.y <= 0.0f || target.x <= 0.0f || target.y <= 0.0f) return inputPixels;
-  return inputPixels * target / input;
-}
-
 bool Drawn(Graphic& g) {
   return g.isActiveAndEnabled() && g.color().a * CanvasGroup::InheritedAlpha(g.gameObject()) > 0.0f;
 }
 
 }  // namespace
+
+glm::vec2 StandaloneInputModule::ToScreenTarget(const glm::vec2& inputPixels) {
+  const glm::vec2 input(Input::screenSize());
+  const glm::vec2 target(GraphicsDevice::screenWidth(), GraphicsDevice::screenHeight());
+  if (input.x <= 0.0f || input.y <= 0.0f || target.x <= 0.0f || target.y <= 0.0f) return inputPixels;
+  return inputPixels * target / input;
+}
 
 Button* StandaloneInputModule::ButtonAt(const glm::vec2& screenPixels) {
   // The canvases drawn on the screen, in the order they are drawn (see Canvas).

@@ -25,6 +25,9 @@ public:
   // The button under a point of the screen target (pixels from the bottom left):
   // null when the topmost graphic there belongs to no button, or nothing is drawn there.
   static Button* ButtonAt(const glm::vec2& screenPixels);
+  // Touches come in the input's pixels (the window's); canvases lay out on the screen
+  // target, which can be larger (high-density displays) or fixed by the quality level.
+  static glm::vec2 ToScreenTarget(const glm::vec2& inputPixels);
 
 private:
   std::map<int, Handle<Button>> m_Pressed;  // finger id -> the button it went down on

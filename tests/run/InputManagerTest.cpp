@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -162,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SwipeLength,
                          ::testing::Values(DensityCase{424.0f, 50.0f, 100.0f}, DensityCase{212.0f, 50.0f, 50.0f},
                                            DensityCase{318.0f, 40.0f, 60.0f}));
 
-TEST_F(InputManagerTest, TouchThatBeginsOnAButtonIsNeverAPress) {
+// A 200 x 100 button in the bottom-left corner of an overlay canvas.
+void AddCornerButton() {
   auto* canvasObject = engine::GameObject::Create("Canvas");
   canvasObject->AddComponent<engine::RectTransform>();
   canvasObject->AddComponent<engine::Canvas>();
@@ -172,6 +174,10 @@ TEST_F(InputManagerTest, TouchThatBeginsOnAButtonIsNeverAPress) {
   rect->sizeDelta = {200, 100};
   buttonObject->AddComponent<engine::Image>();
   buttonObject->AddComponent<engine::Button>();
+}
+
+TEST_F(InputManagerTest, TouchThatBeginsOnAButtonIsNeverAPress) {
+  AddCornerButton();
   engine.Frame(kFrame);
   ASSERT_TRUE(manager->IsPositionOverUIObject({50, 50}));
 
@@ -184,6 +190,20 @@ TEST_F(InputManagerTest, TouchThatBeginsOnAButtonIsNeverAPress) {
   Tap({500, 300});  // beside it
   engine.Frame(kFrame);
   EXPECT_EQ(receiver.calls, (std::vector<std::string>{"down", "up"}));
+}
+
+// A high-density window reports touches in points, half the frame's pixels: the
+// button's 200 x 100 pixels are 100 x 50 of its points.
+TEST_F(InputManagerTest, ButtonTestOfAHighDensityWindowIsInTheFramesPixels) {
+  engine::GraphicsDevice::Settings settings;
+  settings.backend = engine::GraphicsBackend::Null;
+  engine::GraphicsDevice::Initialize(settings);
+  input->SetScreen({settings.width / 2, settings.height / 2}, engine::Input::screenDpi());
+  AddCornerButton();
+  engine.Frame(kFrame);
+  EXPECT_TRUE(manager->IsPositionOverUIObject({90, 40}));
+  EXPECT_FALSE(manager->IsPositionOverUIObject({150, 40})) << "inside 200 points, but 300 pixels in";
+  engine::GraphicsDevice::Shutdown();
 }
 
 struct BlockerCase {
