@@ -5,12 +5,13 @@
 // level here. chase_sim_s_per_wall_s counts only the frames of the chase itself.
 //
 // Figures (RelWithDebInfo, one core of the shared build machine, 30 s of play each;
-// wall figures swing with the machine's load, instructions per frame from callgrind):
+// wall figures swing with the machine's load, the low ends while parallel builds
+// filled it; instructions per frame from callgrind):
 //                    sim s / wall s          instructions per frame
 //   level             before    after          before     after
 //   Level_010 (2)     180-240   430-680         602 k     229 k
-//   Level_040 (6)     120-185   290-450         855 k     361 k
-//   Level_076 (10)     89-135   210-320        1187 k     495 k
+//   Level_040 (6)     120-185   280-450         855 k     361 k
+//   Level_076 (10)     89-135   200-320        1187 k     495 k
 // The gain came from trigger boxes that hold a body (the field's bounds hold them
 // all) no longer running Bullet's penetration search, lone colliders resting
 // between steps, kept world poses in Transform and the pair filter skipping pairs
