@@ -287,9 +287,10 @@ void cLevelTemplates::SetupLevelManager(cLevelManager& manager, bool loadLevelLi
     if (objectTemplate->m_Name != kDangerArea && objectTemplate->m_Name != kGroupConnector)
       manager.m_PrefabList.push_back(objectTemplate);
   manager.m_ConfigurationDataList = AttackDataList();
+  // Each stadium has a post-processing profile per quality level, named after it.
   for (int i = 0; i < 4; ++i) {
-    const auto kind = static_cast<cLevelManager::LevelSceneEnum>(i);
-    manager.m_SceneMappings[static_cast<size_t>(i)] = {cStadium::SceneName(kind), "", "", ""};
+    const std::string scene = cStadium::SceneName(static_cast<cLevelManager::LevelSceneEnum>(i));
+    manager.m_SceneMappings[static_cast<size_t>(i)] = {scene, scene + "_Low", scene + "_Mid", scene + "_High"};
   }
   // Weather effects are shader levels only for now: no effect objects.
   manager.m_WeatherMappings = {};

@@ -47,6 +47,7 @@ TEST_P(WholeRunTest, EndsInTheResultsWithItsOutcomeInTheTrace) {
   GameHarness game(StartLevel(c.level));
   ASSERT_TRUE(game.started);
   ASSERT_TRUE(game.RunUntil([] { return InRunState(Run::Gameplay); }, 2000)) << "the run never reached play";
+  EXPECT_FALSE(game.Logged("error: No Post processing profile assigned to current stadium"));
 
   int played = 0;
   for (const Steer& step : c.steering) {
