@@ -28,8 +28,8 @@ private:
 };
 
 TEST(FrameOrder, PhasesRunInTheHouseOrder) {
+  HookLog log;  // outlives the engine, whose shutdown still reaches the recorders
   engine::Engine e;
-  HookLog log;
   e.AddModule(std::make_unique<PhaseModule>(log));
   engine::Time::SetFixedDeltaTime(kFrame);  // exactly one fixed step a frame
   engine::GameObject::Create("a")->AddComponent<Recorder>(log, "a");
@@ -41,8 +41,8 @@ TEST(FrameOrder, PhasesRunInTheHouseOrder) {
 }
 
 TEST(FrameOrder, EveryObjectOfALoadedSceneWakesBeforeAnyStarts) {
-  engine::Engine e;
   HookLog log;
+  engine::Engine e;
   engine::SceneManager::RegisterScene("TestScene", [&log](engine::Scene&) {
     for (const char* name : {"first", "second", "third"})
       engine::GameObject::Create(name)->AddComponent<Recorder>(log, name);
@@ -100,8 +100,8 @@ TEST(Destruction, WaitsForTheEndOfTheFrameAndEmptiesHandles) {
 }
 
 TEST(Destruction, HooksRunOnceForTheWholeHierarchy) {
-  engine::Engine e;
   HookLog log;
+  engine::Engine e;
   auto* parent = engine::GameObject::Create("parent");
   parent->AddComponent<Recorder>(log, "parent");
   engine::GameObject::Create("child", &parent->transform())->AddComponent<Recorder>(log, "child");
@@ -117,8 +117,8 @@ TEST(Destruction, HooksRunOnceForTheWholeHierarchy) {
 }
 
 TEST(Lifecycle, InactiveObjectsWakeWhenFirstActivatedAndDisabledOnesStartLater) {
-  engine::Engine e;
   HookLog log;
+  engine::Engine e;
   auto* sleeper = engine::GameObject::Create("sleeper");
   sleeper->SetActive(false);
   sleeper->AddComponent<Recorder>(log, "s");
@@ -142,8 +142,8 @@ TEST(Lifecycle, InactiveObjectsWakeWhenFirstActivatedAndDisabledOnesStartLater) 
 }
 
 TEST(Time, FixedStepsFollowScaledTimeAndPauseAtScaleZero) {
-  engine::Engine e;
   HookLog log;
+  engine::Engine e;
   engine::GameObject::Create("a")->AddComponent<Recorder>(log, "a");
   engine::Time::SetFixedDeltaTime(0.02f);
   for (int i = 0; i < 60; ++i) e.Frame(kFrame);
