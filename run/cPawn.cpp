@@ -263,10 +263,14 @@ void cPawn::EnterState(eState state) {
     }
     case eState::WON: {
       if (cGameModeManager* run = Run()) run->TriggerTouchdown();
+      // The camera can force one celebration (its shot is then authored for it).
+      const bool forced = camera && camera->m_bForceAnimation;
       int index = 0;
       if (animator) {
         if (m_bIsKelvar) {
           index = animator->GetInteger(ANIM_TOUCH_DOWN_KELVAR_INDEX);
+        } else if (forced) {
+          index = camera->m_nTriggerCelebrationAnim;
         } else {
           const int count = animator->GetInteger(ANIM_TOUCH_DOWN_COUNT_INT);
           index = count > 0 ? engine::Random::Range(0, count) : 0;
@@ -278,6 +282,8 @@ void cPawn::EnterState(eState state) {
         camera->UpdateHolder(false);
         if (camera->GetCameraMode() != cCameraManager::eCameraMode::EndZoneCamera)
           camera->SetCameraMode(cCameraManager::eCameraMode::EndZoneCamera);
+        if (engine::Animator* shots = camera->m_Animator.get())
+          shots->SetInteger("CelebrationAnimationIndex", forced ? camera->m_nTriggerCelebrationAnim : index);
       }
       break;
     }

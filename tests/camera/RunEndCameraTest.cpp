@@ -76,5 +76,15 @@ TEST_F(RunEndCamera, TouchdownCelebrationShotFollowsTheRunnerAndStopsTheAnimator
   EXPECT_FALSE(Animator().enabled());
 }
 
+TEST_F(RunEndCamera, TheRunnersTouchdownGivesTheShotItsForcedCelebration) {
+  camera->m_bForceAnimation = true;
+  camera->m_nTriggerCelebrationAnim = 2;
+  Play();
+  runner->SetState(cPawn::eState::WON);
+  EXPECT_EQ(camera->GetCameraMode(), cCameraManager::eCameraMode::EndZoneCamera);
+  EXPECT_EQ(Animator().runtimeAnimatorController(), camera->m_CelebrationController);
+  EXPECT_EQ(Animator().GetInteger("CelebrationAnimationIndex"), 2);
+}
+
 }  // namespace
 }  // namespace camera_test
