@@ -1,0 +1,108 @@
+#pragma once
+// What every in-run fixture stands on: an engine whose frames are all one length, the
+// trace and the log kept in memory, the main scene's game flow, in-run manager and
+// audio object, the level service's level, and the helpers the tests read them with.
+// The fixtures add their modules, the rest of their scene and the runner.
+#include "core/Main.h"
+#include "core/cGameManager.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/Trace.h"
+#include "engine/input/Input.h"
+#include "presentation/cAudioManager.h"
+#include "run/cGameModeManager.h"
+#include "run/cLevelManager.h"
+#include "run/cLevelTRVK.h"
+#include "run/cPawn.h"
+#include "run/cPlayerManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class InRunHarness : public ::testing::Test {
+protected:
+  explicit InRunHarness(float frameSeconds) : m_Frame(frameSeconds) {}
+
+  void SetUp() override {
+    engine::Application::SetContentPath(GAME_CONTENT_DIR);
+    engine::Trace::CaptureTo(&trace);
+    logSink = engine::Log::AddSink([this](engine::LogLevel level, const std::string& text) {
+      logs.push_back({level, text});
+    });
+    Main::LevelManager.reset();  // the level service refuses a second one
+  }
+
+  void TearDown() override {
+    engine::Log::RemoveSink(logSink);
+    engine::Trace::CaptureTo(nullptr);
+  }
+
+  // The managers object with the flow, the in-run manager and the audio; made inside
+  // the caller's build scope, which adds its own managers to it.
+  engine::GameObject* AddManagers() {
+    auto* managers = engine::GameObject::Create("Managers");
+    flow = managers->AddComponent<cGameManager>();
+    run = managers->AddComponent<cGameModeManager>();
+    audio = managers->AddComponent<cAudioManager>();
+    return managers;
+  }
+  // A blank level as the level service's current one.
+  void UseNewLevel() {
+    level = std::make_shared<cLevelTRVK>();
+    levels->m_currentLevel = level;
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) engine.Frame(m_Frame);
+  }
+  void RunFor(float seconds) { Frames(static_cast<int>(seconds / m_Frame + 0.5f)); }
+
+  std::vector<nlohmann::json> Lines(const std::string& kind) const {
+    std::vector<nlohmann::json> out;
+    for (const auto& line : trace)
+      if (line.value("kind", "") == kind) out.push_back(line);
+    return out;
+  }
+  std::vector<std::string> SoundNames() const {
+    std::vector<std::string> out;
+    for (const auto& line : Lines("sound")) out.push_back(line["name"]);
+    return out;
+  }
+  int SoundCount(cAudioManager::eSound sound) const {
+    int n = 0;
+    for (const auto& line : trace)
+      if (line.value("kind", "") == "sound" && line.contains("id") && line["id"] == static_cast<int>(sound)) ++n;
+    return n;
+  }
+  bool Logged(const std::string& text) const { return LogCount(text) > 0; }
+  int LogCount(const std::string& text) const {
+    return static_cast<int>(std::count_if(logs.begin(), logs.end(), [&](const auto& l) { return l.second == text; }));
+  }
+
+  cRunData& RunData() { return flow->m_RunData; }
+
+  // Before the engine, so that they outlive it.
+  std::vector<nlohmann::json> trace;
+  std::vector<std::pair<engine::LogLevel, std::string>> logs;
+  engine::Engine engine;
+  engine::Input* input = nullptr;
+  int logSink = 0;
+  cGameManager* flow = nullptr;
+  cGameModeManager* run = nullptr;
+  cAudioManager* audio = nullptr;
+  cPlayerManager* players = nullptr;
+  cLevelManager* levels = nullptr;
+  std::shared_ptr<cLevelTRVK> level;
+  cPawn* runner = nullptr;
+
+private:
+  float m_Frame;
+};
