@@ -16,9 +16,9 @@
 
 namespace {
 
-glm::vec2 ReadVec2(const nlohmann::json& spec, const char* key, glm::vec2 fallback) {
-  const auto it = spec.find(key);
-  if (it == spec.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+glm::vec2 ReadVec2(const nlohmann::json& element, const char* key, glm::vec2 fallback) {
+  const auto it = element.find(key);
+  if (it == element.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
     return fallback;
   return {(*it)[0].get<float>(), (*it)[1].get<float>()};
 }
@@ -83,48 +83,48 @@ std::shared_ptr<engine::Sprite> cPageArt::Disc() {
   return disc;
 }
 
-void cPageArt::Place(engine::RectTransform& rect, const nlohmann::json& spec) {
-  if (spec.value("fill", false)) {
+void cPageArt::Place(engine::RectTransform& rect, const nlohmann::json& element) {
+  if (element.value("fill", false)) {
     rect.Fill();
-  } else if (spec.contains("anchor")) {
-    rect.anchorMin = rect.anchorMax = ReadVec2(spec, "anchor", glm::vec2(0.5f));
+  } else if (element.contains("anchor")) {
+    rect.anchorMin = rect.anchorMax = ReadVec2(element, "anchor", glm::vec2(0.5f));
   } else {
-    rect.anchorMin = ReadVec2(spec, "anchor_min", rect.anchorMin);
-    rect.anchorMax = ReadVec2(spec, "anchor_max", rect.anchorMax);
+    rect.anchorMin = ReadVec2(element, "anchor_min", rect.anchorMin);
+    rect.anchorMax = ReadVec2(element, "anchor_max", rect.anchorMax);
   }
-  rect.pivot = ReadVec2(spec, "pivot", rect.pivot);
-  rect.anchoredPosition = ReadVec2(spec, "position", rect.anchoredPosition);
-  rect.sizeDelta = ReadVec2(spec, "size", rect.sizeDelta);
+  rect.pivot = ReadVec2(element, "pivot", rect.pivot);
+  rect.anchoredPosition = ReadVec2(element, "position", rect.anchoredPosition);
+  rect.sizeDelta = ReadVec2(element, "size", rect.sizeDelta);
 }
 
-void cPageArt::Style(engine::GameObject& object, const nlohmann::json& spec) {
+void cPageArt::Style(engine::GameObject& object, const nlohmann::json& element) {
   if (auto* image = object.GetComponent<engine::Image>()) {
-    image->SetColor(ReadColour(spec.value("colour", nlohmann::json()), image->color()));
-    if (spec.value("sprite", "") == "disc") image->SetSprite(Disc());
+    image->SetColor(ReadColour(element.value("colour", nlohmann::json()), image->color()));
+    if (element.value("sprite", "") == "disc") image->SetSprite(Disc());
   }
   if (auto* text = object.GetComponent<engine::Text>()) {
-    text->SetColor(ReadColour(spec.value("colour", nlohmann::json()), text->color()));
-    if (spec.contains("font_size") && spec["font_size"].is_number_integer()) text->SetFontSize(spec["font_size"].get<int>());
-    if (spec.contains("text") && spec["text"].is_string()) text->SetText(spec["text"].get<std::string>());
-    const std::string alignment = spec.value("alignment", "MiddleCenter");
+    text->SetColor(ReadColour(element.value("colour", nlohmann::json()), text->color()));
+    if (element.contains("font_size") && element["font_size"].is_number_integer()) text->SetFontSize(element["font_size"].get<int>());
+    if (element.contains("text") && element["text"].is_string()) text->SetText(element["text"].get<std::string>());
+    const std::string alignment = element.value("alignment", "MiddleCenter");
     for (const auto& [name, anchor] : kAlignments)
       if (name == alignment) text->alignment = anchor;
   }
 }
 
-engine::Image* cPageArt::AddImage(engine::Transform& parent, const std::string& name, const nlohmann::json& spec) {
+engine::Image* cPageArt::AddImage(engine::Transform& parent, const std::string& name, const nlohmann::json& element) {
   auto* object = engine::GameObject::Create(name, &parent);
-  Place(*object->AddComponent<engine::RectTransform>(), spec);
+  Place(*object->AddComponent<engine::RectTransform>(), element);
   auto* image = object->AddComponent<engine::Image>();
-  Style(*object, spec);
+  Style(*object, element);
   return image;
 }
 
-engine::Text* cPageArt::AddLabel(engine::Transform& parent, const std::string& name, const nlohmann::json& spec) {
+engine::Text* cPageArt::AddLabel(engine::Transform& parent, const std::string& name, const nlohmann::json& element) {
   auto* object = engine::GameObject::Create(name, &parent);
-  Place(*object->AddComponent<engine::RectTransform>(), spec);
+  Place(*object->AddComponent<engine::RectTransform>(), element);
   auto* text = object->AddComponent<engine::Text>();
-  Style(*object, spec);
+  Style(*object, element);
   return text;
 }
 
@@ -140,35 +140,35 @@ void cPageArt::Apply(const nlohmann::json& entry, const nlohmann::json& buttonSt
   // Widgets and buttons are dressed first: the labels and the panel added below must
   // not be mistaken for them.
   if (const auto widgets = entry.find("widgets"); widgets != entry.end() && widgets->is_object())
-    for (const auto& [path, spec] : widgets->items()) {
+    for (const auto& [path, element] : widgets->items()) {
       engine::Transform* found = root.Find(path);
       if (!found) {
         engine::Log::Warning("Page art: {0} has no {1}", owner, path);
         continue;
       }
-      Place(*Ensure<engine::RectTransform>(found->gameObject()), spec);
-      Style(found->gameObject(), spec);
+      Place(*Ensure<engine::RectTransform>(found->gameObject()), element);
+      Style(found->gameObject(), element);
     }
   if (const auto buttons = entry.find("buttons"); buttons != entry.end() && buttons->is_object())
-    for (const auto& [name, spec] : buttons->items()) {
+    for (const auto& [name, element] : buttons->items()) {
       engine::Transform* found = root.Find(name);
       if (!found) {
         engine::Log::Warning("Page art: {0} has no button {1}", owner, name);
         continue;
       }
       engine::GameObject& button = found->gameObject();
-      Place(*Ensure<engine::RectTransform>(button), spec);
+      Place(*Ensure<engine::RectTransform>(button), element);
       // The button's own image is what a touch hits; its label lies inside it.
       Ensure<engine::Image>(button);
-      Style(button, {{"colour", spec.value("colour", buttonStyle.value("colour", nlohmann::json()))}});
+      Style(button, {{"colour", element.value("colour", buttonStyle.value("colour", nlohmann::json()))}});
       nlohmann::json label = {{"fill", true},
-                              {"text", spec.value("label", "")},
-                              {"font_size", spec.value("font_size", buttonStyle.value("font_size", 36))},
-                              {"colour", spec.value("label_colour", buttonStyle.value("label_colour", "#FFFFFF"))}};
+                              {"text", element.value("label", "")},
+                              {"font_size", element.value("font_size", buttonStyle.value("font_size", 36))},
+                              {"colour", element.value("label_colour", buttonStyle.value("label_colour", "#FFFFFF"))}};
       AddLabel(found->gameObject().transform(), "Label", label);
     }
   if (const auto labels = entry.find("labels"); labels != entry.end() && labels->is_array())
-    for (const auto& spec : *labels) AddLabel(root, spec.value("name", "Label"), spec);
+    for (const auto& element : *labels) AddLabel(root, element.value("name", "Label"), element);
   if (const auto panel = entry.find("panel"); panel != entry.end()) {
     // Behind everything else on the page.
     AddImage(root, "Panel", {{"fill", true}, {"colour", *panel}})->transform().SetAsFirstSibling();

@@ -32,11 +32,11 @@ public:
 
   // A rectangle from "anchor" (or "anchor_min"/"anchor_max", or "fill"), "pivot",
   // "position" and "size".
-  static void Place(engine::RectTransform& rect, const nlohmann::json& spec);
-  static engine::Image* AddImage(engine::Transform& parent, const std::string& name, const nlohmann::json& spec);
-  static engine::Text* AddLabel(engine::Transform& parent, const std::string& name, const nlohmann::json& spec);
+  static void Place(engine::RectTransform& rect, const nlohmann::json& element);
+  static engine::Image* AddImage(engine::Transform& parent, const std::string& name, const nlohmann::json& element);
+  static engine::Text* AddLabel(engine::Transform& parent, const std::string& name, const nlohmann::json& element);
   // Colour, font size, alignment and sprite of the image or label on an object.
-  static void Style(engine::GameObject& object, const nlohmann::json& spec);
+  static void Style(engine::GameObject& object, const nlohmann::json& element);
 
   // "#RRGGBB" or "#RRGGBBAA"; the fallback for anything else.
   static engine::Color ReadColour(const nlohmann::json& value, engine::Color fallback);

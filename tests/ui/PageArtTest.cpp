@@ -81,10 +81,10 @@ engine::UIRect Pixels(const engine::RectTransform& rect) {
 }
 
 // Where the art puts a centred element (anchor and position, no pivot), in screen pixels.
-glm::vec2 ArtCentre(const nlohmann::json& spec, const engine::Canvas& canvas) {
-  const glm::vec2 anchor(spec["anchor"][0].get<float>(), spec["anchor"][1].get<float>());
-  const glm::vec2 position = spec.contains("position")
-                                 ? glm::vec2(spec["position"][0].get<float>(), spec["position"][1].get<float>())
+glm::vec2 ArtCentre(const nlohmann::json& element, const engine::Canvas& canvas) {
+  const glm::vec2 anchor(element["anchor"][0].get<float>(), element["anchor"][1].get<float>());
+  const glm::vec2 position = element.contains("position")
+                                 ? glm::vec2(element["position"][0].get<float>(), element["position"][1].get<float>())
                                  : glm::vec2(0.0f);
   return (anchor * canvas.size() + position) * canvas.scaleFactor();
 }
@@ -126,22 +126,22 @@ TEST(PageArt, TitlePageInksItsTitleAndDrawsItsButtonsWhereTheArtPutsThem) {
 
   // Each button: the rectangle the art gives, its colour at the rim, its label's ink inside.
   const engine::Canvas& canvas = *title->canvas();
-  for (const auto& [name, spec] : art["buttons"].items()) {
+  for (const auto& [name, element] : art["buttons"].items()) {
     SCOPED_TRACE(name);
     auto* object = Content(P::TITLE_SCREEN).transform().Find(name);
     ASSERT_NE(object, nullptr);
     const engine::UIRect drawn = Pixels(*object->gameObject().GetComponent<engine::RectTransform>());
-    const glm::vec2 size = glm::vec2(spec["size"][0].get<float>(), spec["size"][1].get<float>()) * canvas.scaleFactor();
-    EXPECT_NEAR(drawn.min.x + drawn.size.x / 2, ArtCentre(spec, canvas).x, 0.5f);
-    EXPECT_NEAR(drawn.min.y + drawn.size.y / 2, ArtCentre(spec, canvas).y, 0.5f);
+    const glm::vec2 size = glm::vec2(element["size"][0].get<float>(), element["size"][1].get<float>()) * canvas.scaleFactor();
+    EXPECT_NEAR(drawn.min.x + drawn.size.x / 2, ArtCentre(element, canvas).x, 0.5f);
+    EXPECT_NEAR(drawn.min.y + drawn.size.y / 2, ArtCentre(element, canvas).y, 0.5f);
     EXPECT_NEAR(drawn.size.x, size.x, 0.5f);
     EXPECT_NEAR(drawn.size.y, size.y, 0.5f);
-    const nlohmann::json& colourSpec = Member(spec, "colour");
+    const nlohmann::json& colourEntry = Member(element, "colour");
     const engine::Color32 colour =
-        Colour(colourSpec.is_null() ? Member(Member(ShippedArt(), "button_style"), "colour") : colourSpec);
+        Colour(colourEntry.is_null() ? Member(Member(ShippedArt(), "button_style"), "colour") : colourEntry);
     for (const glm::ivec2 rim : {glm::ivec2(drawn.min) + 4, glm::ivec2(drawn.max()) - 5})
       EXPECT_TRUE(Near(screen.At(rim.x, rim.y), colour, 2)) << rim.x << "," << rim.y;
-    const engine::Color32 ink = Colour(spec.value("label_colour", nlohmann::json("#FFFFFF")));
+    const engine::Color32 ink = Colour(element.value("label_colour", nlohmann::json("#FFFFFF")));
     EXPECT_GT(screen.Count(ink, 8, glm::ivec2(drawn.min), glm::ivec2(drawn.max())), 300);
     EXPECT_TRUE(Near(screen.At(static_cast<int>(drawn.min.x) - 3, static_cast<int>(drawn.min.y) + 4), panel, 2))
         << "beside the button the panel shows";
@@ -158,14 +158,14 @@ TEST(PageArt, EveryButtonOfTheShippedPagesIsDrawnLabelledAndSized) {
     for (cButton* button : page->gameObject().GetComponentsInChildren<cButton>(true)) {
       SCOPED_TRACE(pageName + "/" + button->name());
       ++buttons;
-      const nlohmann::json& spec = Member(Member(PageArt(pageName), "buttons"), button->name());
-      ASSERT_TRUE(spec.is_object()) << "a button without art is neither seen nor touched";
+      const nlohmann::json& element = Member(Member(PageArt(pageName), "buttons"), button->name());
+      ASSERT_TRUE(element.is_object()) << "a button without art is neither seen nor touched";
       EXPECT_NE(button->GetComponent<engine::Image>(), nullptr);
       const auto* rect = button->GetComponent<engine::RectTransform>();
-      EXPECT_EQ(rect->sizeDelta, glm::vec2(spec["size"][0].get<float>(), spec["size"][1].get<float>()));
+      EXPECT_EQ(rect->sizeDelta, glm::vec2(element["size"][0].get<float>(), element["size"][1].get<float>()));
       engine::Transform* label = button->transform().Find("Label");
       ASSERT_NE(label, nullptr);
-      EXPECT_EQ(label->gameObject().GetComponent<engine::Text>()->text(), spec["label"].get<std::string>());
+      EXPECT_EQ(label->gameObject().GetComponent<engine::Text>()->text(), element["label"].get<std::string>());
     }
   }
   EXPECT_GE(buttons, 11);
@@ -216,9 +216,9 @@ class TitleTouchTest : public ::testing::TestWithParam<TouchCase> {};
 glm::vec2 TouchPoint(const char* button) {
   const engine::Canvas& canvas = *Content(P::TITLE_SCREEN).GetComponent<engine::Canvas>();
   if (!*button) return glm::vec2(60.0f, 60.0f) * canvas.scaleFactor();
-  const nlohmann::json& spec = PageArt("TITLE_SCREEN")["buttons"][button];
-  const glm::vec2 half = glm::vec2(spec["size"][0].get<float>(), spec["size"][1].get<float>()) * 0.5f;
-  return ArtCentre(spec, canvas) + half * 0.9f * canvas.scaleFactor();
+  const nlohmann::json& element = PageArt("TITLE_SCREEN")["buttons"][button];
+  const glm::vec2 half = glm::vec2(element["size"][0].get<float>(), element["size"][1].get<float>()) * 0.5f;
+  return ArtCentre(element, canvas) + half * 0.9f * canvas.scaleFactor();
 }
 
 TEST_P(TitleTouchTest, ATouchPressesTheButtonDrawnUnderIt) {
