@@ -1,11 +1,8 @@
-#include "RunnerFixture.h"
+#include "TouchRunFixture.h"
 
 #include "engine/Mathf.h"
 #include "engine/animation/Animator.h"
 #include "platform/device/DeviceWindow.h"
-#include "run/SubFrameInput.h"
-#include "run/cInputManager.h"
-#include "ui/cGameplayControlButtonsListener.h"
 
 #include <cmath>
 
@@ -15,23 +12,8 @@ namespace {
 using State = cPawn::eState;
 using engine::TouchPhase;
 
-class Controls : public RunnerFixture {
+class Controls : public TouchRunFixture {
 protected:
-  void SetUp() override {
-    platform::DeviceWindow::SetHeadlessDpi(cInputManager::kReferenceDpi);
-    SubFrameInput::Reset();
-    RunnerFixture::SetUp();
-  }
-  void TearDown() override {
-    RunnerFixture::TearDown();
-    platform::DeviceWindow::SetHeadlessDpi(platform::DeviceWindow::kHeadlessDpi);
-    SubFrameInput::Reset();
-  }
-  void AddServices() override {
-    touch = engine::GameObject::Create("EventSystem")->AddComponent<cInputManager>();
-    buttons = engine::GameObject::Create("HUD")->AddComponent<cGameplayControlButtonsListener>();
-  }
-
   // A finger put down and lifted `pixels` to the right within one frame.
   void SwipeRight(float pixels) {
     const double now = engine::Time::unscaledTimeAsDouble();
@@ -45,9 +27,6 @@ protected:
     runner->SetStateNoActions(State::RUNNING);
     runner->m_fJumpDelay = 0.0f;
   }
-
-  cInputManager* touch = nullptr;
-  cGameplayControlButtonsListener* buttons = nullptr;
 };
 
 TEST_F(Controls, SwipeAnglesClockwiseFromUpPickTheMove) {

@@ -24,7 +24,7 @@ protected:
     SubFrameInput::Reset();
   }
   void AddServices() override {
-    engine::GameObject::Create("EventSystem")->AddComponent<cInputManager>();
+    touch = engine::GameObject::Create("EventSystem")->AddComponent<cInputManager>();
     buttons = engine::GameObject::Create("HUD")->AddComponent<cGameplayControlButtonsListener>();
   }
 
@@ -38,6 +38,7 @@ protected:
     Frames(1);
   }
 
+  cInputManager* touch = nullptr;
   cGameplayControlButtonsListener* buttons = nullptr;
 };
 
