@@ -1,7 +1,5 @@
 #include "DefenderFixture.h"
 
-#include "run/cLevelTemplates.h"
-
 namespace defender_test {
 namespace {
 
@@ -10,12 +8,7 @@ class PlacedDefenderTest : public DefenderFixture {
 protected:
   void SetUp() override {
     DefenderFixture::SetUp();
-    cLevelTemplates::SetupLevelManager(*levels, true);
-    levels->SetLevel(9);
-    ASSERT_NE(levels->m_currentLevel, nullptr);
-    levels->StartRoutine(levels->CreateLevelFeatures());
-    for (int i = 0; i < 10 && levels->IsCreatingLevel(); ++i) Frames(1);
-    ASSERT_FALSE(levels->IsCreatingLevel());
+    BuildCareerLevel(9);
   }
 
   std::vector<cEnemyAI*> Placed() const { return levels->GetContainerObject()->GetComponentsInChildren<cEnemyAI>(true); }

@@ -1,13 +1,7 @@
 #include "RunnerFixture.h"
 
-#include "engine/Mathf.h"
-#include "engine/Resources.h"
-#include "engine/animation/Skeleton.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "platform/ragdoll/PuppetBehaviour.h"
-#include "platform/ragdoll/Ragdoll.h"
-#include "platform/ragdoll/RagdollDefinition.h"
 
 namespace runner_test {
 namespace {
@@ -19,27 +13,7 @@ using Score = cGameModeManager::eScoreType;
 class RagdollContact : public RunnerFixture {
 protected:
   cEnemyAI* StandingDefender(const glm::vec3& at, Enemy state) {
-    engine::Engine::BuildScope build;
-    engine::GameObject* holder = engine::GameObject::Create("Defender model");
-    engine::GameObject* body = engine::GameObject::Create("Defender", &holder->transform());
-    body->transform().SetPosition(at);
-    body->transform().SetRotation(engine::Mathf::Euler(0, 180, 0));
-    engine::Skeleton::Load("characters/skeleton.json")->Instantiate(body->transform());
-    auto* ai = body->AddComponent<cEnemyAI>();
-    auto attack = std::make_shared<cEnemyAttackData>();
-    attack->m_AttackTypes = cEnemyAttackData::AttackType::TackleHigh;
-    ai->m_AttackData = attack;
-    ai->SetState(state);
-    auto* ragdoll = engine::GameObject::Create(platform::Ragdoll::kRootName, &holder->transform())
-                        ->AddComponent<platform::Ragdoll>();
-    const auto definition = engine::Resources::LoadJson("characters/defender_ragdoll.json");
-    EXPECT_TRUE(ragdoll->Setup(body->transform(), platform::RagdollDefinition::FromJson(*definition)));
-    ragdoll->SetOwner(ai);
-    ragdoll->behaviour()->groundLayers = 1u << kFloorLayer;
-    ai->m_Ragdoll = ragdoll;
-    ai->m_RagdollBehaviour = ragdoll->behaviour();
-    run->RegisterEnemy(ai);
-    return ai;
+    return RunnerFixture::StandingDefender(at, cEnemyAttackData::AttackType::TackleHigh, state, true);
   }
 };
 

@@ -2,12 +2,19 @@
 // A flat test field: a floor collider, the game flow, the in-run manager, the audio
 // object, the replay manager and the player service with its controller, and a runner
 // spawned from the shipped runner model. The log and the trace are kept in memory.
+#include "engine/Mathf.h"
+#include "engine/Resources.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "platform/ragdoll/PuppetBehaviour.h"
+#include "platform/ragdoll/Ragdoll.h"
+#include "platform/ragdoll/RagdollDefinition.h"
 #include "presentation/cReplayManager.h"
 #include "progression/cTraitsUpgradeData.h"
 #include "run/cEnemyAI.h"
 #include "run/cEnemyAttackData.h"
+#include "run/cLevelTemplates.h"
 #include "run/cPlayerController.h"
 #include "run/cRunnerModel.h"
 #include "support/InRunHarness.h"
@@ -79,6 +86,45 @@ protected:
     ai->SetState(state);
     run->RegisterEnemy(ai);
     return ai;
+  }
+
+  // A defender as a stadium holds one, under its model object and facing down the field
+  // towards the runner's start; with its active ragdoll where the contact rules need it.
+  cEnemyAI* StandingDefender(const glm::vec3& at, cEnemyAttackData::AttackType type, cEnemyAI::eState state,
+                             bool withRagdoll) {
+    engine::Engine::BuildScope build;
+    engine::GameObject* holder = engine::GameObject::Create("Defender model");
+    engine::GameObject* body = engine::GameObject::Create("Defender", &holder->transform());
+    body->transform().SetPosition(at);
+    body->transform().SetRotation(engine::Mathf::Euler(0, 180, 0));
+    auto* ai = body->AddComponent<cEnemyAI>();
+    auto attack = std::make_shared<cEnemyAttackData>();
+    attack->m_AttackTypes = type;
+    ai->m_AttackData = attack;
+    ai->SetState(state);
+    if (withRagdoll) {
+      engine::Skeleton::Load("characters/skeleton.json")->Instantiate(body->transform());
+      auto* ragdoll = engine::GameObject::Create(platform::Ragdoll::kRootName, &holder->transform())
+                          ->AddComponent<platform::Ragdoll>();
+      const auto definition = engine::Resources::LoadJson("characters/defender_ragdoll.json");
+      EXPECT_TRUE(ragdoll->Setup(body->transform(), platform::RagdollDefinition::FromJson(*definition)));
+      ragdoll->SetOwner(ai);
+      ragdoll->behaviour()->groundLayers = 1u << kFloorLayer;
+      ai->m_Ragdoll = ragdoll;
+      ai->m_RagdollBehaviour = ragdoll->behaviour();
+    }
+    run->RegisterEnemy(ai);
+    return ai;
+  }
+
+  // Career level `index` (from 0) as the level builder builds it on the test field.
+  void BuildCareerLevel(int index) {
+    cLevelTemplates::SetupLevelManager(*levels, true);
+    levels->SetLevel(index);
+    ASSERT_NE(levels->m_currentLevel, nullptr);
+    levels->StartRoutine(levels->CreateLevelFeatures());
+    for (int i = 0; i < 10 && levels->IsCreatingLevel(); ++i) Frames(1);
+    ASSERT_FALSE(levels->IsCreatingLevel());
   }
 
   std::shared_ptr<cTraitsUpgradeData> traits = std::make_shared<cTraitsUpgradeData>();

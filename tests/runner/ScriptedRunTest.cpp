@@ -1,12 +1,6 @@
 #include "TouchRunFixture.h"
 
-#include "engine/Mathf.h"
-#include "engine/Resources.h"
-#include "engine/animation/Skeleton.h"
 #include "platform/device/DeviceWindow.h"
-#include "platform/ragdoll/PuppetBehaviour.h"
-#include "platform/ragdoll/Ragdoll.h"
-#include "platform/ragdoll/RagdollDefinition.h"
 #include "run/SubFrameInput.h"
 #include "run/cInputManager.h"
 #include "ui/cGameplayControlButtonsListener.h"
@@ -33,32 +27,10 @@ protected:
     for (int i = 0; i < 2000 && runner->transform().position().z < z; ++i) Frames(1);
   }
 
+  // Standing in the runner's lane at `z`.
   cEnemyAI* Standing(float z, Attack attack, Enemy state, bool withRagdoll) {
-    engine::Engine::BuildScope build;
-    engine::GameObject* holder = engine::GameObject::Create("Defender model");
-    engine::GameObject* body = engine::GameObject::Create("Defender", &holder->transform());
-    body->transform().SetPosition({runner->transform().position().x, 0.0f, z});
-    body->transform().SetRotation(engine::Mathf::Euler(0, 180, 0));
-    auto* ai = body->AddComponent<cEnemyAI>();
-    auto data = std::make_shared<cEnemyAttackData>();
-    data->m_AttackTypes = attack;
-    ai->m_AttackData = data;
-    ai->SetState(state);
-    if (withRagdoll) {
-      engine::Skeleton::Load("characters/skeleton.json")->Instantiate(body->transform());
-      auto* ragdoll = engine::GameObject::Create(platform::Ragdoll::kRootName, &holder->transform())
-                          ->AddComponent<platform::Ragdoll>();
-      ragdoll->Setup(body->transform(),
-                     platform::RagdollDefinition::FromJson(*engine::Resources::LoadJson("characters/defender_ragdoll.json")));
-      ragdoll->SetOwner(ai);
-      ragdoll->behaviour()->groundLayers = 1u << kFloorLayer;
-      ai->m_Ragdoll = ragdoll;
-      ai->m_RagdollBehaviour = ragdoll->behaviour();
-    }
-    run->RegisterEnemy(ai);
-    return ai;
+    return StandingDefender({runner->transform().position().x, 0.0f, z}, attack, state, withRagdoll);
   }
-
 };
 
 TEST_F(ScriptedRun, RunnerJukesSpinsJumpsAndTrucksPastDefendersAndScores) {

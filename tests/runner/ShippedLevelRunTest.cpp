@@ -4,7 +4,6 @@
 #include "run/SubFrameInput.h"
 #include "run/cInputManager.h"
 #include "run/cLevelListTRVK.h"
-#include "run/cLevelTemplates.h"
 #include "ui/cGameplayControlButtonsListener.h"
 
 namespace runner_test {
@@ -20,12 +19,7 @@ class ShippedLevelRun : public TouchRunFixture {
 protected:
   void SetUp() override {
     TouchRunFixture::SetUp();
-    cLevelTemplates::SetupLevelManager(*levels, true);
-    levels->SetLevel(9);
-    ASSERT_NE(levels->m_currentLevel, nullptr);
-    levels->StartRoutine(levels->CreateLevelFeatures());
-    for (int i = 0; i < 10 && levels->IsCreatingLevel(); ++i) Frames(1);
-    ASSERT_FALSE(levels->IsCreatingLevel());
+    ASSERT_NO_FATAL_FAILURE(BuildCareerLevel(9));
     // Defenders enter the run's list when they start (the defenders' own start-up).
     for (cEnemyAI* defender : levels->GetContainerObject()->GetComponentsInChildren<cEnemyAI>(true))
       run->RegisterEnemy(defender);
