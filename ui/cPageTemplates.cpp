@@ -7,6 +7,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "presentation/cVideoPlayer.h"
 #include "progression/cSponsorCompleteScreen.h"
 #include "run/cCountDown.h"
 #include "ui/cButton.h"
@@ -79,6 +80,18 @@ const std::map<std::string, std::vector<ButtonSpec>>& ButtonPages() {
 // The template's objects and behaviour, before the art dresses them.
 cUIManager::PageTemplate FindUndressed(const std::string& name) {
   if (name == "Page") return cPageTemplates::BuildStandardPage;
+  if (name == "VideoBackgroundScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      // The clip is named in the page's art; the player starts it as soon as it wakes.
+      auto* video = engine::GameObject::Create("Video", &Content(root)->transform());
+      video->SetActive(false);
+      auto* player = video->AddComponent<cVideoPlayer>();
+      if (auto art = engine::Resources::LoadJson(cPageArt::kArtFile))
+        player->m_ClipFileName = art->value(nlohmann::json::json_pointer("/pages/" + cPage::PageName(page) + "/video"), "");
+      video->SetActive(true);
+      return root;
+    };
   if (name == "ObjectiveCompleteScreen")
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);

@@ -2,6 +2,7 @@
 // back as pixels, and touches pressing the button drawn under them.
 #include "support/GameHarness.h"
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/input/Input.h"
@@ -169,6 +170,16 @@ TEST(PageArt, EveryButtonOfTheShippedPagesIsDrawnLabelledAndSized) {
     }
   }
   EXPECT_GE(buttons, 11);
+}
+
+TEST(PageArt, TheMenusBackgroundPageStartsItsClipWhenTheInterfaceIsBuilt) {
+  GameHarness game;
+  ASSERT_TRUE(TitleShown(game));
+  const auto videos = game.Lines("video");
+  ASSERT_EQ(videos.size(), 1u);
+  const std::string url = videos[0]["url"];
+  EXPECT_EQ(url, engine::Application::streamingAssetsPath() + "/" +
+                     PageArt("VIDEO_BACKGROUND_SCREEN")["video"].get<std::string>());
 }
 
 TEST(PageArt, TheTopmostDrawnGraphicTakesTheTouch) {
