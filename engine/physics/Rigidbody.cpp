@@ -50,6 +50,10 @@ void Rigidbody::ApplyMassAndFlags() {
       body.getCollisionShape()->calculateLocalInertia(mass, inertia);
     else
       inertia = btVector3(1, 1, 1) * (0.4f * mass * 0.25f);  // a ball of half a metre
+    if (m_fInertiaFloor > 0.0f) {
+      const btScalar least = inertia[inertia.maxAxis()] * std::min(m_fInertiaFloor, 1.0f);
+      for (int i = 0; i < 3; ++i) inertia[i] = std::max(inertia[i], least);
+    }
     body.setMassProps(mass, inertia);
     if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
   }
@@ -103,6 +107,17 @@ void Rigidbody::SetDetectCollisions(bool detect) {
   if (m_bDetectCollisions == detect) return;
   m_bDetectCollisions = detect;
   if (m_World) m_World->Refilter(*m_Body);
+}
+
+void Rigidbody::SetContinuousRadius(float radius) {
+  m_fContinuousRadius = std::max(radius, 0.0f);
+  m_Body->setCcdMotionThreshold(m_fContinuousRadius);
+  m_Body->setCcdSweptSphereRadius(m_fContinuousRadius);
+}
+
+void Rigidbody::SetInertiaFloor(float fraction) {
+  m_fInertiaFloor = std::max(fraction, 0.0f);
+  ApplyMassAndFlags();
 }
 
 void Rigidbody::SetConstraints(uint32_t constraints) {

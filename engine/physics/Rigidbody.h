@@ -51,6 +51,16 @@ public:
   // Off: the body still moves but touches nothing, triggers included.
   bool detectCollisions() const { return m_bDetectCollisions; }
   void SetDetectCollisions(bool detect);
+  // Continuous collision: a body that moves further than this in a step is swept
+  // there as a ball of this radius, so a thin fast body cannot pass through thin
+  // ground. 0 (the default) is off.
+  float continuousRadius() const { return m_fContinuousRadius; }
+  void SetContinuousRadius(float radius);
+  // Each principal moment of inertia at least this fraction of the largest. A thin
+  // capsule barely resists turning about its length, and joint corrections spin it
+  // there; 0 (the default) keeps the shape's own inertia.
+  float inertiaFloor() const { return m_fInertiaFloor; }
+  void SetInertiaFloor(float fraction);
   uint32_t constraints() const { return m_Constraints; }
   void SetConstraints(uint32_t constraints);
   bool freezeRotation() const { return (m_Constraints & RigidbodyConstraints::FreezeRotation) == RigidbodyConstraints::FreezeRotation; }
@@ -109,6 +119,8 @@ private:
   float m_fMass = 1.0f;
   float m_fDrag = 0.0f;
   float m_fAngularDrag = 0.05f;
+  float m_fContinuousRadius = 0.0f;
+  float m_fInertiaFloor = 0.0f;
   bool m_bUseGravity = true;
   bool m_bKinematic = false;
   bool m_bDetectCollisions = true;
