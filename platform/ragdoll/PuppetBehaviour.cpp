@@ -59,6 +59,7 @@ void PuppetBehaviour::FixedUpdate() {
   switch (m_State) {
     case PuppetState::Puppet: m_Ragdoll->DriveToBones(step, 1.0f); break;
     case PuppetState::Unpinned:
+      m_Ragdoll->Settle(step);
       m_fStillTime = m_Ragdoll->MaxMuscleSpeed() < stillSpeed ? m_fStillTime + step : 0.0f;
       if (m_fStillTime >= getUpDelay) BeginGetUp();
       break;

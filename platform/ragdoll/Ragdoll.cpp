@@ -45,6 +45,7 @@ bool Ragdoll::Setup(engine::Transform& character, const RagdollDefinition& defin
     bones.push_back(bone);
   }
   m_Character = &character;
+  m_Rest = definition.rest;
   for (size_t i = 0; i < definition.muscles.size(); ++i) {
     const RagdollMuscleDefinition& m = definition.muscles[i];
     RagdollMuscle muscle;
@@ -65,7 +66,6 @@ bool Ragdoll::Setup(engine::Transform& character, const RagdollDefinition& defin
     muscle.collider->SetCenter(along * (m.length * 0.5f));
     muscle.body = muscle.object->AddComponent<engine::Rigidbody>();
     muscle.body->SetMass(m.mass);
-    muscle.body->SetAngularDrag(0.5f);
     muscle.body->SetUseGravity(false);
     if (muscle.parent >= 0) {
       muscle.joint = muscle.object->AddComponent<engine::CharacterJoint>();
@@ -82,6 +82,7 @@ bool Ragdoll::Setup(engine::Transform& character, const RagdollDefinition& defin
     const glm::quat rootRotation = m_Muscles.front().object->transform().rotation();
     m_FrontAxis = glm::inverse(rootRotation) * character.forward();
   }
+  ApplyRestSettings();
   for (engine::Collider* own : character.gameObject().GetComponentsInChildren<engine::Collider>(true))
     IgnoreCollisionsWith(*own);
   ApplyInternalCollisions();
@@ -166,10 +167,27 @@ void Ragdoll::Teleport(const glm::vec3& position, const glm::quat& rotation) {
   PlaceMusclesOnBones();
 }
 
+void Ragdoll::ApplyRestSettings() {
+  // Pinned, the muscles keep their plain settings, so what knocks a character down is
+  // as it was. Fallen, they lose their energy, and the thin limbs neither spin about
+  // their length nor pass through the ground, so the body can come to rest.
+  const RagdollRestDefinition plain;
+  const RagdollRestDefinition& r = m_bPinned ? plain : m_Rest;
+  for (size_t i = 0; i < m_Muscles.size(); ++i) {
+    engine::Rigidbody& body = *m_Muscles[i].body;
+    body.SetDrag(r.drag);
+    body.SetAngularDrag(r.angularDrag);
+    body.SetInertiaFloor(r.inertiaFloor);
+    body.SetContinuousRadius(r.sweep * m_Muscles[i].collider->radius());
+  }
+}
+
 void Ragdoll::SetPinned(bool pinned) {
   for (RagdollMuscle& muscle : m_Muscles) muscle.body->SetUseGravity(!pinned);
+  m_fSlowTime = 0.0f;
   if (pinned == m_bPinned) return;
   m_bPinned = pinned;
+  ApplyRestSettings();
   if (!pinned) {
     m_BonePoses.clear();
     for (const RagdollMuscle& muscle : m_Muscles)
@@ -209,6 +227,21 @@ void Ragdoll::DriveToBones(float step, float weight) {
     const glm::vec3 axis = s > 1.0e-6f ? glm::vec3(delta.x, delta.y, delta.z) / s : glm::vec3(0.0f);
     muscle.body->SetAngularVelocity(axis * (2.0f * half / step));
   }
+}
+
+void Ragdoll::Settle(float step) {
+  if (m_bPinned || m_Rest.sleepTime <= 0.0f || m_Muscles.empty() || IsAsleep()) return;
+  bool slow = true;
+  for (const RagdollMuscle& muscle : m_Muscles)
+    slow = slow && glm::length(muscle.body->velocity()) < m_Rest.sleepSpeed &&
+           glm::length(muscle.body->angularVelocity()) < m_Rest.sleepAngularSpeed;
+  m_fSlowTime = slow ? m_fSlowTime + step : 0.0f;
+  if (m_fSlowTime < m_Rest.sleepTime) return;
+  for (RagdollMuscle& muscle : m_Muscles) muscle.body->Sleep();
+}
+
+bool Ragdoll::IsAsleep() const {
+  return std::all_of(m_Muscles.begin(), m_Muscles.end(), [](const RagdollMuscle& m) { return m.body->IsSleeping(); });
 }
 
 float Ragdoll::MaxMuscleSpeed() const {

@@ -80,6 +80,10 @@ public:
   // the poses of the last snapshot to the bones (weight 1: the bones).
   void DriveToBones(float step, float weight);
   void SnapshotMuscles();
+  // Fallen: once every muscle has been slow for the rest definition's time, the body
+  // sleeps (and stays so until something wakes it).
+  void Settle(float step);
+  bool IsAsleep() const;
   // Fastest muscle, in m/s.
   float MaxMuscleSpeed() const;
   bool IsProne() const;
@@ -92,6 +96,7 @@ private:
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   };
   void ApplyInternalCollisions();
+  void ApplyRestSettings();
   void PlaceMusclesOnBones();
 
   engine::Transform* m_Character = nullptr;
@@ -99,6 +104,8 @@ private:
   std::vector<Pose> m_Snapshot;
   std::vector<Pose> m_BonePoses;  // local poses of the bones when unpinned
   bool m_bPinned = true;
+  RagdollRestDefinition m_Rest;
+  float m_fSlowTime = 0.0f;
   RagdollMode m_Mode = RagdollMode::Active;
   bool m_bAngularLimits = false;
   bool m_bInternalCollisions = false;

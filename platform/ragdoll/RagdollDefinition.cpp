@@ -28,6 +28,17 @@ RagdollDefinition RagdollDefinition::FromJson(const nlohmann::json& json) {
     muscle.swing2 = m.value("swing2", muscle.swing2);
     definition.muscles.push_back(std::move(muscle));
   }
+  if (json.contains("rest")) {
+    const auto& r = json.at("rest");
+    RagdollRestDefinition& rest = definition.rest;
+    rest.drag = r.value("drag", rest.drag);
+    rest.angularDrag = r.value("angularDrag", rest.angularDrag);
+    rest.inertiaFloor = r.value("inertiaFloor", rest.inertiaFloor);
+    rest.sweep = r.value("sweep", rest.sweep);
+    rest.sleepSpeed = r.value("sleepSpeed", rest.sleepSpeed);
+    rest.sleepAngularSpeed = r.value("sleepAngularSpeed", rest.sleepAngularSpeed);
+    rest.sleepTime = r.value("sleepTime", rest.sleepTime);
+  }
   definition.propBone = json.value("propBone", std::string());
   definition.propOffset = ReadVector(json, "propOffset", definition.propOffset);
   return definition;
