@@ -17,6 +17,20 @@
 // between steps, kept world poses in Transform and the pair filter skipping pairs
 // Bullet already has. What is left is mostly Bullet: the solver and the contact
 // tests of a fallen ragdoll's limbs with the ground.
+//
+// A fallen runner's ragdoll then never came to rest: a limb flung through the 0.1 m
+// ground stayed caught under it, and thin arms kept spinning about their length.
+// With the rest settings of the authored ragdolls (drag, inertia floor, a sweep
+// against the ground, sleep once slow) it lies still about 1.2 s after landing:
+//                    wall us / frame         instructions per frame
+//   level             before    after          before     after
+//   Level_010 (2)      25-30    26             229 k      229 k   (never tackled)
+//   Level_040 (6)      36-39    38-40          361 k      365 k
+//   Level_076 (10)     53-55    47             495 k      389 k
+// Level_076's solver fell from 246 to 184 M instructions over the run and its
+// contact tests from 317 to 186 M. On Level_040 the body was not caught in the
+// ground; there, as on 076, the still runner now gets up into his lying pose and
+// stays a pinned puppet, which keeps its muscles awake.
 #include "core/Main.h"
 #include "core/cGameManager.h"
 #include "engine/Application.h"
