@@ -81,6 +81,30 @@ void cSaveDataManager::SaveGame() {
     }
   }
   batch.nFullSaves = 1;
+  ++m_nFullSavesOnTheirWay;
+  // The settings follow the records they count, so a counter on disk never counts files
+  // that are not there.
+  if (m_SavePlayerPrefsToo) batch.files.push_back(SettingsFile(m_SaveDataVersion + m_nFullSavesOnTheirWay));
+  m_Writer.Submit(std::move(batch));
+}
+
+cSaveFileWriter::sFile cSaveDataManager::SettingsFile(int counter) {
+  const std::string text = engine::PlayerPrefs::Serialize({{m_SaveDataVersionKey, counter}});
+  m_SettingsTicket = engine::PlayerPrefs::TakeTicket();
+  const uint64_t ticket = m_SettingsTicket;
+  cSaveFileWriter::sFile file{engine::PlayerPrefs::kFileName, engine::PlayerPrefs::FilePath(),
+                              std::vector<uint8_t>(text.begin(), text.end())};
+  file.write = [ticket](const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    return engine::PlayerPrefs::WriteFile(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), ticket);
+  };
+  file.bLast = true;
+  return file;
+}
+
+void cSaveDataManager::HandOverSettings() {
+  cSaveFileWriter::sBatch batch;
+  batch.files.push_back(SettingsFile(m_SaveDataVersion + m_nFullSavesOnTheirWay));
   m_Writer.Submit(std::move(batch));
 }
 
@@ -95,26 +119,48 @@ void cSaveDataManager::SaveGame(cSaveDataComponent* component) {
 }
 
 void cSaveDataManager::Flush() {
-  m_Writer.Drain();
-  ReportWrites();
+  // A report may hand the settings over once more.
+  do m_Writer.Drain();
+  while (ReportWrites());
 }
 
-void cSaveDataManager::ReportWrites() {
+bool cSaveDataManager::ReportWrites() {
+  bool handedOver = false;
   for (cSaveFileWriter::sResult& result : m_Writer.TakeResults()) {
     for (const std::string& fileName : result.written) {
       engine::Trace::Write("file_written", {{"path", fileName}});
       for (cSaveDataComponent* c : m_SaveDataComponents)
         if (c && GetFileName(c) == fileName) c->AfterSave();
     }
-    if (result.failedFile) {
+    // The settings come last: when they fail, every record of the batch is on disk.
+    const bool settingsFailed = result.failedFile && *result.failedFile == engine::PlayerPrefs::kFileName;
+    if (result.failedFile && !settingsFailed) {
       engine::Log::Error("[SaveDataManager] (SaveGame) {0} could not be written: {1}", *result.failedFile, result.error);
+      m_nFullSavesOnTheirWay -= result.nFullSaves;
+      // The saves still on their way took this one into their counter; theirs is put right.
+      if (result.nFullSaves > 0 && m_nFullSavesOnTheirWay > 0 && m_SavePlayerPrefsToo) {
+        HandOverSettings();
+        handedOver = true;
+      }
       continue;
     }
-    if (result.nFullSaves == 0) continue;
-    SetSaveDataVersion(m_SaveDataVersion + result.nFullSaves, false);
-    if (m_SavePlayerPrefsToo) engine::PlayerPrefs::Save();
+    if (result.nFullSaves > 0) {
+      m_nFullSavesOnTheirWay -= result.nFullSaves;
+      SetSaveDataVersion(m_SaveDataVersion + result.nFullSaves, false);
+    }
+    // A failed settings write costs the settings, not the save, as a failed Save does.
+    if (settingsFailed) {
+      engine::Log::Error("{0}", result.error);
+    } else if (result.nFullSaves > 0 && m_SavePlayerPrefsToo && m_nFullSavesOnTheirWay == 0 &&
+               engine::PlayerPrefs::WrittenTicket() > m_SettingsTicket) {
+      // The settings were saved meanwhile with the counter not yet raised: the writer
+      // puts the raised one on disk.
+      HandOverSettings();
+      handedOver = true;
+    }
     for (int i = 0; i < result.nFullSaves; ++i) OnGameDataSaved();
   }
+  return handedOver;
 }
 
 void cSaveDataManager::LoadSaveGame() {

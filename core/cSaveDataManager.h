@@ -4,12 +4,14 @@
 // changes, and counts the full saves in the stored setting "savedata_ver".
 //
 // A save builds the files' bytes on the calling thread and hands them to the store's
-// writer thread, so the game never waits for the disk. What the writer did is reported
-// on the game's thread when it is seen done (every frame, and at each wait below): the
+// writer thread, so the game never waits for the disk. A full save also hands over the
+// stored settings as its batch's last file, their text taken at the hand-over with the
+// save counter it will have once the batch lands. What the writer did is reported on the
+// game's thread when it is seen done (every frame, and at each wait below): the
 // "file_written" trace and AfterSave for each replaced file, the log line of a failed
-// one, and for a full save whose files all landed the counter, the stored-settings flush
-// and OnGameDataSaved. Pause, quit, the manager's end, loads, deletes and Flush wait for
-// the writes they depend on.
+// one, and for a full save whose records all landed the counter and OnGameDataSaved; the
+// report writes nothing itself. Pause, quit, the manager's end, loads, deletes and Flush
+// wait for the writes they depend on.
 #include "core/cSaveFileWriter.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -66,11 +68,18 @@ private:
   // Adds the component's file to the batch; false (logged) when its bytes cannot be built.
   bool TryBuild(cSaveDataComponent* component, cSaveFileWriter::sBatch& batch);
   std::filesystem::path FilePath(const cSaveDataComponent* component) const;
-  void ReportWrites();
+  // True when it handed the settings over again.
+  bool ReportWrites();
+  // The stored settings as the writer's file, with the counter at `counter`.
+  cSaveFileWriter::sFile SettingsFile(int counter);
+  // Hands the settings over alone, with the counter the saves on their way will leave.
+  void HandOverSettings();
 
   std::vector<cSaveDataComponent*> m_SaveDataComponents;
   bool m_RegistrationComplete = false;
   bool m_bKeysValid = false;
-  int m_SaveDataVersion = 0;
+  int m_SaveDataVersion = 0;  // full saves reported landed; the stored setting follows it
+  int m_nFullSavesOnTheirWay = 0;  // handed over, not yet reported
+  uint64_t m_SettingsTicket = 0;   // of the newest settings text handed over
   cSaveFileWriter m_Writer;
 };

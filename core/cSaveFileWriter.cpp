@@ -27,6 +27,7 @@ void cSaveFileWriter::Submit(sBatch batch) {
         else m_Waiting->files.push_back(std::move(file));
       }
       m_Waiting->nFullSaves += batch.nFullSaves;
+      std::stable_partition(m_Waiting->files.begin(), m_Waiting->files.end(), [](const sFile& f) { return !f.bLast; });
     }
     if (!m_Thread.joinable()) m_Thread = std::thread(&cSaveFileWriter::Run, this);
   }
@@ -71,8 +72,12 @@ void cSaveFileWriter::Run() {
     result.nFullSaves = batch.nFullSaves;
     for (const sFile& file : batch.files) {
       try {
-        WriteReplacing(file.path, file.bytes);
-        result.written.push_back(file.fileName);
+        if (file.write) {
+          if (file.write(file.path, file.bytes)) result.written.push_back(file.fileName);
+        } else {
+          WriteReplacing(file.path, file.bytes);
+          result.written.push_back(file.fileName);
+        }
       } catch (const std::exception& ex) {
         result.failedFile = file.fileName;
         result.error = ex.what();

@@ -6,19 +6,28 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class cSaveFileWriter {
 public:
   struct sFile {
+    sFile(std::string name, std::filesystem::path where, std::vector<uint8_t> data)
+        : fileName(std::move(name)), path(std::move(where)), bytes(std::move(data)) {}
     std::string fileName;  // as the log and the trace name it
     std::filesystem::path path;
     std::vector<uint8_t> bytes;
+    // Writes the bytes in place of WriteReplacing; false when it left the file as it was
+    // on purpose (then the file is not reported written). Runs on the writer's thread.
+    std::function<bool(const std::filesystem::path&, std::span<const uint8_t>)> write;
+    // Stays after the batch's other files when a later hand-over adds files to it.
+    bool bLast = false;
   };
   // One hand-over: files written in this order. A failed file stops the batch; the files
   // after it keep what they hold on disk.

@@ -6,9 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <variant>
 
 namespace engine {
@@ -20,6 +22,9 @@ struct PrefsState {
   std::map<std::string, Value> values;
 };
 PrefsState g_Prefs;
+std::atomic<uint64_t> g_LastTicket = 0;
+std::mutex g_WriteMutex;
+std::map<std::filesystem::path, uint64_t> g_WrittenTickets;  // per file, under g_WriteMutex
 
 std::filesystem::path PrefsFile() { return std::filesystem::path(Application::persistentDataPath()) / PlayerPrefs::kFileName; }
 
@@ -69,28 +74,56 @@ bool PlayerPrefs::HasKey(const std::string& key) { return Values().count(key) > 
 void PlayerPrefs::DeleteKey(const std::string& key) { Values().erase(key); }
 void PlayerPrefs::DeleteAll() { Values().clear(); }
 
-bool PlayerPrefs::Save() {
+std::string PlayerPrefs::Serialize(const std::map<std::string, int>& ints) {
   nlohmann::json doc = {{"int", nlohmann::json::object()}, {"float", nlohmann::json::object()},
                         {"string", nlohmann::json::object()}};
-  for (const auto& [key, value] : Values()) {
+  std::map<std::string, Value> values = Values();
+  for (const auto& [key, value] : ints) values[key] = value;
+  for (const auto& [key, value] : values) {
     if (auto* i = std::get_if<int>(&value)) doc["int"][key] = *i;
     else if (auto* f = std::get_if<float>(&value)) doc["float"][key] = *f;
     else doc["string"][key] = std::get<std::string>(value);
   }
+  return doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::filesystem::path PlayerPrefs::FilePath() { return PrefsFile(); }
+
+uint64_t PlayerPrefs::TakeTicket() { return ++g_LastTicket; }
+
+uint64_t PlayerPrefs::WrittenTicket() {
   const auto path = PrefsFile();
+  std::lock_guard lock(g_WriteMutex);
+  const auto it = g_WrittenTickets.find(path);
+  return it == g_WrittenTickets.end() ? 0 : it->second;
+}
+
+bool PlayerPrefs::WriteFile(const std::filesystem::path& path, std::string_view text, uint64_t ticket) {
+  // One write at a time (they share the temporary file), and an older text never
+  // replaces a newer one.
+  std::lock_guard lock(g_WriteMutex);
+  uint64_t& written = g_WrittenTickets[path];
+  if (ticket < written) return false;
   const auto temp = std::filesystem::path(path.string() + ".tmp");
   {
     std::ofstream out(temp, std::ios::trunc);
-    out << doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
-    if (!out.good()) {
-      Log::Error("Stored settings could not be written to {0}", temp.string());
-      return false;
-    }
+    out << text;
+    if (!out.good()) throw WriteError(Log::Format("Stored settings could not be written to {0}", temp.string()));
   }
   std::error_code error;
   std::filesystem::rename(temp, path, error);
-  if (error) {
-    Log::Error("Stored settings could not be written to {0}: {1}", path.string(), error.message());
+  if (error)
+    throw WriteError(Log::Format("Stored settings could not be written to {0}: {1}", path.string(), error.message()));
+  written = ticket;
+  return true;
+}
+
+bool PlayerPrefs::Save() {
+  const auto path = PrefsFile();
+  try {
+    WriteFile(path, Serialize(), TakeTicket());
+  } catch (const WriteError& ex) {
+    Log::Error("{0}", ex.what());
     return false;
   }
   Trace::Write("file_written", {{"path", path.filename().string()}});

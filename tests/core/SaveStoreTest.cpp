@@ -156,6 +156,88 @@ TEST_F(SaveStore, SavesInQuickSuccessionLeaveTheNewestRecordsAndCountEverySave) 
     EXPECT_FALSE(fs::exists(File(std::string(name) + ".tmp"))) << name;
 }
 
+// The settings land with the writer's batch, after the records; the frame that reports
+// the save only raises the counter and tells the listeners.
+TEST_F(SaveStore, TheFrameReportingAFullSaveWritesNothingOfItsOwn) {
+  Build();
+  engine::PlayerPrefs::SetString("name", "Kelvar");
+  manager->SaveGame();
+  // What the writer puts down is the text Save would write once the counter is raised.
+  const std::string landed = engine::PlayerPrefs::Serialize({{"savedata_ver", 1}});
+  for (int i = 0; i < 10000 && ReadText("prefs.json") != landed; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_EQ(ReadText("prefs.json"), landed);
+  EXPECT_EQ(Counter(), 0);  // raised when the save is reported, as before
+  EXPECT_TRUE(FilesWritten().empty());
+  // A rename gives the file a new inode: an unchanged one means nothing wrote it again.
+  const auto inode = Inode("prefs.json");
+  for (int i = 0; i < 10000 && manager->GetSaveDataVersion() == 0; ++i) {
+    Frame();
+    if (manager->GetSaveDataVersion() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(manager->GetSaveDataVersion(), 1);
+  EXPECT_EQ(Counter(), 1);
+  EXPECT_EQ(events.back(), "saved");
+  EXPECT_EQ(FilesWritten(), (std::vector<std::string>{kPlayerFile, kStatsFile, kAchievementsFile, "prefs.json"}));
+  manager->Flush();
+  Frame();
+  EXPECT_EQ(Inode("prefs.json"), inode);
+  EXPECT_EQ(FilesWritten().size(), 4u);
+  EXPECT_EQ(ReadText("prefs.json"), engine::PlayerPrefs::Serialize());
+  EXPECT_FALSE(fs::exists(File("prefs.json.tmp")));
+}
+
+TEST_F(SaveStore, ASettingChangedAfterTheHandOverIsWrittenByTheNextSaveOrBySave) {
+  Build();
+  manager->SaveGame();
+  engine::PlayerPrefs::SetInt("late", 5);
+  manager->Flush();
+  // The text was taken at the hand-over, with the counter the save left.
+  auto onDisk = nlohmann::json::parse(ReadText("prefs.json"));
+  EXPECT_EQ(onDisk["int"]["savedata_ver"], 1);
+  EXPECT_FALSE(onDisk["int"].contains("late"));
+
+  manager->SaveGame();
+  manager->Flush();
+  onDisk = nlohmann::json::parse(ReadText("prefs.json"));
+  EXPECT_EQ(onDisk["int"]["late"], 5);
+  EXPECT_EQ(onDisk["int"]["savedata_ver"], 2);
+
+  engine::PlayerPrefs::SetInt("later", 6);
+  ASSERT_TRUE(engine::PlayerPrefs::Save());
+  EXPECT_EQ(ReadText("prefs.json"), engine::PlayerPrefs::Serialize());
+
+  // Saved while the save's own settings may still be on their way, in either order on
+  // disk: the change and the raised counter both end there.
+  manager->SaveGame();
+  engine::PlayerPrefs::SetInt("meanwhile", 7);
+  ASSERT_TRUE(engine::PlayerPrefs::Save());
+  manager->Flush();
+  EXPECT_EQ(Counter(), 3);
+  EXPECT_EQ(ReadText("prefs.json"), engine::PlayerPrefs::Serialize());
+  EXPECT_FALSE(fs::exists(File("prefs.json.tmp")));
+
+  // And on the next start of the app.
+  Restart();
+  EXPECT_EQ(manager->GetSaveDataVersion(), 3);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("meanwhile"), 7);
+}
+
+// A settings file that cannot be replaced costs the settings only, as a failed Save does.
+TEST_F(SaveStore, SettingsThatCannotBeWrittenStillCountTheSave) {
+  Build();
+  const auto temp = File("prefs.json.tmp");
+  fs::create_directory(temp);
+  fs::create_directory(temp / "keep");
+  manager->SaveGame();
+  manager->Flush();
+  EXPECT_EQ(Counter(), 1);
+  EXPECT_EQ(events.back(), "saved");
+  EXPECT_EQ(FilesWritten(), (std::vector<std::string>{kPlayerFile, kStatsFile, kAchievementsFile}));
+  EXPECT_TRUE(Logged(LogLevel::Error, "Stored settings could not be written to " + temp.string()));
+  EXPECT_FALSE(fs::exists(File("prefs.json")));
+}
+
 TEST_F(SaveStore, PendingSavesAreOnDiskWhenTheGameStops) {
   struct Case {
     const char* what;

@@ -21,12 +21,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace savetest {
@@ -142,6 +145,14 @@ protected:
   // The record stream inside an encrypted file.
   std::vector<uint8_t> DecryptedFile(const std::string& name) const {
     return StreamEncryption::Decrypt(*Base64::Decode(ZelApp::GetUniqueGameID()), ReadFile(name));
+  }
+  std::string ReadText(const std::string& name) const {
+    const auto bytes = ReadFile(name);
+    return std::string(bytes.begin(), bytes.end());
+  }
+  ino_t Inode(const std::string& name) const {
+    struct stat info {};
+    return ::stat(File(name).c_str(), &info) == 0 ? info.st_ino : 0;
   }
   bool Logged(engine::LogLevel level, const std::string& text) const {
     return std::count_if(logs.begin(), logs.end(), [&](const auto& l) { return l.first == level && l.second == text; }) > 0;

@@ -14,6 +14,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -49,6 +51,46 @@ TEST(PlayerPrefs, ADamagedFileStartsEmpty) {
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("anything"));
   engine::PlayerPrefs::SetInt("a", 1);
   EXPECT_TRUE(engine::PlayerPrefs::Save());
+}
+
+TEST(PlayerPrefs, SerializeIsWhatSaveWritesAndAnOlderTextNeverReplacesANewerOne) {
+  const auto dir = std::filesystem::path(TestTempDir("prefs_text"));
+  engine::Application::SetPersistentDataPath(dir.string());
+  engine::PlayerPrefs::Reload();
+  engine::PlayerPrefs::SetInt("savedata_ver", 4);
+  engine::PlayerPrefs::SetFloat("volume", 0.25f);
+  engine::PlayerPrefs::SetString("name", "Kelvar");
+  ASSERT_TRUE(engine::PlayerPrefs::Save());
+  const auto read = [&] {
+    std::ifstream in(dir / engine::PlayerPrefs::kFileName);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  EXPECT_EQ(engine::PlayerPrefs::FilePath(), dir / engine::PlayerPrefs::kFileName);
+  EXPECT_EQ(read(), engine::PlayerPrefs::Serialize());
+  // A value given in place of a stored one, of whatever type, only for the text.
+  const std::string raised = engine::PlayerPrefs::Serialize({{"savedata_ver", 5}, {"volume", 1}});
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("savedata_ver"), 4);
+  const auto doc = nlohmann::json::parse(raised);
+  EXPECT_EQ(doc["int"]["savedata_ver"], 5);
+  EXPECT_EQ(doc["int"]["volume"], 1);
+  EXPECT_FALSE(doc["float"].contains("volume"));
+
+  const uint64_t older = engine::PlayerPrefs::TakeTicket();
+  const uint64_t newer = engine::PlayerPrefs::TakeTicket();
+  EXPECT_TRUE(engine::PlayerPrefs::WriteFile(engine::PlayerPrefs::FilePath(), raised, newer));
+  EXPECT_EQ(engine::PlayerPrefs::WrittenTicket(), newer);
+  EXPECT_FALSE(engine::PlayerPrefs::WriteFile(engine::PlayerPrefs::FilePath(), "stale", older));
+  EXPECT_EQ(read(), raised);
+  EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp"));
+  // A write that cannot be done says so in the line Save logs.
+  const auto blocked = dir / "blocked";
+  std::filesystem::create_directories(blocked / "prefs.json.tmp" / "keep");
+  try {
+    engine::PlayerPrefs::WriteFile(blocked / "prefs.json", raised, engine::PlayerPrefs::TakeTicket());
+    ADD_FAILURE() << "no error";
+  } catch (const engine::PlayerPrefs::WriteError& ex) {
+    EXPECT_EQ(std::string(ex.what()), "Stored settings could not be written to " + (blocked / "prefs.json.tmp").string());
+  }
 }
 
 TEST(Random, RangesAndSeeding) {

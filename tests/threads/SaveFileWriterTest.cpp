@@ -15,10 +15,14 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Trace.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -188,6 +192,111 @@ TEST(SaveFileWriter, TheStoreSavingEveryFrameLeavesTheNewestRecordsOnDiskAtPause
               cSaveDataComponent::cSaveData::Serialize(stats->GetSaveData()));
     EXPECT_EQ(manager->GetSaveDataVersion(), kFrames + 1);
   }
+  engine::Log::SetEchoToStderr(true);
+}
+
+// The settings saved on the game's thread while the writer is still on the full save's
+// records: the save's older settings text must not replace the newer file, and the
+// counter the save raises still reaches the disk, through the writer.
+TEST(SaveFileWriter, SettingsSavedWhileAFullSaveIsOnItsWayKeepTheChangeAndGetTheRaisedCounter) {
+  const fs::path dir = TestTempDir();
+  engine::Application::SetPersistentDataPath(dir.string());
+  engine::PlayerPrefs::Reload();
+  engine::Log::SetEchoToStderr(false);
+  std::vector<nlohmann::json> trace;
+  engine::Trace::CaptureTo(&trace);
+  {
+    engine::Engine engine;
+    cSaveDataManager* manager = nullptr;
+    {
+      engine::Engine::BuildScope scope;
+      auto* object = engine::GameObject::Create("SaveData");
+      manager = object->AddComponent<cSaveDataManager>();
+      object->AddComponent<cSaveDataComponent_Player>()->m_SaveKey = "P";
+      object->AddComponent<cSaveDataComponent_Stats>()->m_SaveKey = "S";
+      object->AddComponent<Zelmont::SaveData::cSaveDataComponent_Achievements>()->m_SaveKey = "A";
+    }
+    engine.Frame(1.0f / 60.0f);
+    // The first record's temporary file is a pipe: the writer cannot open it, and so
+    // gets no further, until this test opens the reading end.
+    const std::string pipe = (dir / "zmsvg01_P.zmg.tmp").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    manager->SaveGame();
+    engine::PlayerPrefs::SetInt("late", 7);
+    EXPECT_TRUE(engine::PlayerPrefs::Save());
+    const int fd = ::open(pipe.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    uint8_t buffer[4096];
+    while (::read(fd, buffer, sizeof buffer) > 0) {
+    }
+    ::close(fd);
+    manager->Flush();
+
+    EXPECT_EQ(manager->GetSaveDataVersion(), 1);
+    const auto text = ReadFile(dir / engine::PlayerPrefs::kFileName);
+    EXPECT_EQ(std::string(text.begin(), text.end()), engine::PlayerPrefs::Serialize());
+    const auto onDisk = nlohmann::json::parse(text);
+    EXPECT_EQ(onDisk["int"]["late"], 7);
+    EXPECT_EQ(onDisk["int"]["savedata_ver"], 1);
+    std::vector<std::string> written;
+    for (const auto& line : trace)
+      if (line.value("kind", "") == "file_written") written.push_back(line.value("path", ""));
+    EXPECT_EQ(written, (std::vector<std::string>{"prefs.json", "zmsvg01_P.zmg", "zmsvg01_S.zmg", "zmsvg01_A.zmg",
+                                                 "prefs.json"}));
+  }
+  engine::Trace::CaptureTo(nullptr);
+  engine::Log::SetEchoToStderr(true);
+}
+
+// A full save that fails while a later one is already on its way: the later one's
+// settings counted the failed save, and the counter on disk is put right after it.
+TEST(SaveFileWriter, AFailedFullSaveLeavesTheCounterOnDiskAtTheSavesThatLanded) {
+  const fs::path dir = TestTempDir();
+  engine::Application::SetPersistentDataPath(dir.string());
+  engine::PlayerPrefs::Reload();
+  engine::Log::SetEchoToStderr(false);
+  std::vector<nlohmann::json> trace;
+  engine::Trace::CaptureTo(&trace);
+  // The failed write is one into a pipe whose reader has gone.
+  const auto previousHandler = std::signal(SIGPIPE, SIG_IGN);
+  {
+    engine::Engine engine;
+    cSaveDataManager* manager = nullptr;
+    cSaveDataComponent_Player* player = nullptr;
+    {
+      engine::Engine::BuildScope scope;
+      auto* object = engine::GameObject::Create("SaveData");
+      manager = object->AddComponent<cSaveDataManager>();
+      player = object->AddComponent<cSaveDataComponent_Player>();
+      player->m_SaveKey = "P";
+      object->AddComponent<cSaveDataComponent_Stats>()->m_SaveKey = "S";
+      object->AddComponent<Zelmont::SaveData::cSaveDataComponent_Achievements>()->m_SaveKey = "A";
+    }
+    engine.Frame(1.0f / 60.0f);
+    // More than a pipe holds, so the writer is still writing when the reader leaves.
+    player->GetSaveData().m_bUnlockedTeams.assign(size_t{1} << 21, true);
+    const std::string pipe = (dir / "zmsvg01_P.zmg.tmp").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    manager->SaveGame();
+    const int fd = ::open(pipe.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    manager->SaveGame();  // waits behind the first, which is being written
+    ::close(fd);
+    manager->Flush();
+
+    EXPECT_EQ(manager->GetSaveDataVersion(), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("savedata_ver"), 1);
+    const auto text = ReadFile(dir / engine::PlayerPrefs::kFileName);
+    EXPECT_EQ(std::string(text.begin(), text.end()), engine::PlayerPrefs::Serialize());
+    EXPECT_EQ(nlohmann::json::parse(text)["int"]["savedata_ver"], 1);
+    std::vector<std::string> written;
+    for (const auto& line : trace)
+      if (line.value("kind", "") == "file_written") written.push_back(line.value("path", ""));
+    EXPECT_EQ(written, (std::vector<std::string>{"zmsvg01_P.zmg", "zmsvg01_S.zmg", "zmsvg01_A.zmg", "prefs.json",
+                                                 "prefs.json"}));
+  }
+  std::signal(SIGPIPE, previousHandler);
+  engine::Trace::CaptureTo(nullptr);
   engine::Log::SetEchoToStderr(true);
 }
 
