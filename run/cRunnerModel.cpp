@@ -79,6 +79,8 @@ engine::GameObject* cRunnerModel::Build(bool kelvar) {
     pawn->m_RagdollBehaviour = ragdoll->behaviour();
     pawn->m_PickupPropHolder = ragdoll->propHolder();
     ragdoll->behaviour()->groundLayers = pawn->m_FloorLayer;
+    // A runner brought down has lost his run: he lies there until the next one.
+    ragdoll->behaviour()->canGetUp = false;
     if (const platform::RagdollMuscle* pelvisMuscle = ragdoll->GetMuscle("Bip01 Pelvis"))
       pawn->m_DeadTargetRoot = pelvisMuscle->object;
   } else {

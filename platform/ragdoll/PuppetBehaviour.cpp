@@ -61,7 +61,7 @@ void PuppetBehaviour::FixedUpdate() {
     case PuppetState::Unpinned:
       m_Ragdoll->Settle(step);
       m_fStillTime = m_Ragdoll->MaxMuscleSpeed() < stillSpeed ? m_fStillTime + step : 0.0f;
-      if (m_fStillTime >= getUpDelay) BeginGetUp();
+      if (canGetUp && m_fStillTime >= getUpDelay) BeginGetUp();
       break;
     case PuppetState::GetUp:
       m_fGetUpTime += step;

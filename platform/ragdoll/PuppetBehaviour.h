@@ -36,6 +36,7 @@ public:
   float getUpDelay = 0.5f;  // seconds of lying still before getting up
   float stillSpeed = 0.3f;  // muscle speed (m/s) under which the body lies still
   float getUpDuration = 1.0f;  // seconds from getting up to regaining balance
+  bool canGetUp = true;  // off: once down, the character stays down
   uint32_t collisionLayers = engine::LayerMask::kEverything;  // what can knock it down
   uint32_t groundLayers = 0;  // what it stands and lies on: never a knock-down
 

@@ -67,6 +67,22 @@ TEST(Ragdoll, AHardHitKnocksItDownItLiesProneAndGetsUp) {
   EXPECT_EQ(h.lostBalance, 1);
 }
 
+TEST(Ragdoll, APuppetThatMayNotGetUpStaysDown) {
+  RagdollScene scene;
+  Humanoid h = MakeHumanoid("runner", {0, 0, 0});
+  Listen(h);
+  h.puppet->canGetUp = false;
+  h.ragdoll->SetAngularLimits(true);
+  scene.Steps(2);
+  Throw({0, 1.5f, -1.0f}, {0, 0, 6}, 30.0f, 0.25f);
+  // Well past the time the same hit takes to get a free puppet back on its feet.
+  scene.Steps(500);
+  ASSERT_EQ(h.lostBalance, 1);
+  EXPECT_EQ(h.gotUpProne + h.gotUpSupine, 0);
+  EXPECT_EQ(h.puppet->state(), platform::PuppetState::Unpinned);
+  EXPECT_LT(PelvisHeight(h), 0.4f);
+}
+
 struct HitCase {
   const char* name;
   float speed;
