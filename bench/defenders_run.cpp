@@ -29,8 +29,10 @@
 //   Level_076 (10)     53-55    47             495 k      389 k
 // Level_076's solver fell from 246 to 184 M instructions over the run and its
 // contact tests from 317 to 186 M. On Level_040 the body was not caught in the
-// ground; there, as on 076, the still runner now gets up into his lying pose and
-// stays a pinned puppet, which keeps its muscles awake.
+// ground; there, as on 076, the still runner got up into his lying pose and stayed
+// a pinned puppet, which kept its muscles awake. A runner brought down now stays
+// down, so his ragdoll sleeps: 575 / 619 / 596 sim s per wall s on levels 10 / 40 /
+// 76 (29-31 us a frame; the chase alone 527 / 486 / 352), the machine lightly loaded.
 #include "core/Main.h"
 #include "core/cGameManager.h"
 #include "engine/Application.h"
