@@ -1,8 +1,21 @@
 // A full save and a full load of the three records, encrypted, through the save store
-// as the game runs it (files in a data folder of its own, stored settings flushed).
-// A save costs the game's thread the bytes only; the store's writer thread puts them on
-// disk. Reported apart: the call on the game's thread, the time until the files are
-// replaced, and the frame that sees the save land (it flushes the stored settings).
+// as the game runs it (files in a data folder of its own, stored settings saved too).
+// A save costs the game's thread the bytes only (the records' and the stored settings'
+// text); the store's writer thread puts them on disk, the settings last. Reported apart:
+// the call on the game's thread, the time until the files are replaced, and the frame
+// that sees the save land (it no longer writes the stored settings itself).
+//
+// Figures (RelWithDebInfo, taskset -c 3, so the writer's thread shares the game's core;
+// medians of 3 repetitions on the shared build machine; arg 0 = /var/tmp on ext4, 1 =
+// /dev/shm):
+//                                        before (settings saved     after (settings
+//                                        in the reporting frame)    by the writer)
+//   frame reporting the save, disk           770-840 us                 60-68 us
+//   frame reporting the save, memory         244-249 us                 67-74 us
+//   full save until on disk, disk              1.02 ms                   0.96 ms
+// What is left of the reporting frame is the frame itself, the trace lines, the hooks and
+// OnGameDataSaved. The hand-over (BM_FullSaveEncrypted, 45-150 us either way) swings
+// with the writer's thread taking the core; the settings' text adds a few microseconds.
 #include "core/Main.h"
 #include "core/cSaveDataComponent_Achievements.h"
 #include "core/cSaveDataComponent_Player.h"
@@ -19,13 +32,16 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
 struct SaveObject {
   std::unique_ptr<engine::Engine> engine;
   cSaveDataManager* manager = nullptr;
+  std::filesystem::path dir;
 
   explicit SaveObject(bool inMemory) {
     // /tmp is a RAM disk on many machines; /var/tmp is on the real disk.
@@ -33,7 +49,8 @@ struct SaveObject {
     const bool varTmp = std::filesystem::is_directory("/var/tmp");
     const auto base = shm ? std::filesystem::path("/dev/shm")
                           : varTmp ? std::filesystem::path("/var/tmp") : std::filesystem::temp_directory_path();
-    const auto dir = base / "bench_save_records";
+    // A folder of this process's own: another run of the benchmark may be under way.
+    dir = base / ("bench_save_records." + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     engine::Application::SetPersistentDataPath(dir.string());
@@ -66,6 +83,11 @@ struct SaveObject {
     p.SetPlayerName("Benchmarker");
     Main::SaveDataStats()->SetNumberOfCompletedRuns(480);
   }
+  ~SaveObject() {
+    engine.reset();  // the store's end writes what is still handed over
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
 };
 
 double Seconds(std::chrono::steady_clock::time_point since) {
@@ -88,8 +110,8 @@ void BM_FullSaveEncrypted(benchmark::State& state) {
 }
 BENCHMARK(BM_FullSaveEncrypted)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
-// Until the files are replaced on disk: the save, the writer's three record files, and
-// the report on the game's thread, which flushes the stored settings.
+// Until the files are replaced on disk: the save, the writer's three record files and
+// the stored settings, and the report on the game's thread.
 void BM_FullSaveUntilOnDisk(benchmark::State& state) {
   SaveObject save(state.range(0) == 1);
   for (auto _ : state) {
@@ -99,15 +121,15 @@ void BM_FullSaveUntilOnDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_FullSaveUntilOnDisk)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The frame after the writer has finished: it reports the save and flushes the stored
-// settings (the one file still written on the game's thread). "missed" counts frames
-// that came before the writer was done (then nothing was reported in them).
+// The frame after the writer has finished: it reports the save (trace, hooks, counter,
+// event) and writes nothing. "missed" counts frames that came before the writer was
+// done (then nothing was reported in them).
 void BM_FrameReportingALandedSave(benchmark::State& state) {
   SaveObject save(state.range(0) == 1);
   int missed = 0;
   for (auto _ : state) {
     save.manager->SaveGame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const int before = save.manager->GetSaveDataVersion();
     const auto start = std::chrono::steady_clock::now();
     save.engine->Frame(1.0f / 60.0f);
@@ -119,7 +141,7 @@ void BM_FrameReportingALandedSave(benchmark::State& state) {
   }
   state.counters["missed"] = missed;
 }
-BENCHMARK(BM_FrameReportingALandedSave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_FrameReportingALandedSave)->Arg(0)->Arg(1)->Iterations(150)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 void BM_FullLoadEncrypted(benchmark::State& state) {
   SaveObject save(state.range(0) == 1);
