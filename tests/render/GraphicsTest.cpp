@@ -131,7 +131,7 @@ TEST_F(HeadlessRenderTest, ShaderValuesComeFromBlockThenMaterialThenGlobal) {
   material->SetColor(Color::black());  // no lit colour: only the glow shows
   material->SetColor("_SurgeMode_Colour", Color(0.0f, 1.0f, 0.0f, 1.0f));
   MeshRenderer* renderer = MakeShape(PrimitiveType::Cube, {0, 0, 0}, material, 4);
-  auto centre = [&] {
+  auto centre = [&, camera = camera, target = target] {
     camera->Render();
     return At(target->ReadPixels(), 16, 8, 8);
   };
