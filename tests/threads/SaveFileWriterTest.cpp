@@ -66,6 +66,38 @@ cSaveFileWriter::sBatch Batch(std::vector<cSaveFileWriter::sFile> files, int ful
   return batch;
 }
 
+// The save store as the game has it: the manager and the three records, keyed
+// "P", "S" and "A", woken and through their first frame.
+struct SaveScene {
+  SaveScene() {
+    {
+      engine::Engine::BuildScope scope;
+      auto* object = engine::GameObject::Create("SaveData");
+      manager = object->AddComponent<cSaveDataManager>();
+      player = object->AddComponent<cSaveDataComponent_Player>();
+      stats = object->AddComponent<cSaveDataComponent_Stats>();
+      achievements = object->AddComponent<Zelmont::SaveData::cSaveDataComponent_Achievements>();
+      player->m_SaveKey = "P";
+      stats->m_SaveKey = "S";
+      achievements->m_SaveKey = "A";
+    }
+    engine.Frame(1.0f / 60.0f);
+  }
+  engine::Engine engine;
+  cSaveDataManager* manager = nullptr;
+  cSaveDataComponent_Player* player = nullptr;
+  cSaveDataComponent_Stats* stats = nullptr;
+  Zelmont::SaveData::cSaveDataComponent_Achievements* achievements = nullptr;
+};
+
+// The files the trace says were written, in order.
+std::vector<std::string> WrittenFiles(const std::vector<nlohmann::json>& trace) {
+  std::vector<std::string> written;
+  for (const auto& line : trace)
+    if (line.value("kind", "") == "file_written") written.push_back(line.value("path", ""));
+  return written;
+}
+
 TEST(SaveFileWriter, AFileBeingWrittenIsWrittenOnceMoreWithOnlyTheNewestBytes) {
   const fs::path dir = TestTempDir();
   const fs::path x = dir / "x.zmg", y = dir / "y.zmg";
@@ -158,23 +190,9 @@ TEST(SaveFileWriter, TheStoreSavingEveryFrameLeavesTheNewestRecordsOnDiskAtPause
   engine::PlayerPrefs::Reload();
   engine::Log::SetEchoToStderr(false);
   {
-    engine::Engine engine;
-    cSaveDataManager* manager = nullptr;
-    cSaveDataComponent_Player* player = nullptr;
-    cSaveDataComponent_Stats* stats = nullptr;
-    {
-      engine::Engine::BuildScope scope;
-      auto* object = engine::GameObject::Create("SaveData");
-      manager = object->AddComponent<cSaveDataManager>();
-      player = object->AddComponent<cSaveDataComponent_Player>();
-      stats = object->AddComponent<cSaveDataComponent_Stats>();
-      auto* achievements = object->AddComponent<Zelmont::SaveData::cSaveDataComponent_Achievements>();
-      player->m_SaveKey = "P";
-      stats->m_SaveKey = "S";
-      achievements->m_SaveKey = "A";
-      player->m_UseEncryption = stats->m_UseEncryption = achievements->m_UseEncryption = true;
-    }
-    engine.Frame(1.0f / 60.0f);
+    SaveScene save;
+    auto& [engine, manager, player, stats, achievements] = save;
+    player->m_UseEncryption = stats->m_UseEncryption = achievements->m_UseEncryption = true;
     constexpr int kFrames = 120;
     for (int i = 1; i <= kFrames; ++i) {
       player->GetSaveData().SetSurgePoints(i);
@@ -206,17 +224,8 @@ TEST(SaveFileWriter, SettingsSavedWhileAFullSaveIsOnItsWayKeepTheChangeAndGetThe
   std::vector<nlohmann::json> trace;
   engine::Trace::CaptureTo(&trace);
   {
-    engine::Engine engine;
-    cSaveDataManager* manager = nullptr;
-    {
-      engine::Engine::BuildScope scope;
-      auto* object = engine::GameObject::Create("SaveData");
-      manager = object->AddComponent<cSaveDataManager>();
-      object->AddComponent<cSaveDataComponent_Player>()->m_SaveKey = "P";
-      object->AddComponent<cSaveDataComponent_Stats>()->m_SaveKey = "S";
-      object->AddComponent<Zelmont::SaveData::cSaveDataComponent_Achievements>()->m_SaveKey = "A";
-    }
-    engine.Frame(1.0f / 60.0f);
+    SaveScene save;
+    cSaveDataManager* manager = save.manager;
     // The first record's temporary file is a pipe: the writer cannot open it, and so
     // gets no further, until this test opens the reading end.
     const std::string pipe = (dir / "zmsvg01_P.zmg.tmp").string();
@@ -238,10 +247,7 @@ TEST(SaveFileWriter, SettingsSavedWhileAFullSaveIsOnItsWayKeepTheChangeAndGetThe
     const auto onDisk = nlohmann::json::parse(text);
     EXPECT_EQ(onDisk["int"]["late"], 7);
     EXPECT_EQ(onDisk["int"]["savedata_ver"], 1);
-    std::vector<std::string> written;
-    for (const auto& line : trace)
-      if (line.value("kind", "") == "file_written") written.push_back(line.value("path", ""));
-    EXPECT_EQ(written, (std::vector<std::string>{"prefs.json", "zmsvg01_P.zmg", "zmsvg01_S.zmg", "zmsvg01_A.zmg",
+    EXPECT_EQ(WrittenFiles(trace), (std::vector<std::string>{"prefs.json", "zmsvg01_P.zmg", "zmsvg01_S.zmg", "zmsvg01_A.zmg",
                                                  "prefs.json"}));
   }
   engine::Trace::CaptureTo(nullptr);
@@ -260,19 +266,9 @@ TEST(SaveFileWriter, AFailedFullSaveLeavesTheCounterOnDiskAtTheSavesThatLanded) 
   // The failed write is one into a pipe whose reader has gone.
   const auto previousHandler = std::signal(SIGPIPE, SIG_IGN);
   {
-    engine::Engine engine;
-    cSaveDataManager* manager = nullptr;
-    cSaveDataComponent_Player* player = nullptr;
-    {
-      engine::Engine::BuildScope scope;
-      auto* object = engine::GameObject::Create("SaveData");
-      manager = object->AddComponent<cSaveDataManager>();
-      player = object->AddComponent<cSaveDataComponent_Player>();
-      player->m_SaveKey = "P";
-      object->AddComponent<cSaveDataComponent_Stats>()->m_SaveKey = "S";
-      object->AddComponent<Zelmont::SaveData::cSaveDataComponent_Achievements>()->m_SaveKey = "A";
-    }
-    engine.Frame(1.0f / 60.0f);
+    SaveScene save;
+    cSaveDataManager* manager = save.manager;
+    cSaveDataComponent_Player* player = save.player;
     // More than a pipe holds, so the writer is still writing when the reader leaves.
     player->GetSaveData().m_bUnlockedTeams.assign(size_t{1} << 21, true);
     const std::string pipe = (dir / "zmsvg01_P.zmg.tmp").string();
@@ -289,10 +285,7 @@ TEST(SaveFileWriter, AFailedFullSaveLeavesTheCounterOnDiskAtTheSavesThatLanded) 
     const auto text = ReadFile(dir / engine::PlayerPrefs::kFileName);
     EXPECT_EQ(std::string(text.begin(), text.end()), engine::PlayerPrefs::Serialize());
     EXPECT_EQ(nlohmann::json::parse(text)["int"]["savedata_ver"], 1);
-    std::vector<std::string> written;
-    for (const auto& line : trace)
-      if (line.value("kind", "") == "file_written") written.push_back(line.value("path", ""));
-    EXPECT_EQ(written, (std::vector<std::string>{"zmsvg01_P.zmg", "zmsvg01_S.zmg", "zmsvg01_A.zmg", "prefs.json",
+    EXPECT_EQ(WrittenFiles(trace), (std::vector<std::string>{"zmsvg01_P.zmg", "zmsvg01_S.zmg", "zmsvg01_A.zmg", "prefs.json",
                                                  "prefs.json"}));
   }
   std::signal(SIGPIPE, previousHandler);
