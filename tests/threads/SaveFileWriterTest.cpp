@@ -247,8 +247,8 @@ TEST(SaveFileWriter, SettingsSavedWhileAFullSaveIsOnItsWayKeepTheChangeAndGetThe
     const auto onDisk = nlohmann::json::parse(text);
     EXPECT_EQ(onDisk["int"]["late"], 7);
     EXPECT_EQ(onDisk["int"]["savedata_ver"], 1);
-    EXPECT_EQ(WrittenFiles(trace), (std::vector<std::string>{"prefs.json", "zmsvg01_P.zmg", "zmsvg01_S.zmg", "zmsvg01_A.zmg",
-                                                 "prefs.json"}));
+    EXPECT_EQ(WrittenFiles(trace), (std::vector<std::string>{"prefs.json", "zmsvg01_P.zmg", "zmsvg01_S.zmg",
+                                                             "zmsvg01_A.zmg", "prefs.json"}));
   }
   engine::Trace::CaptureTo(nullptr);
   engine::Log::SetEchoToStderr(true);
@@ -285,8 +285,8 @@ TEST(SaveFileWriter, AFailedFullSaveLeavesTheCounterOnDiskAtTheSavesThatLanded) 
     const auto text = ReadFile(dir / engine::PlayerPrefs::kFileName);
     EXPECT_EQ(std::string(text.begin(), text.end()), engine::PlayerPrefs::Serialize());
     EXPECT_EQ(nlohmann::json::parse(text)["int"]["savedata_ver"], 1);
-    EXPECT_EQ(WrittenFiles(trace), (std::vector<std::string>{"zmsvg01_P.zmg", "zmsvg01_S.zmg", "zmsvg01_A.zmg", "prefs.json",
-                                                 "prefs.json"}));
+    EXPECT_EQ(WrittenFiles(trace), (std::vector<std::string>{"zmsvg01_P.zmg", "zmsvg01_S.zmg", "zmsvg01_A.zmg",
+                                                             "prefs.json", "prefs.json"}));
   }
   std::signal(SIGPIPE, previousHandler);
   engine::Trace::CaptureTo(nullptr);
