@@ -66,6 +66,23 @@ cSaveFileWriter::sBatch Batch(std::vector<cSaveFileWriter::sFile> files, int ful
   return batch;
 }
 
+// A fresh data folder for the store with its stored settings, the store's log kept
+// off the console and the trace captured, for as long as the test needs them.
+struct StoreFolder {
+  StoreFolder() : dir(TestTempDir()) {
+    engine::Application::SetPersistentDataPath(dir.string());
+    engine::PlayerPrefs::Reload();
+    engine::Log::SetEchoToStderr(false);
+    engine::Trace::CaptureTo(&trace);
+  }
+  ~StoreFolder() {
+    engine::Trace::CaptureTo(nullptr);
+    engine::Log::SetEchoToStderr(true);
+  }
+  fs::path dir;
+  std::vector<nlohmann::json> trace;
+};
+
 // The save store as the game has it: the manager and the three records, keyed
 // "P", "S" and "A", woken and through their first frame.
 struct SaveScene {
@@ -186,9 +203,7 @@ TEST(SaveFileWriter, ManyHandOversLandNewestLastWhileAReaderWatchesAndNoneIsLost
 // The save store on the game's thread: saving every frame while the writer writes, then
 // the app is paused, which must leave the newest records on disk.
 TEST(SaveFileWriter, TheStoreSavingEveryFrameLeavesTheNewestRecordsOnDiskAtPause) {
-  engine::Application::SetPersistentDataPath(TestTempDir());
-  engine::PlayerPrefs::Reload();
-  engine::Log::SetEchoToStderr(false);
+  StoreFolder folder;
   {
     SaveScene save;
     auto& [engine, manager, player, stats, achievements] = save;
@@ -210,19 +225,15 @@ TEST(SaveFileWriter, TheStoreSavingEveryFrameLeavesTheNewestRecordsOnDiskAtPause
               cSaveDataComponent::cSaveData::Serialize(stats->GetSaveData()));
     EXPECT_EQ(manager->GetSaveDataVersion(), kFrames + 1);
   }
-  engine::Log::SetEchoToStderr(true);
 }
 
 // The settings saved on the game's thread while the writer is still on the full save's
 // records: the save's older settings text must not replace the newer file, and the
 // counter the save raises still reaches the disk, through the writer.
 TEST(SaveFileWriter, SettingsSavedWhileAFullSaveIsOnItsWayKeepTheChangeAndGetTheRaisedCounter) {
-  const fs::path dir = TestTempDir();
-  engine::Application::SetPersistentDataPath(dir.string());
-  engine::PlayerPrefs::Reload();
-  engine::Log::SetEchoToStderr(false);
-  std::vector<nlohmann::json> trace;
-  engine::Trace::CaptureTo(&trace);
+  StoreFolder folder;
+  const fs::path& dir = folder.dir;
+  const std::vector<nlohmann::json>& trace = folder.trace;
   {
     SaveScene save;
     cSaveDataManager* manager = save.manager;
@@ -250,19 +261,14 @@ TEST(SaveFileWriter, SettingsSavedWhileAFullSaveIsOnItsWayKeepTheChangeAndGetThe
     EXPECT_EQ(WrittenFiles(trace), (std::vector<std::string>{"prefs.json", "zmsvg01_P.zmg", "zmsvg01_S.zmg",
                                                              "zmsvg01_A.zmg", "prefs.json"}));
   }
-  engine::Trace::CaptureTo(nullptr);
-  engine::Log::SetEchoToStderr(true);
 }
 
 // A full save that fails while a later one is already on its way: the later one's
 // settings counted the failed save, and the counter on disk is put right after it.
 TEST(SaveFileWriter, AFailedFullSaveLeavesTheCounterOnDiskAtTheSavesThatLanded) {
-  const fs::path dir = TestTempDir();
-  engine::Application::SetPersistentDataPath(dir.string());
-  engine::PlayerPrefs::Reload();
-  engine::Log::SetEchoToStderr(false);
-  std::vector<nlohmann::json> trace;
-  engine::Trace::CaptureTo(&trace);
+  StoreFolder folder;
+  const fs::path& dir = folder.dir;
+  const std::vector<nlohmann::json>& trace = folder.trace;
   // The failed write is one into a pipe whose reader has gone.
   const auto previousHandler = std::signal(SIGPIPE, SIG_IGN);
   {
@@ -289,8 +295,6 @@ TEST(SaveFileWriter, AFailedFullSaveLeavesTheCounterOnDiskAtTheSavesThatLanded) 
                                                              "prefs.json", "prefs.json"}));
   }
   std::signal(SIGPIPE, previousHandler);
-  engine::Trace::CaptureTo(nullptr);
-  engine::Log::SetEchoToStderr(true);
 }
 
 }  // namespace
