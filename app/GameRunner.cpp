@@ -3,7 +3,7 @@
 #include "app/GameScenes.h"
 #include "app/InputScriptPlayer.h"
 #include "core/Main.h"
-#include "core/ZelApp.h"
+#include "core/app/ZelApp.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"

@@ -1,13 +1,13 @@
 #include "app/InputScript.h"
 
 #include "core/Main.h"
-#include "core/cDeepLinkManager.h"
+#include "core/app/cDeepLinkManager.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "platform/device/AlertDialog.h"
 #include "platform/device/VeltoPlayer.h"
-#include "run/cLevelManager.h"
+#include "run/level/cLevelManager.h"
 #include "ui/cButton.h"
 #include "ui/cUIManager.h"
 

@@ -8,10 +8,10 @@
 #include "engine/GameObject.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "run/cLevelListTRVK.h"
-#include "run/cLevelManager.h"
-#include "run/cLevelTemplates.h"
-#include "run/cStadium.h"
+#include "run/level/cLevelListTRVK.h"
+#include "run/level/cLevelManager.h"
+#include "run/level/cLevelTemplates.h"
+#include "run/field/cStadium.h"
 
 #include <benchmark/benchmark.h>
 

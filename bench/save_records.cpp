@@ -17,10 +17,10 @@
 // OnGameDataSaved. The hand-over (BM_FullSaveEncrypted, 45-150 us either way) swings
 // with the writer's thread taking the core; the settings' text adds a few microseconds.
 #include "core/Main.h"
-#include "core/cSaveDataComponent_Achievements.h"
-#include "core/cSaveDataComponent_Player.h"
-#include "core/cSaveDataComponent_Stats.h"
-#include "core/cSaveDataManager.h"
+#include "core/save/cSaveDataComponent_Achievements.h"
+#include "core/save/cSaveDataComponent_Player.h"
+#include "core/save/cSaveDataComponent_Stats.h"
+#include "core/save/cSaveDataManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

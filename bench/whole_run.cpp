@@ -18,7 +18,7 @@
 #include "core/cGameManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "run/cGameModeManager.h"
+#include "run/flow/cGameModeManager.h"
 
 #include <benchmark/benchmark.h>
 

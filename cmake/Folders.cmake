@@ -1,11 +1,33 @@
-# Each folder of sources builds one static library from every .cpp it holds, so
-# adding a class is adding its .h/.cpp pair. Subfolders that carry their own
-# CMakeLists.txt are modules with their own library and dependencies.
+# Each folder of sources builds one static library from every .cpp it and its
+# subfolders hold, so adding a class is adding its .h/.cpp pair wherever it belongs.
+# Subfolders that carry their own CMakeLists.txt are modules with their own library
+# and dependencies, and are left to it.
+
+# folder_sources(<out-var> <dir>): every .cpp below dir, less those of module subfolders.
+function(folder_sources out_var dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  file(GLOB_RECURSE module_lists "${dir}/*/CMakeLists.txt")
+  set(kept)
+  foreach(source ${sources})
+    set(in_module FALSE)
+    foreach(list ${module_lists})
+      get_filename_component(module_dir "${list}" DIRECTORY)
+      string(FIND "${source}" "${module_dir}/" at)
+      if(at EQUAL 0)
+        set(in_module TRUE)
+      endif()
+    endforeach()
+    if(NOT in_module)
+      list(APPEND kept "${source}")
+    endif()
+  endforeach()
+  set(${out_var} ${kept} PARENT_SCOPE)
+endfunction()
 
 # game_folder_library(<target> <dir> [DEPS ...])
 function(game_folder_library target dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  folder_sources(sources "${dir}")
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")

@@ -6,7 +6,7 @@
 #include "engine/AsyncOperation.h"
 #include "engine/Component.h"
 #include "progression/ITweakable.h"
-#include "run/cRunData.h"
+#include "run/flow/cRunData.h"
 #include "ui/cPage.h"
 
 #include <chrono>

@@ -1,8 +1,8 @@
 // Save-file bytes straight into the MS-NRBF reader and the record binding. Any input must
 // end in a record or a format error: never a crash, a leak, another exception or an
 // allocation beyond the reader's bounds.
-#include "core/NrbfReader.h"
-#include "core/cSaveDataComponent.h"
+#include "core/save/NrbfReader.h"
+#include "core/save/cSaveDataComponent.h"
 
 #include <cstddef>
 #include <cstdint>

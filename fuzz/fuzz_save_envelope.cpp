@@ -1,9 +1,9 @@
 // Bytes as an encrypted save file: the envelope (IV, AES-256-CBC, padding) and then the
 // record reader behind it. Seeds are envelopes under the key below, so the fuzzer gets
 // past the padding into the stream.
-#include "core/NrbfReader.h"
-#include "core/StreamEncryption.h"
-#include "core/cSaveDataComponent.h"
+#include "core/save/NrbfReader.h"
+#include "core/save/StreamEncryption.h"
+#include "core/save/cSaveDataComponent.h"
 
 #include <cstddef>
 #include <cstdint>

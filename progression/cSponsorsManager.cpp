@@ -2,11 +2,11 @@
 
 #include "core/Main.h"
 #include "core/cGameManager.h"
-#include "core/cSaveDataComponent_Player.h"
+#include "core/save/cSaveDataComponent_Player.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "progression/cSponsorProgressScreen.h"
-#include "run/cGameModeManager.h"
+#include "run/flow/cGameModeManager.h"
 #include "ui/cUIManager.h"
 
 #include <algorithm>

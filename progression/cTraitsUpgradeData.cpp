@@ -1,11 +1,11 @@
 #include "progression/cTraitsUpgradeData.h"
 
 #include "core/Main.h"
-#include "core/cSaveDataComponent_Player.h"
-#include "core/cSaveDataManager.h"
+#include "core/save/cSaveDataComponent_Player.h"
+#include "core/save/cSaveDataManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "run/cGameModeManager.h"
+#include "run/flow/cGameModeManager.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "ui/cGameplayControlButtonsListener.h"
 
 #include "core/Main.h"
-#include "run/cPawn.h"
-#include "run/cPlayerController.h"
-#include "run/cPlayerManager.h"
+#include "run/runner/cPawn.h"
+#include "run/runner/cPlayerController.h"
+#include "run/runner/cPlayerManager.h"
 
 namespace {
 cPawn* RunnerOf(const cPlayerController* controller) {

@@ -10,7 +10,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
-#include "run/cInputManager.h"
+#include "run/input/cInputManager.h"
 #include "ui/IAwake.h"
 #include "ui/cButton.h"
 #include "ui/cPageStaticOff.h"

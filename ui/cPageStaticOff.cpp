@@ -3,7 +3,7 @@
 #include "core/Main.h"
 #include "core/cGameManager.h"
 #include "engine/animation/Animator.h"
-#include "run/cGameModeManager.h"
+#include "run/flow/cGameModeManager.h"
 #include "ui/cPage.h"
 
 cPage* cPageStaticOff::Page(engine::Animator& animator) {

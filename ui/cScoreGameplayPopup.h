@@ -3,7 +3,7 @@
 // shows the last score ("+N"), or the red popup's text while the red popup is on.
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "run/cGameModeManager.h"
+#include "run/flow/cGameModeManager.h"
 #include "ui/IAwake.h"
 
 #include <string>

@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasScaler.h"
-#include "presentation/cAudioManager.h"
+#include "presentation/audio/cAudioManager.h"
 
 std::vector<cUIManager::sPageResource> cUIManager::ReadPageDrawOrder(
     const nlohmann::json& list, const std::function<PageTemplate(const std::string&)>& findTemplate) {

@@ -6,10 +6,10 @@
 #include "engine/Mathf.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
-#include "presentation/cCameraData.h"
-#include "presentation/cCameraManager.h"
-#include "presentation/cCameraRig.h"
-#include "presentation/cQualityManager.h"
+#include "presentation/camera/cCameraData.h"
+#include "presentation/camera/cCameraManager.h"
+#include "presentation/camera/cCameraRig.h"
+#include "presentation/quality/cQualityManager.h"
 
 namespace camera_test {
 

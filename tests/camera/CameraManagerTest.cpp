@@ -1,7 +1,7 @@
 #include "CameraFixture.h"
 
 #include "engine/GameObject.h"
-#include "presentation/cPostProcessingStack.h"
+#include "presentation/camera/cPostProcessingStack.h"
 
 #include <cmath>
 

@@ -6,9 +6,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "presentation/TimelineManager.h"
-#include "run/cPawn.h"
-#include "run/cPlayerManager.h"
+#include "presentation/camera/TimelineManager.h"
+#include "run/runner/cPawn.h"
+#include "run/runner/cPlayerManager.h"
 #include "ui/cUIManager.h"
 
 #include <fstream>

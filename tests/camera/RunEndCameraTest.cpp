@@ -1,7 +1,7 @@
 // The end of a run through the camera's shots: none of them keeps the run waiting.
 #include "CameraFixture.h"
 
-#include "presentation/cReplayManager.h"
+#include "presentation/replay/cReplayManager.h"
 
 namespace camera_test {
 namespace {

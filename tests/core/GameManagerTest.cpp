@@ -1,8 +1,8 @@
 #include "support/GameHarness.h"
 
-#include "core/DateTimeTicks.h"
-#include "core/cDeepLinkManager.h"
-#include "core/cSaveDataComponent_Player.h"
+#include "core/save/DateTimeTicks.h"
+#include "core/app/cDeepLinkManager.h"
+#include "core/save/cSaveDataComponent_Player.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"

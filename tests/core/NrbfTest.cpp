@@ -1,5 +1,5 @@
-#include "core/NrbfReader.h"
-#include "core/NrbfWriter.h"
+#include "core/save/NrbfReader.h"
+#include "core/save/NrbfWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "core/Base64.h"
 #include "core/Crc32.h"
-#include "core/SimplerAES.h"
-#include "core/StreamEncryption.h"
-#include "core/ZelApp.h"
+#include "core/save/SimplerAES.h"
+#include "core/save/StreamEncryption.h"
+#include "core/app/ZelApp.h"
 #include "core/cRandomNumberGenerator.h"
 #include "engine/Application.h"
 

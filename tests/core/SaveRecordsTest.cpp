@@ -1,6 +1,6 @@
 #include "SaveTestFixture.h"
 
-#include "core/Utf16Text.h"
+#include "core/save/Utf16Text.h"
 
 #include <cmath>
 #include <limits>

@@ -2,10 +2,10 @@
 
 #include "app/GameScenes.h"
 #include "engine/Scene.h"
-#include "core/NrbfWriter.h"
-#include "core/StreamEncryption.h"
+#include "core/save/NrbfWriter.h"
+#include "core/save/StreamEncryption.h"
 #include "core/Base64.h"
-#include "core/ZelApp.h"
+#include "core/app/ZelApp.h"
 
 using namespace savetest;
 using engine::LogLevel;

@@ -1,6 +1,6 @@
 #include "render/RenderTestSupport.h"
 
-#include "core/ZelApp.h"
+#include "core/app/ZelApp.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Texture2D.h"

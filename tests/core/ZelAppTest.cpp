@@ -1,6 +1,6 @@
 #include "core/Main.h"
-#include "core/ZelApp.h"
-#include "core/ZelAppTrunkInterface.h"
+#include "core/app/ZelApp.h"
+#include "core/app/ZelAppTrunkInterface.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

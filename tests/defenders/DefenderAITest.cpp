@@ -1,6 +1,6 @@
 #include "DefenderFixture.h"
 
-#include "run/cAIJumpingData.h"
+#include "run/defenders/cAIJumpingData.h"
 
 #include <cmath>
 

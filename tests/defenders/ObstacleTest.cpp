@@ -1,14 +1,14 @@
 #include "DefenderFixture.h"
 
-#include "core/cSaveDataComponent_Player.h"
+#include "core/save/cSaveDataComponent_Player.h"
 #include "engine/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "run/cBreakableWall.h"
-#include "run/cLevelTemplates.h"
-#include "run/cMovingDummy.h"
-#include "run/cTackleDummies.h"
+#include "run/field/cBreakableWall.h"
+#include "run/level/cLevelTemplates.h"
+#include "run/field/cMovingDummy.h"
+#include "run/field/cTackleDummies.h"
 
 #include <set>
 

@@ -3,7 +3,7 @@
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "run/cInputManager.h"
+#include "run/input/cInputManager.h"
 #include "ui/cButton.h"
 #include "ui/cUIManager.h"
 

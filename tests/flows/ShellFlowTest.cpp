@@ -1,7 +1,7 @@
 #include "support/GameHarness.h"
 
 #include "app/InputScript.h"
-#include "core/ZelApp.h"
+#include "core/app/ZelApp.h"
 #include "platform/device/Activity.h"
 #include "platform/device/AlertDialog.h"
 

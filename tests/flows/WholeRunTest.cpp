@@ -4,7 +4,7 @@
 #include "support/GameHarness.h"
 
 #include "engine/input/Input.h"
-#include "run/cGameModeManager.h"
+#include "run/flow/cGameModeManager.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 #include "engine/ui/StandaloneInputModule.h"
 #include "platform/device/Activity.h"
 #include "platform/device/DeviceWindow.h"
-#include "run/IReceiveInput.h"
-#include "run/SubFrameInput.h"
-#include "run/cInputManager.h"
+#include "run/input/IReceiveInput.h"
+#include "run/input/SubFrameInput.h"
+#include "run/input/cInputManager.h"
 #include "services/AdFrameworkInterface.h"
 
 #include <gtest/gtest.h>

@@ -5,13 +5,13 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "run/cEditableObstacle.h"
-#include "run/cLevelListTRVK.h"
-#include "run/cLevelManager.h"
-#include "run/cLevelTemplates.h"
-#include "run/cObstacleHolder.h"
-#include "run/cTeamData.h"
-#include "run/cTriangluator.h"
+#include "run/field/cEditableObstacle.h"
+#include "run/level/cLevelListTRVK.h"
+#include "run/level/cLevelManager.h"
+#include "run/level/cLevelTemplates.h"
+#include "run/field/cObstacleHolder.h"
+#include "run/level/cTeamData.h"
+#include "run/field/cTriangluator.h"
 
 #include <gtest/gtest.h>
 

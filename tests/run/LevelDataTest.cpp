@@ -1,8 +1,8 @@
 #include "core/Main.h"
-#include "run/cGameModeManager.h"
-#include "run/cLevelListTRVK.h"
-#include "run/cLevelTRVK.h"
-#include "run/cTeamData.h"
+#include "run/flow/cGameModeManager.h"
+#include "run/level/cLevelListTRVK.h"
+#include "run/level/cLevelTRVK.h"
+#include "run/level/cTeamData.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "presentation/cQualityManager.h"
-#include "run/cEditableObstacle.h"
-#include "run/cLevelListTRVK.h"
-#include "run/cLevelManager.h"
-#include "run/cLevelTemplates.h"
+#include "presentation/quality/cQualityManager.h"
+#include "run/field/cEditableObstacle.h"
+#include "run/level/cLevelListTRVK.h"
+#include "run/level/cLevelManager.h"
+#include "run/level/cLevelTemplates.h"
 
 #include <gtest/gtest.h>
 

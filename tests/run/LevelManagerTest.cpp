@@ -2,8 +2,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "run/cLevelListTRVK.h"
-#include "run/cLevelManager.h"
+#include "run/level/cLevelListTRVK.h"
+#include "run/level/cLevelManager.h"
 
 #include <gtest/gtest.h>
 

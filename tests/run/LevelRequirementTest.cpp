@@ -1,8 +1,8 @@
 #include "core/Main.h"
-#include "core/cSaveDataComponent_Player.h"
+#include "core/save/cSaveDataComponent_Player.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "run/cLevelTRVK.h"
+#include "run/level/cLevelTRVK.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "TestTempDir.h"
-#include "run/cLevelValidator.h"
+#include "run/level/cLevelValidator.h"
 
 #include <gtest/gtest.h>
 

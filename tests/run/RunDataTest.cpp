@@ -1,6 +1,6 @@
 #include "RunTestFixture.h"
 #include "engine/physics/BoxCollider.h"
-#include "run/cTimeFlag.h"
+#include "run/field/cTimeFlag.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // A run without a stadium: the game flow, the in-run manager, the sponsor tracker, the
 // audio object and the player service in one scene, a runner that does nothing but
 // hold its state, and the trace and log kept in memory.
-#include "core/cSaveDataComponent_Player.h"
-#include "core/cSaveDataComponent_Stats.h"
+#include "core/save/cSaveDataComponent_Player.h"
+#include "core/save/cSaveDataComponent_Stats.h"
 #include "progression/cSponsorsManager.h"
-#include "run/cCountDown.h"
+#include "run/flow/cCountDown.h"
 #include "support/InRunHarness.h"
 #include "ui/cScoreGameplayPopup.h"
 

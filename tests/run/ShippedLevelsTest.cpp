@@ -1,8 +1,8 @@
 #include "engine/Application.h"
 #include "engine/Resources.h"
-#include "run/cLevelListTRVK.h"
-#include "run/cLevelValidator.h"
-#include "run/cTeamData.h"
+#include "run/level/cLevelListTRVK.h"
+#include "run/level/cLevelValidator.h"
+#include "run/level/cTeamData.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "run/cStadium.h"
+#include "run/field/cStadium.h"
 
 #include <gtest/gtest.h>
 

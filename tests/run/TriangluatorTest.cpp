@@ -4,7 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/physics/MeshCollider.h"
-#include "run/cTriangluator.h"
+#include "run/field/cTriangluator.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "engine/physics/Collision.h"
 #include "platform/ragdoll/PuppetBehaviour.h"
 #include "platform/ragdoll/Ragdoll.h"
-#include "run/cKelvarSurgeMode.h"
-#include "run/cSurgeModePickup.h"
+#include "run/runner/cKelvarSurgeMode.h"
+#include "run/field/cSurgeModePickup.h"
 #include "engine/render/Shader.h"
 
 namespace runner_test {

@@ -1,8 +1,8 @@
 #include "TouchRunFixture.h"
 
 #include "platform/device/DeviceWindow.h"
-#include "run/SubFrameInput.h"
-#include "run/cInputManager.h"
+#include "run/input/SubFrameInput.h"
+#include "run/input/cInputManager.h"
 #include "ui/cGameplayControlButtonsListener.h"
 
 namespace runner_test {

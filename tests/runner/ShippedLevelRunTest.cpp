@@ -1,9 +1,9 @@
 #include "TouchRunFixture.h"
 
 #include "platform/device/DeviceWindow.h"
-#include "run/SubFrameInput.h"
-#include "run/cInputManager.h"
-#include "run/cLevelListTRVK.h"
+#include "run/input/SubFrameInput.h"
+#include "run/input/cInputManager.h"
+#include "run/level/cLevelListTRVK.h"
 #include "ui/cGameplayControlButtonsListener.h"
 
 namespace runner_test {

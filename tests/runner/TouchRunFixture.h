@@ -5,8 +5,8 @@
 
 #include "engine/Time.h"
 #include "platform/device/DeviceWindow.h"
-#include "run/SubFrameInput.h"
-#include "run/cInputManager.h"
+#include "run/input/SubFrameInput.h"
+#include "run/input/cInputManager.h"
 #include "ui/cGameplayControlButtonsListener.h"
 
 namespace runner_test {

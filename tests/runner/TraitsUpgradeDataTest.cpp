@@ -1,10 +1,10 @@
 #include "core/Main.h"
-#include "core/cSaveDataComponent_Player.h"
+#include "core/save/cSaveDataComponent_Player.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "progression/cTraitsUpgradeData.h"
-#include "run/cGameModeManager.h"
+#include "run/flow/cGameModeManager.h"
 
 #include <gtest/gtest.h>
 

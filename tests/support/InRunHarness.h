@@ -12,12 +12,12 @@
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/input/Input.h"
-#include "presentation/cAudioManager.h"
-#include "run/cGameModeManager.h"
-#include "run/cLevelManager.h"
-#include "run/cLevelTRVK.h"
-#include "run/cPawn.h"
-#include "run/cPlayerManager.h"
+#include "presentation/audio/cAudioManager.h"
+#include "run/flow/cGameModeManager.h"
+#include "run/level/cLevelManager.h"
+#include "run/level/cLevelTRVK.h"
+#include "run/runner/cPawn.h"
+#include "run/runner/cPlayerManager.h"
 
 #include <gtest/gtest.h>
 

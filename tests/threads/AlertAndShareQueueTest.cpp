@@ -1,6 +1,6 @@
 // Built with ThreadSanitizer in CI: the main thread queues alerts and shares while
 // the device's UI thread takes them out, and alert answers come back by message.
-#include "core/ZelApp_AndroidJava.h"
+#include "core/app/ZelApp_AndroidJava.h"
 #include "engine/Application.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"

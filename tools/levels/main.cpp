@@ -12,12 +12,12 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "run/cEditableObstacle.h"
-#include "run/cLevelListTRVK.h"
-#include "run/cLevelManager.h"
-#include "run/cLevelTemplates.h"
-#include "run/cLevelValidator.h"
-#include "run/cTeamData.h"
+#include "run/field/cEditableObstacle.h"
+#include "run/level/cLevelListTRVK.h"
+#include "run/level/cLevelManager.h"
+#include "run/level/cLevelTemplates.h"
+#include "run/level/cLevelValidator.h"
+#include "run/level/cTeamData.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,0 +1,114 @@
+#include "core/save/cSaveFileWriter.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+#include <utility>
+
+cSaveFileWriter::~cSaveFileWriter() {
+  {
+    std::lock_guard lock(m_Mutex);
+    m_bStop = true;
+  }
+  m_Wake.notify_one();
+  if (m_Thread.joinable()) m_Thread.join();
+}
+
+void cSaveFileWriter::Submit(sBatch batch) {
+  {
+    std::lock_guard lock(m_Mutex);
+    if (!m_Waiting) {
+      m_Waiting = std::move(batch);
+    } else {
+      for (sFile& file : batch.files) {
+        auto same = std::find_if(m_Waiting->files.begin(), m_Waiting->files.end(),
+                                 [&](const sFile& f) { return f.path == file.path; });
+        if (same != m_Waiting->files.end()) *same = std::move(file);
+        else m_Waiting->files.push_back(std::move(file));
+      }
+      m_Waiting->nFullSaves += batch.nFullSaves;
+      std::stable_partition(m_Waiting->files.begin(), m_Waiting->files.end(), [](const sFile& f) { return !f.bLast; });
+    }
+    if (!m_Thread.joinable()) m_Thread = std::thread(&cSaveFileWriter::Run, this);
+  }
+  m_Wake.notify_one();
+}
+
+void cSaveFileWriter::Drain() {
+  std::unique_lock lock(m_Mutex);
+  m_Settled.wait(lock, [this] { return !m_Waiting && !m_bWriting; });
+}
+
+void cSaveFileWriter::WaitFor(const std::filesystem::path& path) {
+  std::unique_lock lock(m_Mutex);
+  m_Settled.wait(lock, [&] { return !IsBusyWith(path); });
+}
+
+bool cSaveFileWriter::IsBusyWith(const std::filesystem::path& path) const {
+  if (m_bWriting && std::find(m_WritingPaths.begin(), m_WritingPaths.end(), path) != m_WritingPaths.end()) return true;
+  return m_Waiting && std::any_of(m_Waiting->files.begin(), m_Waiting->files.end(),
+                                  [&](const sFile& f) { return f.path == path; });
+}
+
+std::vector<cSaveFileWriter::sResult> cSaveFileWriter::TakeResults() {
+  std::lock_guard lock(m_Mutex);
+  return std::exchange(m_Results, {});
+}
+
+void cSaveFileWriter::Run() {
+  std::unique_lock lock(m_Mutex);
+  for (;;) {
+    m_Wake.wait(lock, [this] { return m_bStop || m_Waiting; });
+    // Stopping still writes what was handed over: nothing queued is lost.
+    if (!m_Waiting) return;
+    sBatch batch = std::move(*m_Waiting);
+    m_Waiting.reset();
+    m_WritingPaths.clear();
+    for (const sFile& file : batch.files) m_WritingPaths.push_back(file.path);
+    m_bWriting = true;
+    lock.unlock();
+
+    sResult result;
+    result.nFullSaves = batch.nFullSaves;
+    for (const sFile& file : batch.files) {
+      try {
+        if (file.write) {
+          if (file.write(file.path, file.bytes)) result.written.push_back(file.fileName);
+        } else {
+          WriteReplacing(file.path, file.bytes);
+          result.written.push_back(file.fileName);
+        }
+      } catch (const std::exception& ex) {
+        result.failedFile = file.fileName;
+        result.error = ex.what();
+        break;
+      } catch (...) {
+        result.failedFile = file.fileName;
+        result.error = "unknown error";
+        break;
+      }
+    }
+
+    lock.lock();
+    m_bWriting = false;
+    m_WritingPaths.clear();
+    m_Results.push_back(std::move(result));
+    m_Settled.notify_all();
+  }
+}
+
+void cSaveFileWriter::WriteReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+  const auto temp = std::filesystem::path(path.string() + ".tmp");
+  try {
+    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
+    if (!file) throw std::runtime_error("cannot create " + temp.string());
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) throw std::runtime_error("cannot write " + temp.string());
+    std::filesystem::rename(temp, path);
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    throw;
+  }
+}

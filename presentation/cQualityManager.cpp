@@ -1,5 +1,0 @@
-#include "presentation/cQualityManager.h"
-
-#include "core/Main.h"
-
-void cQualityManager::Awake() { Main::Register(Main::QualityManager, this, "QualityManager"); }

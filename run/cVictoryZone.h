@@ -1,9 +1,0 @@
-#pragma once
-// The touchdown zone: the runner reaching it scores the touchdown.
-#include "run/cZoneTrigger.h"
-
-class cVictoryZone : public cZoneTrigger {
-public:
-  void Start() override;
-  void OnTriggerEnter(engine::Collider& other) override;
-};

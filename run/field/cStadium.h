@@ -1,0 +1,25 @@
+#pragma once
+// A level's stadium as a scene: the placeholder field with its end zones and stands,
+// the ground the characters stand on, the sky and light of the stadium kind, and
+// the navmesh the defenders chase on, built from the walkable ground when the scene
+// wakes. One scene per stadium kind, named after it.
+#include "engine/Component.h"
+#include "engine/navigation/NavMeshBuildSource.h"
+#include "run/level/cLevelManager.h"
+
+#include <string>
+
+class cStadium : public engine::Component {
+public:
+  cLevelManager::LevelSceneEnum m_eScene = cLevelManager::LevelSceneEnum::DefaultStadium_Night;
+  engine::NavMeshBuildSources m_NavSources;  // world space
+
+  // Builds the navmesh when the engine has one.
+  void Awake() override;
+
+  static std::string SceneName(cLevelManager::LevelSceneEnum scene);
+  // The stadium of that kind in the scene being built.
+  static cStadium* Build(cLevelManager::LevelSceneEnum scene);
+  // One scene builder per stadium kind.
+  static void RegisterScenes();
+};

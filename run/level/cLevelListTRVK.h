@@ -1,0 +1,23 @@
+#pragma once
+// The career's levels in play order. A level's index here is its identity
+// everywhere (saved stars, unlocks, the career map); the player sees index + 1.
+// Stored as "levels/LevelList.json", which names each level file in order.
+#include "run/level/cLevelTRVK.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class cLevelListTRVK {
+public:
+  std::string m_sSearchString;  // authoring filter only
+  std::vector<std::shared_ptr<cLevelTRVK>> m_Levels;
+
+  // Writes the list file: the search string and the level names in order.
+  std::string ToText() const;
+  // Level names as the list file gives them; empty when the text is broken.
+  static std::vector<std::string> NamesFromText(const std::string& text, std::string* searchString = nullptr);
+  // The list and every level it names, below the content folder. A level that
+  // fails to load is logged and left out.
+  static std::shared_ptr<cLevelListTRVK> Load(const cLevelTRVK::TeamResolver& teams);
+};

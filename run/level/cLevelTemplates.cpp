@@ -1,0 +1,301 @@
+#include "run/level/cLevelTemplates.h"
+
+#include "core/Main.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ShapeAssembly.h"
+#include "run/defenders/cAIJumping.h"
+#include "run/field/cBreakableWall.h"
+#include "run/field/cCollisionEnterExitCheck.h"
+#include "run/field/cEditableObstacle.h"
+#include "run/field/cEndZone.h"
+#include "run/defenders/cEnemyAI.h"
+#include "run/defenders/cEnemyAttackData.h"
+#include "run/field/cGroupConnector.h"
+#include "run/field/cKnockoutTackleDummy.h"
+#include "run/level/cLevelListTRVK.h"
+#include "run/level/cLevelManager.h"
+#include "run/field/cMovingDummy.h"
+#include "run/field/cObstacleHolder.h"
+#include "run/field/cPlayingFieldBounds.h"
+#include "run/field/cPointsMultiplierZone.h"
+#include "run/field/cPointsZone.h"
+#include "run/field/cVictoryZone.h"
+#include "run/field/cStadium.h"
+#include "run/field/cSurgeModePickup.h"
+#include "run/field/cTackleDummies.h"
+#include "run/level/cTeamData.h"
+#include "run/field/cTimeFlag.h"
+#include "run/field/cTriangluator.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace {
+
+using Type = cEditableObstacle::ObjectType;
+constexpr const char* kArt = "render/placeholders.json";
+
+std::map<std::string, cObjectTemplate, std::less<>>& Registry() {
+  static std::map<std::string, cObjectTemplate, std::less<>> registry;
+  return registry;
+}
+
+void Identity(engine::GameObject& object, const std::string& name, Type type) {
+  auto* identity = object.AddComponent<cEditableObstacle>();
+  identity->m_PrefabName = name;
+  identity->m_eObjectType = type;
+}
+
+void Art(engine::GameObject& object, const char* entry) {
+  engine::ShapeAssembly::BuildFromContent(kArt, entry, &object.transform());
+}
+
+engine::BoxCollider* Box(engine::GameObject& object, const glm::vec3& size, const glm::vec3& center, bool trigger) {
+  auto* box = object.AddComponent<engine::BoxCollider>();
+  box->SetSize(size);
+  box->SetCenter(center);
+  box->SetTrigger(trigger);
+  return box;
+}
+
+// A child trigger that credits an obstacle challenge when the runner comes out of it
+// on his feet.
+engine::BoxCollider* ChallengeArea(engine::GameObject& object, const glm::vec3& size, const glm::vec3& center,
+                                   cSponsorsManager::eChallengeTypes kind) {
+  auto* area = engine::GameObject::Create("ChallengeArea", &object.transform());
+  auto* box = Box(*area, size, center, true);
+  area->AddComponent<cCollisionEnterExitCheck>()->m_ObjectChallengeType = kind;
+  return box;
+}
+
+// The pickup's collection clip (see content/levels/README.md).
+void CollectionClip(engine::GameObject& object) {
+  object.AddComponent<engine::Animation>()->AddClip("Collect", 0.5f);
+}
+
+void Sphere(engine::GameObject& object, float radius, const glm::vec3& center) {
+  auto* sphere = object.AddComponent<engine::SphereCollider>();
+  sphere->SetRadius(radius);
+  sphere->SetCenter(center);
+  sphere->SetTrigger(true);
+}
+
+// A placed object: its layout identity, then what the kind adds.
+void Placed(const std::string& name, Type type, std::function<void(engine::GameObject&)> build,
+            const std::string& tag = "Untagged") {
+  cLevelTemplates::Register({name, tag, [name, type, build = std::move(build)](engine::GameObject& object) {
+                               Identity(object, name, type);
+                               if (build) build(object);
+                             }});
+}
+
+// Sizes are in yards, as the field is; see content/levels/README.md.
+void RegisterGameTemplates() {
+  Placed("ObstacleHolder", Type::Holder, [](engine::GameObject& o) { o.AddComponent<cObstacleHolder>(); });
+  Placed("TouchdownZone", Type::Object, [](engine::GameObject& o) {
+    Box(o, {53.3f, 4.0f, 10.0f}, {0.0f, 2.0f, 0.0f}, true);
+    o.AddComponent<cEndZone>();
+    o.AddComponent<cVictoryZone>();
+  });
+  Placed("PlayingFieldBounds", Type::Object,
+         [](engine::GameObject& o) {
+           Box(o, {53.3f, 10.0f, 120.0f}, {0.0f, 5.0f, 0.0f}, true);
+           o.AddComponent<cPlayingFieldBounds>();
+         });
+  for (const auto& [points, value] : {std::pair{"PointsZone_100", 100}, std::pair{"PointsZone_200", 200},
+                                       std::pair{"PointsZone_500", 500}, std::pair{"PointsZone_1000", 1000}})
+    // A named copy: clang 14 cannot capture a structured binding.
+    Placed(points, Type::Object, [amount = value](engine::GameObject& o) {
+      Sphere(o, 1.0f, {0.0f, 1.0f, 0.0f});
+      Art(o, "pickup");
+      CollectionClip(o);
+      o.AddComponent<cPointsZone>()->m_nPoints = amount;
+    });
+  Placed("MultiplierZone", Type::Object, [](engine::GameObject& o) {
+    Sphere(o, 1.0f, {0.0f, 1.0f, 0.0f});
+    Art(o, "pickup");
+    CollectionClip(o);
+    o.AddComponent<cPointsMultiplierZone>();
+  });
+  Placed("SurgeModePickup", Type::Object, [](engine::GameObject& o) {
+    Sphere(o, 1.0f, {0.0f, 1.0f, 0.0f});
+    Art(o, "surge_pickup");
+    o.AddComponent<cSurgeModePickup>();
+  });
+  Placed("Defender", Type::Object, [](engine::GameObject& o) {
+    auto* capsule = o.AddComponent<engine::CapsuleCollider>();
+    capsule->SetRadius(0.4f);
+    capsule->SetHeight(1.8f);
+    capsule->SetCenter({0.0f, 0.9f, 0.0f});
+    Art(o, "character");
+    // The body the AI steers: agent, kinematic until a tackle or a jump, animator.
+    auto* agent = o.AddComponent<engine::NavMeshAgent>();
+    agent->SetSpeed(4.5f);
+    agent->SetAcceleration(6.0f);
+    agent->SetStoppingDistance(0.5f);
+    auto* body = o.AddComponent<engine::Rigidbody>();
+    body->SetKinematic(true);
+    body->SetFreezeRotation(true);
+    body->SetMass(82.0f);
+    if (auto controller = engine::AnimatorController::Load("characters/defender_animator.json"))
+      o.AddComponent<engine::Animator>()->SetController(controller);
+    o.AddComponent<cEnemyAI>();
+    o.AddComponent<cAIJumping>();
+  });
+  for (const auto& [wall, level, surge] :
+       {std::tuple{"BreakableWall_0", 0, false}, std::tuple{"BreakableWall_1", 1, false},
+        std::tuple{"BreakableWall_2", 2, false}, std::tuple{"BreakableWall_3", 3, false},
+        std::tuple{"SurgeWall", 0, true}})
+    Placed(wall, Type::Object, [level = level, surge = surge](engine::GameObject& o) {
+      Box(o, {4.4f, 2.5f, 1.4f}, {0.0f, 1.25f, 0.0f}, true);
+      Art(o, "wall");
+      auto* breakable = o.AddComponent<cBreakableWall>();
+      breakable->m_iLevel = level;
+      breakable->m_bSurgeModeWall = surge;
+      // Two by two boxes, each its own body so the wall comes apart.
+      for (int i = 0; i < 4; ++i) {
+        auto* box = engine::GameObject::Create("Box" + std::to_string(i), &o.transform());
+        box->transform().SetLocalPosition({i % 2 == 0 ? -1.0f : 1.0f, i < 2 ? 0.625f : 1.875f, 0.0f});
+        Box(*box, {2.0f, 1.25f, 0.6f}, {0.0f, 0.0f, 0.0f}, false);
+        auto* body = box->AddComponent<engine::Rigidbody>();
+        body->SetMass(20.0f);
+        body->SetKinematic(true);
+        breakable->m_Boxes.emplace_back(body);
+      }
+    });
+  // The bar is low enough that only a trucking runner gets under it; coming out of the
+  // space below it on his feet counts the challenge.
+  Placed("TruckBar", Type::Object, [](engine::GameObject& o) {
+    Box(o, {4.0f, 0.3f, 0.3f}, {0.0f, 1.2f, 0.0f}, false);
+    Art(o, "gate");
+    ChallengeArea(o, {4.0f, 1.0f, 1.0f}, {0.0f, 0.5f, 0.0f}, cSponsorsManager::eChallengeTypes::TRUCK_UNDER_BARS);
+  });
+  // Only a jump takes the runner through the space above the hurdle.
+  Placed("JumpHurdle", Type::Object, [](engine::GameObject& o) {
+    Box(o, {3.0f, 0.8f, 0.2f}, {0.0f, 0.4f, 0.0f}, false);
+    Art(o, "gate");
+    ChallengeArea(o, {3.0f, 2.0f, 1.0f}, {0.0f, 1.8f, 0.0f}, cSponsorsManager::eChallengeTypes::JUMP_OBSTACLES);
+  });
+  Placed("TackleDummies", Type::Object, [](engine::GameObject& o) {
+    auto* row = o.AddComponent<cTackleDummies>();
+    auto* trigger = engine::GameObject::Create("TriggerArea", &o.transform());
+    Box(*trigger, {2.3f, 2.0f, 3.0f}, {0.6f, 1.0f, 2.0f}, true);
+    trigger->AddComponent<cKnockoutTackleDummy>();
+    ChallengeArea(o, {2.3f, 2.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, cSponsorsManager::eChallengeTypes::BEAT_FALLING_DUMMIES)
+        ->transform()
+        .SetLocalPosition({0.0f, 0.0f, -2.0f});
+    // Two dummies 1.18 apart; the row copies the second for every further one.
+    const cObjectTemplate dummy{"TackleDummy", "Untagged", [](engine::GameObject& d) {
+                                  auto* capsule = d.AddComponent<engine::CapsuleCollider>();
+                                  capsule->SetRadius(0.4f);
+                                  capsule->SetHeight(1.8f);
+                                  capsule->SetCenter({0.0f, 0.9f, 0.0f});
+                                  Art(d, "dummy");
+                                }};
+    row->m_DefaultDummyModel = dummy.Instantiate(o.transform().position(), o.transform().rotation(), &o.transform());
+    row->m_AdditionalDummyModel = dummy.Instantiate(o.transform().TransformPoint({1.18f, 0.0f, 0.0f}),
+                                                    o.transform().rotation(), &o.transform());
+    row->m_DummyCopyTemplate = dummy;
+  });
+  Placed("MovingDummy", Type::Object, [](engine::GameObject& o) {
+    auto* moving = o.AddComponent<cMovingDummy>();
+    auto* dummy = engine::GameObject::Create("Dummy", &o.transform());
+    moving->dummyt = dummy;
+    auto* capsule = dummy->AddComponent<engine::CapsuleCollider>();
+    capsule->SetRadius(0.4f);
+    capsule->SetHeight(1.8f);
+    capsule->SetCenter({0.0f, 0.9f, 0.0f});
+    dummy->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+    Art(*dummy, "moving_dummy");
+    // Across the dummy's whole sweep: through it on his feet, the runner beat the dummy.
+    const float sweep = moving->m_Distance.y - moving->m_Distance.x + 1.0f;
+    ChallengeArea(o, {sweep, 2.0f, 1.0f}, {0.0f, 1.0f, 0.0f}, cSponsorsManager::eChallengeTypes::BEAT_MOVING_DUMMIES);
+  });
+  Placed("TimeFlag", Type::Object, [](engine::GameObject& o) {
+    Box(o, {4.0f, 3.0f, 1.0f}, {0.0f, 1.5f, 0.0f}, true);
+    o.AddComponent<cTimeFlag>();
+  });
+  Placed(cLevelTemplates::kDangerAreaEdgeMarker, Type::Object, {}, "DangerAreaEdge");
+  Placed(cLevelTemplates::kDangerAreaCornerMarker, Type::Object, {}, "DangerAreaCorner");
+
+  cLevelTemplates::Register({cLevelTemplates::kDangerArea, "Untagged", [](engine::GameObject& o) {
+                               o.AddComponent<engine::MeshFilter>();
+                               o.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+                                   std::make_shared<engine::Material>("Vertex Colour"));
+                               o.AddComponent<engine::MeshCollider>();
+                               o.AddComponent<cTriangluator>();
+                             }});
+  cLevelTemplates::Register({cLevelTemplates::kGroupConnector, "Untagged", [](engine::GameObject& o) {
+                               auto* line = o.AddComponent<engine::LineRenderer>();
+                               line->startWidth = line->endWidth = 0.15f;
+                               o.AddComponent<cGroupConnector>();
+                             }});
+}
+
+}  // namespace
+
+void cLevelTemplates::Register(cObjectTemplate objectTemplate) {
+  std::string name = objectTemplate.m_Name;
+  Registry().insert_or_assign(std::move(name), std::move(objectTemplate));
+}
+
+const cObjectTemplate* cLevelTemplates::Find(std::string_view name) {
+  auto& registry = Registry();
+  auto it = registry.find(name);
+  return it == registry.end() ? nullptr : &it->second;
+}
+
+std::vector<const cObjectTemplate*> cLevelTemplates::All() {
+  std::vector<const cObjectTemplate*> all;
+  for (const auto& [name, objectTemplate] : Registry()) all.push_back(&objectTemplate);
+  return all;
+}
+
+void cLevelTemplates::RegisterAll() {
+  static const bool registered = (RegisterGameTemplates(), true);
+  (void)registered;
+}
+
+std::vector<std::shared_ptr<const cEnemyAttackData>> cLevelTemplates::AttackDataList() {
+  // The defender kinds are authored with the characters.
+  return cEnemyAttackData::LoadAll();
+}
+
+void cLevelTemplates::SetupLevelManager(cLevelManager& manager, bool loadLevelList) {
+  RegisterAll();
+  manager.m_GroupConnectorPrefab = Find(kGroupConnector);
+  manager.m_DangerArea = Find(kDangerArea);
+  manager.m_DangerAreaEdgeMarker = Find(kDangerAreaEdgeMarker);
+  manager.m_DangerAreaCornerMarker = Find(kDangerAreaCornerMarker);
+  manager.m_PrefabList.clear();
+  for (const cObjectTemplate* objectTemplate : All())
+    if (objectTemplate->m_Name != kDangerArea && objectTemplate->m_Name != kGroupConnector)
+      manager.m_PrefabList.push_back(objectTemplate);
+  manager.m_ConfigurationDataList = AttackDataList();
+  // Each stadium has a post-processing profile per quality level, named after it.
+  for (int i = 0; i < 4; ++i) {
+    const std::string scene = cStadium::SceneName(static_cast<cLevelManager::LevelSceneEnum>(i));
+    manager.m_SceneMappings[static_cast<size_t>(i)] = {scene, scene + "_Low", scene + "_Mid", scene + "_High"};
+  }
+  // Weather effects are shader levels only for now: no effect objects.
+  manager.m_WeatherMappings = {};
+  if (!loadLevelList) return;
+  auto teams = std::make_shared<const cTeamData::TeamList>(cTeamData::LoadAll());
+  manager.m_LevelList =
+      cLevelListTRVK::Load([teams](const std::string& name) { return cTeamData::Find(*teams, name); });
+}
