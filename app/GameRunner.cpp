@@ -121,13 +121,15 @@ bool GameRunner::Start() {
   m_Engine->AddModule(std::make_unique<platform::DeviceModule>(m_Window ? m_Window->window : nullptr));
   platform::Activity::Current()->getPackageManager()->SetAppPackageName(ZelApp::GetBundleIdentifier());
   // The window's GL context, else headless EGL, else the null renderer. Headless
-  // frames are drawn only when a snapshot asks for them.
+  // frames are drawn only when a snapshot asks for them, and the context opens with
+  // the first frame drawn or read back: most headless runs never make one.
   auto* render = m_Engine->AddModule(std::make_unique<engine::RenderModule>(engine::GraphicsDevice::Settings{
       .backend = m_Window ? engine::GraphicsBackend::Window : engine::GraphicsBackend::Headless,
       .width = 1280,
       .height = 720,
       .title = "Touchdown Runner",
-      .window = m_Window ? m_Window->window : nullptr}));
+      .window = m_Window ? m_Window->window : nullptr,
+      .openOnFirstUse = !m_Window}));
   render->SetRenderEveryFrame(engine::GraphicsDevice::backend() == engine::GraphicsBackend::Window);
   for (const auto& snapshot : m_Options.snapshots) render->AddSnapshot(snapshot);
   if (m_Options.seed) engine::Clock::UseVirtual(engine::Clock::Now());
