@@ -7,9 +7,13 @@
 // of the repetitions is the figure. BENCH_GAME=PATH launches another build of the
 // game (to compare before and after a change).
 //
-// Figures (RelWithDebInfo, shared build machine, median of 11 launches):
-//   before the context waited for its first use   190 ms   88 MB
-//   headless context opened only to draw            ...
+// Figures (RelWithDebInfo, medians of 11 launches; the shared build machine was busy,
+// load 30 to 50 on 15 cores, so the times are high and only the ratio holds; the
+// first launch of a quiet machine took about 190 ms before):
+//                                                   wall      peak RSS
+//   context made at start, levels parsed in turn    219-432 ms  87.5 MB
+//   context on first use                             92 ms      22.1 MB   (load 30)
+//   context on first use, levels parsed side by side 103-152 ms 27.5 MB   (load 40-50)
 #include <nlohmann/json.hpp>
 
 #include <benchmark/benchmark.h>
