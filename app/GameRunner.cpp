@@ -113,13 +113,15 @@ bool GameRunner::Start() {
   // The device must know whether a window is open: message boxes and links need one.
   modules.deviceWindow = m_Window ? m_Window->window : nullptr;
   // The window's GL context, else headless EGL, else the null renderer. Headless
-  // frames are drawn only when a snapshot asks for them.
+  // frames are drawn only when a snapshot asks for them, and the context opens with
+  // the first frame drawn or read back: most headless runs never make one.
   modules.render = engine::GraphicsDevice::Settings{
       .backend = m_Window ? engine::GraphicsBackend::Window : engine::GraphicsBackend::Headless,
       .width = 1280,
       .height = 720,
       .title = "Touchdown Runner",
-      .window = m_Window ? m_Window->window : nullptr};
+      .window = m_Window ? m_Window->window : nullptr,
+      .openOnFirstUse = !m_Window};
   const StandardModules added = AddStandardModules(*m_Engine, std::move(modules));
   m_Input = added.input;
   engine::RenderModule* render = added.render;
