@@ -190,4 +190,10 @@ const VirtualItem* Catalogue::Find(const std::string& itemId) const {
   return nullptr;
 }
 
+const VirtualCategory* Catalogue::FindCategory(const std::string& name) const {
+  for (const VirtualCategory& category : m_Categories)
+    if (category.Name == name) return &category;
+  return nullptr;
+}
+
 }  // namespace platform::virtualgoods

@@ -41,8 +41,9 @@ public:
   std::vector<const VirtualItem*> GetGoods() const override;
   std::vector<VirtualCategory> GetCategories() const override { return m_Categories; }
 
-  // The entry of that id, or nothing.
+  // The entry of that id, or nothing; the same for a category by its name.
   const VirtualItem* Find(const std::string& itemId) const;
+  const VirtualCategory* FindCategory(const std::string& name) const;
 
 private:
   int m_Version = 0;
