@@ -2,7 +2,7 @@
 #include "core/Main.h"
 #include "engine/Trace.h"
 
-#include "TestTempDir.h"
+#include "support/TestTempDir.h"
 
 #include <gtest/gtest.h>
 
