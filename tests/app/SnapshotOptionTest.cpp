@@ -3,8 +3,8 @@
 #include "support/TestTempDir.h"
 #include "app/GameOptions.h"
 #include "app/GameRunner.h"
-#include "engine/Trace.h"
 #include "engine/render/PngFile.h"
+#include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -38,13 +38,11 @@ TEST(SnapshotOption, HeadlessRunWritesTheFramesAskedFor) {
   options.frames = 4;
   options.snapshots = {{2, (dir / "two.png").string()}, {4, (dir / "four.png").string()},
                        {9, (dir / "never.png").string()}};
-  std::vector<nlohmann::json> trace;
-  engine::Trace::CaptureTo(&trace);
+  TraceCapture trace;
   {
     GameRunner runner(options);
     EXPECT_EQ(runner.Run(), 0);
   }
-  engine::Trace::CaptureTo(nullptr);
   for (const char* name : {"two.png", "four.png"}) {
     int w = 0, h = 0;
     std::vector<engine::Color32> pixels;

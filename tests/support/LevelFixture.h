@@ -11,6 +11,7 @@
 #include "run/level/cLevelListTRVK.h"
 #include "run/level/cLevelManager.h"
 #include "run/level/cLevelTemplates.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,6 @@ protected:
     engine::Application::SetContentPath(GAME_CONTENT_DIR);
     Main::LevelManager.reset();
     Main::QualityManager.reset();
-    m_Sink = engine::Log::AddSink([this](engine::LogLevel level, const std::string& text) {
-      m_Lines.push_back(text);
-      if (level == engine::LogLevel::Error) m_Errors.push_back(text);
-    });
     auto* object = engine::GameObject::Create("LevelManager");
     object->SetActive(false);  // wired up before it wakes
     m_Manager = object->AddComponent<cLevelManager>();
@@ -44,7 +41,6 @@ protected:
     m_Manager->SetLevel(0);
   }
   void TearDown() override {
-    engine::Log::RemoveSink(m_Sink);
     Main::LevelManager.reset();
     Main::QualityManager.reset();
   }
@@ -82,8 +78,7 @@ protected:
   engine::Engine m_Engine;
   cLevelManager* m_Manager = nullptr;
   std::shared_ptr<cLevelTRVK> m_Level;
-  std::vector<std::string> m_Lines, m_Errors;
-  int m_Sink = 0;
+  LogCapture m_Log;
 };
 
 }  // namespace run_test

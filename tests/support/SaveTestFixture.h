@@ -15,8 +15,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Trace.h"
 #include "social/cNativeSocial.h"
+#include "support/LogCapture.h"
+#include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -80,8 +81,6 @@ protected:
     engine::Application::SetContentPath(GAME_CONTENT_DIR);
     engine::PlayerPrefs::Reload();
     engine::Log::SetEchoToStderr(false);
-    sink = engine::Log::AddSink([this](engine::LogLevel level, const std::string& line) { logs.push_back({level, line}); });
-    engine::Trace::CaptureTo(&trace);
     agent().batches.clear();
     agent().notifications.clear();
     handlers = {cSaveDataManager::OnGameDataLoaded.Add([this] { events.push_back("loaded"); }),
@@ -93,8 +92,6 @@ protected:
     cSaveDataManager::OnGameDataLoaded.Remove(handlers[0]);
     cSaveDataManager::OnGameDataStart.Remove(handlers[1]);
     cSaveDataManager::OnGameDataSaved.Remove(handlers[2]);
-    engine::Trace::CaptureTo(nullptr);
-    engine::Log::RemoveSink(sink);
     engine::Log::SetEchoToStderr(true);
     e.reset();
     engine::Clock::UseReal();
@@ -155,10 +152,10 @@ protected:
     return ::stat(File(name).c_str(), &info) == 0 ? info.st_ino : 0;
   }
   bool Logged(engine::LogLevel level, const std::string& text) const {
-    return std::count_if(logs.begin(), logs.end(), [&](const auto& l) { return l.first == level && l.second == text; }) > 0;
+    return logs.Has(level, text);
   }
   int CountLogged(const std::string& text) const {
-    return static_cast<int>(std::count_if(logs.begin(), logs.end(), [&](const auto& l) { return l.second == text; }));
+    return logs.Count(text);
   }
   std::vector<std::string> FilesWritten() const {
     std::vector<std::string> out;
@@ -174,11 +171,10 @@ protected:
   cSaveDataComponent_Player* player = nullptr;
   cSaveDataComponent_Stats* stats = nullptr;
   Achievements* achievements = nullptr;
-  std::vector<std::pair<engine::LogLevel, std::string>> logs;
-  std::vector<nlohmann::json> trace;
+  LogCapture logs;
+  TraceCapture trace;
   std::vector<std::string> events;
   std::vector<int> handlers;
-  int sink = 0;
 };
 
 }  // namespace savetest

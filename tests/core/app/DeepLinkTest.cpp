@@ -4,8 +4,8 @@
 #include "core/app/cDeepLinkManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
-#include "engine/Trace.h"
 #include "platform/facebook/FB.h"
+#include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -87,10 +87,8 @@ TEST(URLBuilder, StoreLinksCarryTheBundleIdentifierAsItIs) {
   EXPECT_EQ(URLBuilder::GetAppInStoreURL(nullptr), "market://details?id=" + id);
   EXPECT_EQ(URLBuilder::GetShareAppURL(nullptr), "http://play.google.com/store/apps/details?id=" + id);
 
-  std::vector<nlohmann::json> trace;
-  engine::Trace::CaptureTo(&trace);
+  TraceCapture trace;
   ZelApp::OpenZelmontOnAppStore();
-  engine::Trace::CaptureTo(nullptr);
   ASSERT_EQ(trace.size(), 1u);
   EXPECT_EQ(trace[0]["url"], "market://search?q=pub:Zelmont");
 }

@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/Trace.h"
 #include "platform/device/Activity.h"
 #include "platform/device/AlertDialog.h"
 #include "platform/device/DeviceEvents.h"
@@ -21,6 +20,8 @@
 #include <regex>
 
 #include "support/TestTempDir.h"
+#include "support/LogCapture.h"
+#include "support/TraceCapture.h"
 
 namespace {
 
@@ -48,16 +49,14 @@ protected:
     AlertDialog::DismissAll();
     platform::Localisation::ClearTranslations();
     platform::DeviceEvents::Flush();
-    engine::Trace::CaptureTo(&trace);
+    trace.clear();  // what the resets above wrote
+    logs.clear();
     engine.AddModule(std::make_unique<platform::DeviceModule>(nullptr));
-    sink = engine::Log::AddSink([this](engine::LogLevel, const std::string& line) { logs.push_back(line); });
   }
   void TearDown() override {
     platform::UiThread::WaitIdle();  // nothing of this test may reach the next engine
     AlertDialog::DismissAll();
     platform::Reachability::SetOverride(std::nullopt);
-    engine::Log::RemoveSink(sink);
-    engine::Trace::CaptureTo(nullptr);
   }
 
   ZelApp& MakeApp(std::optional<std::string> versionXml = std::nullopt, bool translate = true) {
@@ -87,13 +86,12 @@ protected:
       if (line["kind"] == "open_url") urls.push_back(line["url"]);
     return urls;
   }
-  bool Logged(const std::string& text) const { return std::find(logs.begin(), logs.end(), text) != logs.end(); }
+  bool Logged(const std::string& text) const { return logs.Has(text); }
 
+  TraceCapture trace;
+  LogCapture logs;
   engine::Engine engine;
   ZelApp* app = nullptr;
-  std::vector<nlohmann::json> trace;
-  std::vector<std::string> logs;
-  int sink = 0;
 };
 
 // ---------------------------------------------------------------- version record
@@ -435,8 +433,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShareSheet,
 
 TEST(ZelAppTrunk, ThreeClientsStartPauseAndStopItOnce) {
   platform::DeviceEvents::Flush();
-  std::vector<nlohmann::json> trace;
-  engine::Trace::CaptureTo(&trace);
+  TraceCapture trace;
   ZelAppTrunkInterface::clientPause(true);  // no clients: nothing
   for (int i = 0; i < 3; ++i) ZelAppTrunkInterface::clientAwake();
   ZelAppTrunkInterface::clientPause(false);  // already running: nothing
@@ -447,7 +444,6 @@ TEST(ZelAppTrunk, ThreeClientsStartPauseAndStopItOnce) {
   ZelAppTrunkInterface::clientDestroy();
   ZelAppTrunkInterface::clientDestroy();
   platform::DeviceEvents::Flush();
-  engine::Trace::CaptureTo(nullptr);
   std::vector<std::string> calls;
   for (const auto& line : trace)
     if (line["kind"] == "trunk") {

@@ -15,7 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Trace.h"
+#include "support/TraceCapture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -73,14 +73,10 @@ struct StoreFolder {
     engine::Application::SetPersistentDataPath(dir.string());
     engine::PlayerPrefs::Reload();
     engine::Log::SetEchoToStderr(false);
-    engine::Trace::CaptureTo(&trace);
   }
-  ~StoreFolder() {
-    engine::Trace::CaptureTo(nullptr);
-    engine::Log::SetEchoToStderr(true);
-  }
+  ~StoreFolder() { engine::Log::SetEchoToStderr(true); }
   fs::path dir;
-  std::vector<nlohmann::json> trace;
+  TraceCapture trace;
 };
 
 // The save store as the game has it: the manager and the three records, keyed
@@ -233,7 +229,7 @@ TEST(SaveFileWriter, TheStoreSavingEveryFrameLeavesTheNewestRecordsOnDiskAtPause
 TEST(SaveFileWriter, SettingsSavedWhileAFullSaveIsOnItsWayKeepTheChangeAndGetTheRaisedCounter) {
   StoreFolder folder;
   const fs::path& dir = folder.dir;
-  const std::vector<nlohmann::json>& trace = folder.trace;
+  const std::vector<nlohmann::json>& trace = folder.trace.lines;
   {
     SaveScene save;
     cSaveDataManager* manager = save.manager;
@@ -268,7 +264,7 @@ TEST(SaveFileWriter, SettingsSavedWhileAFullSaveIsOnItsWayKeepTheChangeAndGetThe
 TEST(SaveFileWriter, AFailedFullSaveLeavesTheCounterOnDiskAtTheSavesThatLanded) {
   StoreFolder folder;
   const fs::path& dir = folder.dir;
-  const std::vector<nlohmann::json>& trace = folder.trace;
+  const std::vector<nlohmann::json>& trace = folder.trace.lines;
   // The failed write is one into a pipe whose reader has gone.
   const auto previousHandler = std::signal(SIGPIPE, SIG_IGN);
   {

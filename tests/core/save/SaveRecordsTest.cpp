@@ -158,7 +158,7 @@ TEST_F(PlayerRecord, SettersGivenABadIndexChangeNothing) {
   p.SetTeamUnlocked(31, true);
   p.SetTeamUnlocked(-3, true);
   EXPECT_EQ(p, before);  // not the clamped neighbours 79, 0, 30 and 0
-  EXPECT_EQ(std::count_if(logs.begin(), logs.end(), [](const auto& l) { return l.first == LogLevel::Warning; }), 4);
+  EXPECT_EQ(logs.Count(LogLevel::Warning), 4);
 }
 
 TEST_F(PlayerRecord, RecentChallengesAndSponsors) {

@@ -9,20 +9,19 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "support/LogCapture.h"
 
 #include <filesystem>
 
 using namespace engine;
 
 TEST(NullRenderer, SaysSoOnceAndDrawsNothing) {
-  std::vector<std::string> lines;
-  const int sink = Log::AddSink([&](LogLevel, const std::string& line) {
-    if (line.find("null renderer") != std::string::npos) lines.push_back(line);
-  });
+  LogCapture log;
   GraphicsDevice::Initialize({.backend = GraphicsBackend::Null});
   GraphicsDevice::Initialize({.backend = GraphicsBackend::Null});
-  Log::RemoveSink(sink);
-  EXPECT_EQ(lines.size(), 1u);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const auto& l) { return l.text.find("null renderer") != std::string::npos; }),
+            1);
   EXPECT_FALSE(GraphicsDevice::isActive());
 
   // Everything still answers, with neutral values.

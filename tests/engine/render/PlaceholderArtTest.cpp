@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShapeAssembly.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -18,17 +19,13 @@ constexpr const char* kArt = "render/placeholders.json";
 }
 
 TEST_F(HeadlessRenderTest, EveryPlaceholderBuildsWithoutComplaint) {
-  std::vector<std::string> complaints;
-  const int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
-    if (level != LogLevel::Info) complaints.push_back(line);
-  });
+  LogCapture log;
   for (const char* name : {"stadium", "character", "pickup", "surge_pickup", "dummy", "moving_dummy", "wall", "gate"}) {
     GameObject* root = ShapeAssembly::BuildFromContent(kArt, name);
     ASSERT_NE(root, nullptr) << name;
     EXPECT_FALSE(root->GetComponentsInChildren<MeshRenderer>().empty()) << name;
   }
-  Log::RemoveSink(sink);
-  EXPECT_TRUE(complaints.empty()) << complaints.front();
+  for (const auto& line : log) EXPECT_EQ(line.level, LogLevel::Info) << line.text;
   EXPECT_EQ(ShapeAssembly::BuildFromContent(kArt, "no such art"), nullptr);
 }
 

@@ -1,5 +1,4 @@
 #include "engine/Application.h"
-#include "engine/Trace.h"
 #include "platform/device/Activity.h"
 #include "platform/device/AlertDialog.h"
 #include "platform/device/ClassLoader.h"
@@ -8,6 +7,7 @@
 #include "platform/device/JavaClass.h"
 #include "platform/device/JavaFile.h"
 #include "platform/device/UiThread.h"
+#include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -137,13 +137,11 @@ TEST(AlertDialog, HeadlessDialogsWaitForThePlayersAnswerTopmostFirst) {
 
 TEST(DeviceEvents, UiThreadEventsReachTheTraceOnTheMainThread) {
   platform::DeviceEvents::Flush();  // whatever earlier tests left
-  std::vector<nlohmann::json> lines;
-  engine::Trace::CaptureTo(&lines);
+  TraceCapture lines;
   UiThread::Post([] { platform::Activity::Current()->moveTaskToBack(true); });
   UiThread::WaitIdle();
   EXPECT_TRUE(lines.empty());  // nothing written from the UI thread itself
   platform::DeviceEvents::Flush();
-  engine::Trace::CaptureTo(nullptr);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0]["kind"], "move_task_to_back");
 }

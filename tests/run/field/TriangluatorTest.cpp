@@ -5,6 +5,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/physics/MeshCollider.h"
 #include "run/field/cTriangluator.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -94,10 +95,7 @@ TEST_F(TriangluatorTest, RefreshingAgainGivesTheSameResult) {
 }
 
 TEST_F(TriangluatorTest, CollinearOrCoincidentCornersAreRejectedWithALogLine) {
-  std::vector<std::string> errors;
-  const int sink = engine::Log::AddSink([&](engine::LogLevel level, const std::string& text) {
-    if (level == engine::LogLevel::Error) errors.push_back(text);
-  });
+  LogCapture log;
   struct Case {
     glm::vec2 p[4];
   };
@@ -107,16 +105,16 @@ TEST_F(TriangluatorTest, CollinearOrCoincidentCornersAreRejectedWithALogLine) {
       {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}},     // a fresh, unset record
   };
   for (const Case& c : cases) {
-    errors.clear();
+    log.clear();
     auto* area = Area(c.p[0], c.p[1], c.p[2], c.p[3]);
     EXPECT_FALSE(area->m_bValid);
     EXPECT_TRUE(area->m_indicies.empty());
     EXPECT_FALSE(area->GetComponent<engine::MeshFilter>()->sharedMesh());
     EXPECT_TRUE(area->GetComponent<engine::MeshCollider>()->vertices().empty());
+    const auto errors = log.Texts(engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("collinear or coincident"), std::string::npos);
   }
-  engine::Log::RemoveSink(sink);
 }
 
 }  // namespace

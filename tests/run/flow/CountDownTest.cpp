@@ -24,8 +24,9 @@ protected:
 TEST_F(CountDown, CountsThreeTwoOneAfterTheDelayAndGoStartsPlay) {
   ASSERT_EQ(Main::m_GameplayScreenCountDown.get(), widget);
   const double start = engine::Time::unscaledTimeAsDouble();
-  trace.erase(std::remove_if(trace.begin(), trace.end(), [](const auto& l) { return l["kind"] == "sound"; }),
-              trace.end());
+  auto& lines = trace.lines;
+  lines.erase(std::remove_if(lines.begin(), lines.end(), [](const auto& l) { return l["kind"] == "sound"; }),
+              lines.end());
   RunFor(5.0f);
   const auto timeline = Timeline(start);
   ASSERT_EQ(timeline.size(), 5u);

@@ -183,7 +183,7 @@ TEST_F(LevelAuthoringTest, SavingAnObjectOfNoKnownTemplateLogsAndAddsNothing) {
   stray->GetComponent<cEditableObstacle>()->m_PrefabName = "NoSuchThing";
   m_Manager->SaveAllLevelFeatures();
   EXPECT_EQ(m_Level->m_LevelFeatures.size(), 1u);
-  EXPECT_EQ(m_Errors, std::vector<std::string>{"failed to find the prefab for the new item under the container this "
+  EXPECT_EQ(m_Log.Texts(engine::LogLevel::Error), std::vector<std::string>{"failed to find the prefab for the new item under the container this "
                                                "should not happen (ItemName: Stray"});
 }
 
@@ -263,7 +263,7 @@ TEST_F(LevelAuthoringTest, SavingEveryShippedLevelAfterBuildingItChangesNoByte) 
     m_Manager->SaveAllLevelFeatures();
     EXPECT_EQ(level->ToText(), *engine::Resources::ReadText("levels/" + level->m_Name + ".json")) << level->m_Name;
   }
-  EXPECT_TRUE(m_Errors.empty());
+  EXPECT_EQ(m_Log.Texts(engine::LogLevel::Error), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ TEST_F(LevelBuilderTest, DangerAreasAreNamedByRecordAndBuiltAsTriggers) {
 TEST_F(LevelBuilderTest, WithoutAContainerNothingIsPlaced) {
   m_Manager->CreateDangerZone(std::make_shared<cLevelTRVK::cDangerZone>(), 0);
   EXPECT_EQ(m_Manager->CreatePrefab(*Add("PointsZone_100"), 0, nullptr), nullptr);
-  EXPECT_EQ(std::count(m_Lines.begin(), m_Lines.end(), "No container object"), 2);
+  EXPECT_EQ(m_Log.Count("No container object"), 2);
   EXPECT_EQ(m_Manager->transform().childCount(), 0);
 }
 
@@ -221,7 +221,7 @@ TEST_F(LevelBuilderTest, RecreateRebuildsObjectsAndDefendersButNotHolders) {
   EXPECT_FALSE(old);
   ASSERT_NE(PlacedAt(2), nullptr);
   EXPECT_TRUE(PlacedAt(2)->GetComponent<cEnemyAI>()->m_AttackData);
-  EXPECT_TRUE(m_Errors.empty());
+  EXPECT_EQ(m_Log.Texts(engine::LogLevel::Error), std::vector<std::string>{});
 
   // A holder is refused and stays destroyed.
   old = &PlacedAt(0)->gameObject();
@@ -229,21 +229,21 @@ TEST_F(LevelBuilderTest, RecreateRebuildsObjectsAndDefendersButNotHolders) {
   m_Engine.Frame(kFrame);
   EXPECT_FALSE(old);
   EXPECT_EQ(PlacedAt(0), nullptr);
-  EXPECT_EQ(m_Errors, std::vector<std::string>{"Attempting to recreate the incorrect"});
+  EXPECT_EQ(m_Log.Texts(engine::LogLevel::Error), std::vector<std::string>{"Attempting to recreate the incorrect"});
 }
 
 TEST_F(LevelBuilderTest, RecreateOfAnObjectWithoutAFeatureLogsAndKeepsIt) {
   Add("PointsZone_100");
   Build();
   for (int bad : {-1, 1, 7}) {
-    m_Errors.clear();
+    m_Log.clear();
     cEditableObstacle* placed = Placed().front();
     placed->SetIndex(bad);
     m_Manager->RecreateObject(&placed->gameObject());
     m_Engine.Frame(kFrame);
     EXPECT_FALSE(placed->gameObject().IsDestroying()) << bad;
     EXPECT_EQ(Placed().size(), 1u) << bad;
-    EXPECT_EQ(m_Errors.size(), 1u) << bad;
+    EXPECT_EQ(m_Log.Count(engine::LogLevel::Error), 1) << bad;
     placed->SetIndex(0);
   }
 }

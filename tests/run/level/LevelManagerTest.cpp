@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "run/level/cLevelListTRVK.h"
 #include "run/level/cLevelManager.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@ class LevelManagerTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Main::LevelManager.reset();
-    m_Sink = engine::Log::AddSink([this](engine::LogLevel, const std::string& text) { m_Lines.push_back(text); });
     m_List = std::make_shared<cLevelListTRVK>();
     for (int i = 0; i < 3; ++i) {
       auto level = std::make_shared<cLevelTRVK>();
@@ -26,7 +26,6 @@ protected:
     m_List->m_Levels[1]->m_eEnvironmentScene = cLevelManager::LevelSceneEnum::DefaultStadium_Overcast;
   }
   void TearDown() override {
-    engine::Log::RemoveSink(m_Sink);
     Main::LevelManager.reset();
   }
   cLevelManager* Manager() {
@@ -43,8 +42,7 @@ protected:
 
   engine::Engine m_Engine;
   std::shared_ptr<cLevelListTRVK> m_List;
-  std::vector<std::string> m_Lines;
-  int m_Sink = 0;
+  LogCapture m_Log;
 };
 
 TEST_F(LevelManagerTest, WakeUpRegistersOnceAndMakesNoLevelCurrent) {
@@ -64,22 +62,22 @@ TEST_F(LevelManagerTest, SetLevelOutsideTheListLogsAndChangesNothing) {
   manager->SetLevel(1);
   ASSERT_EQ(manager->m_currentLevel, m_List->m_Levels[1]);
   for (int bad : {-1, 3, 99}) {
-    m_Lines.clear();
+    m_Log.clear();
     manager->SetLevel(bad);
     EXPECT_EQ(manager->m_iCurrentLevelIndex, 1) << bad;
     EXPECT_EQ(manager->m_currentLevel, m_List->m_Levels[1]) << bad;
-    EXPECT_EQ(m_Lines.size(), 1u) << bad;
+    EXPECT_EQ(m_Log.size(), 1u) << bad;
   }
 }
 
 TEST_F(LevelManagerTest, IncrementWrapsAndLogs) {
   auto* manager = Manager();
   manager->SetLevel(2);
-  m_Lines.clear();
+  m_Log.clear();
   manager->IncreamentLevelIndex();
   EXPECT_EQ(manager->m_iCurrentLevelIndex, 0);
-  ASSERT_FALSE(m_Lines.empty());
-  EXPECT_EQ(m_Lines.back(), "Level index increamented. Current level is 1 out of 3. (Index: 0)");
+  ASSERT_FALSE(m_Log.empty());
+  EXPECT_EQ(m_Log.lines().back().text, "Level index increamented. Current level is 1 out of 3. (Index: 0)");
 }
 
 TEST_F(LevelManagerTest, CharacterSelectAtTheSecondLevel) {
