@@ -39,7 +39,10 @@ protected:
     ASSERT_TRUE(game.RunUntil([] { return !Main::UIManager->IsTransitioning(); }));
     gm = Main::GameManager.get();
   }
-  int Count(const std::string& line) const { return static_cast<int>(std::count(game.logs.begin(), game.logs.end(), line)); }
+  int Count(const std::string& line) const {
+    const auto lines = game.LogLines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+  }
   // Index of the first trace line matching kind and the given fields, or -1.
   int TraceIndex(const std::string& kind, const nlohmann::json& fields) const {
     for (size_t i = 0; i < game.trace.size(); ++i) {

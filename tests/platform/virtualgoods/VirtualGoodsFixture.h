@@ -1,6 +1,6 @@
 #pragma once
 // A small catalogue of every kind of item, and a fresh data folder and package per test.
-#include "TestTempDir.h"
+#include "support/TestTempDir.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "platform/virtualgoods/MarketStandIn.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The store layer on a small catalogue: the store manager and the roster in a fresh
 // engine and data folder, with the log collected.
-#include "TestTempDir.h"
+#include "support/TestTempDir.h"
 #include "core/Main.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
