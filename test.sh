@@ -7,8 +7,7 @@
 #                        ThreadSanitizer (preset tsan) and the whole suite under
 #                        AddressSanitizer and UndefinedBehaviorSanitizer (preset asan)
 #   GAME_FUZZ=1, GAME_TSAN=1, GAME_ASAN=1   one of those extra runs outside CI
-# The sanitizer options (halt on the first report, the leak suppressions in
-# tests/sanitizers/) are in the test presets, so ctest --preset tsan|asan runs alike.
+# The sanitizer options (halt on the first report) are in the test presets.
 source "$(dirname "$0")/scripts/common.sh"
 ensure_packages
 ci=false
@@ -48,9 +47,14 @@ thread_sanitizer() {
 if $ci || [[ "${GAME_TSAN:-}" == "1" ]]; then thread_sanitizer; fi
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan).
+# Mesa's software GL driver is loaded for each GL context and unloaded after it; once
+# unloaded, LeakSanitizer no longer sees the driver's globals and reports the blocks they
+# still hold as leaked. Preloaded, the driver stays mapped and nothing is reported.
 address_sanitizer() {
   cmake --preset asan -S "$ROOT" >/dev/null
   cmake --build --preset asan -j"$(nproc)"
-  ctest --preset asan
+  local driver
+  driver=$(find /usr/lib -path '*/dri/swrast_dri.so' -print -quit 2>/dev/null)
+  LD_PRELOAD="$driver" ctest --preset asan
 }
 if $ci || [[ "${GAME_ASAN:-}" == "1" ]]; then address_sanitizer; fi
