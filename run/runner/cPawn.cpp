@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/Trace.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
@@ -128,9 +129,11 @@ void cPawn::SetState(eState state) {
       return;
     }
   }
-  ExitState(m_State);
+  const eState previous = m_State;
+  ExitState(previous);
   m_fTimeInState = 0.0f;
   m_State = state;
+  engine::Trace::Write("runner_state", {{"state", StateName(state)}, {"previous", StateName(previous)}});
   EnterState(state);
   if (state == eState::JUMPING || state == eState::SPINNING || state == eState::JUKING) CheckForEvasionPoints();
 }
