@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/input/Input.h"
+#include "engine/input/TouchScreenKeyboard.h"
 #include "engine/render/RenderModule.h"
 #include "platform/device/Activity.h"
 
@@ -113,13 +114,15 @@ bool GameRunner::Start() {
   // The device must know whether a window is open: message boxes and links need one.
   modules.deviceWindow = m_Window ? m_Window->window : nullptr;
   // The window's GL context, else headless EGL, else the null renderer. Headless
-  // frames are drawn only when a snapshot asks for them.
+  // frames are drawn only when a snapshot asks for them, and the context opens with
+  // the first frame drawn or read back: most headless runs never make one.
   modules.render = engine::GraphicsDevice::Settings{
       .backend = m_Window ? engine::GraphicsBackend::Window : engine::GraphicsBackend::Headless,
       .width = 1280,
       .height = 720,
       .title = "Touchdown Runner",
-      .window = m_Window ? m_Window->window : nullptr};
+      .window = m_Window ? m_Window->window : nullptr,
+      .openOnFirstUse = !m_Window};
   const StandardModules added = AddStandardModules(*m_Engine, std::move(modules));
   m_Input = added.input;
   engine::RenderModule* render = added.render;
@@ -140,6 +143,7 @@ bool GameRunner::Step() {
   if (m_Options.frames >= 0 && m_nFrames >= m_Options.frames) return false;
   float dt = m_Options.frameTime;
   if (m_Window) {
+    SyncTextInput();
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
     const unsigned long long now = SDL_GetPerformanceCounter();
@@ -157,7 +161,16 @@ bool GameRunner::Step() {
   return !engine::Application::quitRequested();
 }
 
-// The window's mouse, touch and keys become the device's touches, tilt and back key.
+// The touch keyboard is the window's text input while the game has one open.
+void GameRunner::SyncTextInput() {
+  const bool wanted = engine::TouchScreenKeyboard::visible();
+  if (wanted == static_cast<bool>(SDL_IsTextInputActive())) return;
+  if (wanted) SDL_StartTextInput();
+  else SDL_StopTextInput();
+}
+
+// The window's mouse, touch and keys become the device's touches, tilt and back key;
+// typing goes to the open touch keyboard.
 void GameRunner::HandleEvent(const SDL_Event& event) {
   int width = 0, height = 0;
   SDL_GetWindowSize(m_Window->window, &width, &height);
@@ -191,9 +204,20 @@ void GameRunner::HandleEvent(const SDL_Event& event) {
                          toScreen(event.tfinger.x * width, event.tfinger.y * height), now);
       break;
     }
+    case SDL_TEXTINPUT:
+      if (auto* keyboard = engine::TouchScreenKeyboard::current()) keyboard->TypeText(event.text.text);
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const SDL_Keycode key = event.key.keysym.sym;
+      auto* keyboard = engine::TouchScreenKeyboard::current();
+      if (keyboard && event.type == SDL_KEYDOWN) {
+        // As on the phone, the back key closes an open keyboard and reaches no game code.
+        if (key == SDLK_BACKSPACE) keyboard->Erase(1);
+        else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) keyboard->Submit();
+        else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) keyboard->Cancel();
+        break;
+      }
       if (event.type == SDL_KEYDOWN && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) m_Input->PressBack();
       // Arrow keys tilt the device left and right.
       const Uint8* keys = SDL_GetKeyboardState(nullptr);

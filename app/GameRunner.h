@@ -31,6 +31,7 @@ public:
 private:
   struct Window;
   void HandleEvent(const SDL_Event& event);
+  void SyncTextInput();
   GameOptions m_Options;
   std::unique_ptr<engine::Engine> m_Engine;
   std::unique_ptr<Window> m_Window;

@@ -4,6 +4,7 @@
 #include "core/app/cDeepLinkManager.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/TouchScreenKeyboard.h"
 #include "engine/ui/Button.h"
 #include "platform/device/AlertDialog.h"
 #include "platform/device/VeltoPlayer.h"
@@ -209,7 +210,31 @@ nlohmann::json PerformAlert(const nlohmann::json& entry) {
   return result;
 }
 
-const std::array<InputScript::Kind, 7> kKinds = {{
+// ------------------------------------------------------------ text
+
+bool ValidateText(const nlohmann::json& entry, std::string* error) {
+  if (entry.contains("text") && !entry["text"].is_string()) return Fail(error, "text \"text\" must be a text");
+  if (entry.contains("erase") && (!entry["erase"].is_number_integer() || entry["erase"].get<int>() < 0))
+    return Fail(error, "text \"erase\" must be a whole number of characters");
+  for (const char* key : {"done", "cancel"})
+    if (entry.contains(key) && !entry[key].is_boolean()) return Fail(error, std::string("text \"") + key + "\" must be true or false");
+  if (!entry.contains("text") && !entry.contains("erase") && !entry.value("done", false) && !entry.value("cancel", false))
+    return Fail(error, "text needs \"text\", \"erase\", \"done\" or \"cancel\"");
+  return true;
+}
+
+// Typing on the open touch keyboard: erase first, then the text, then done or cancel.
+nlohmann::json PerformText(const nlohmann::json& entry) {
+  engine::TouchScreenKeyboard* keyboard = engine::TouchScreenKeyboard::current();
+  if (!keyboard) return {{"delivered", false}, {"ignored", "no keyboard open"}};
+  keyboard->Erase(entry.value("erase", 0));
+  keyboard->TypeText(entry.value("text", ""));
+  if (entry.value("done", false)) keyboard->Submit();
+  else if (entry.value("cancel", false)) keyboard->Cancel();
+  return {{"delivered", true}, {"text", keyboard->text()}, {"open", keyboard->active()}};
+}
+
+const std::array<InputScript::Kind, 8> kKinds = {{
     {"back", true, ValidateBack, PerformBack},
     {"touch", true, ValidateTouch, PerformTouch},
     {"tilt", true, ValidateTilt, PerformTilt},
@@ -217,6 +242,7 @@ const std::array<InputScript::Kind, 7> kKinds = {{
     {"native_message", false, ValidateNativeMessage, PerformNativeMessage},
     {"deep_link", false, ValidateDeepLink, PerformDeepLink},
     {"alert", false, ValidateAlert, PerformAlert},
+    {"text", false, ValidateText, PerformText},
 }};
 
 }  // namespace

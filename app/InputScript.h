@@ -4,7 +4,8 @@
 // "button" (a press of a menu button by its id), "native_message" (a message from
 // native code to a scene object by name), "deep_link" (a tapped link's tag, or the
 // tag the app was launched with) and "alert" (the player's answer to the topmost
-// native alert: positive, negative, neutral or cancel). Blank lines and lines starting
+// native alert: positive, negative, neutral or cancel) and "text" (typing on the open
+// touch keyboard). Blank lines and lines starting
 // with '#' are skipped. New kinds are added to the kind table in InputScript.cpp.
 // The format is described in docs/input-script.md.
 #include <nlohmann/json.hpp>

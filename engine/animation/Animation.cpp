@@ -1,6 +1,7 @@
 #include "engine/animation/Animation.h"
 
 #include "engine/Time.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 
@@ -45,7 +46,15 @@ bool Animation::isPlaying() const {
 
 void Animation::Sample() { ++m_nSamples; }
 
+bool Animation::isCulled() const {
+  if (cullingType == AnimationCullingType::AlwaysAnimate) return false;
+  for (const MeshRenderer* r : gameObject().GetComponentsInChildren<MeshRenderer>())
+    if (r->isVisible()) return false;
+  return true;
+}
+
 void Animation::Update() {
+  if (isCulled()) return;
   const float dt = Time::deltaTime();
   for (AnimationState& state : m_States) {
     if (!state.enabled) continue;

@@ -18,8 +18,17 @@ struct AnimationState {
   bool enabled = false;
 };
 
+// Always: the clips advance whether or not anything of the object is seen. Based on
+// renderers: they advance only while a mesh renderer at or below the object was drawn
+// by a camera in the last rendered frame (an off-screen object costs nothing).
+enum class AnimationCullingType { AlwaysAnimate, BasedOnRenderers };
+
 class Animation : public Component {
 public:
+  AnimationCullingType cullingType = AnimationCullingType::AlwaysAnimate;
+  // Whether the clips advance this frame under the culling type.
+  bool isCulled() const;
+
   // Adds (or replaces) a clip state; the first one added is the default clip.
   AnimationState& AddClip(std::string name, float length);
   AnimationState* GetState(std::string_view name);

@@ -6,6 +6,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -121,6 +122,8 @@ void Camera::Render() {
   std::stable_sort(transparent.begin(), transparent.end(),
                    [](const auto& a, const auto& b) { return a.second > b.second; });
   for (auto& [r, distance] : transparent) r->Draw();
+  for (ParticleSystem* particles : ParticleSystem::allSystems())
+    if (!particles->onCanvas() && (m_nCullingMask & (1 << particles->gameObject().layer()))) particles->Draw(*this);
 
   Canvas::RenderForCamera(*this);
   Graphics::SetRenderTarget(previous);

@@ -23,6 +23,8 @@ public:
   void SetColor(const Color& c) { m_Color = c; }
   const std::shared_ptr<Material>& material() const { return m_Material; }
   void SetMaterial(std::shared_ptr<Material> m) { m_Material = std::move(m); }
+  // Off: touches pass through it to whatever is drawn below.
+  bool raycastTarget = true;
 
   // The canvas whose pass draws it (nearest sorting canvas above it).
   Canvas* canvas() const;

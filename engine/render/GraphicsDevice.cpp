@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace engine {
 
@@ -32,6 +33,8 @@ struct DeviceState {
   EGLSurface surface = EGL_NO_SURFACE;
   std::unique_ptr<RenderTexture> screen;
   bool nullLogged = false;
+  // A headless context to open on its first use.
+  std::optional<GraphicsDevice::Settings> pending;
 };
 
 // Never destroyed: GL objects held by other statics may be released after main.
@@ -178,12 +181,10 @@ const char* ToString(GraphicsBackend backend) {
   return "null";
 }
 
-GraphicsBackend GraphicsDevice::Initialize(const Settings& settings) {
-  Shutdown();
-  DeviceState& s = State();
-  s.width = s.openedWidth = std::max(1, settings.width);
-  s.height = s.openedHeight = std::max(1, settings.height);
-  s.fixedWidth = s.fixedHeight = 0;
+namespace {
+
+// Opens the backend asked for over a closed device whose screen size is set.
+GraphicsBackend Open(DeviceState& s, const GraphicsDevice::Settings& settings) {
   std::string why;
   GraphicsBackend chosen = GraphicsBackend::Null;
   if (settings.backend == GraphicsBackend::Window) {
@@ -223,8 +224,24 @@ GraphicsBackend GraphicsDevice::Initialize(const Settings& settings) {
   return chosen;
 }
 
+}  // namespace
+
+GraphicsBackend GraphicsDevice::Initialize(const Settings& settings) {
+  Shutdown();
+  DeviceState& s = State();
+  s.width = s.openedWidth = std::max(1, settings.width);
+  s.height = s.openedHeight = std::max(1, settings.height);
+  s.fixedWidth = s.fixedHeight = 0;
+  if (settings.openOnFirstUse && settings.backend == GraphicsBackend::Headless) {
+    s.pending = settings;
+    return GraphicsBackend::Null;
+  }
+  return Open(s, settings);
+}
+
 void GraphicsDevice::Shutdown() {
   DeviceState& s = State();
+  s.pending.reset();
   if (s.backend == GraphicsBackend::Null) return;
   s.screen.reset();
   CloseWindow(s);
@@ -234,7 +251,17 @@ void GraphicsDevice::Shutdown() {
 }
 
 GraphicsBackend GraphicsDevice::backend() { return State().backend; }
-bool GraphicsDevice::isActive() { return State().backend != GraphicsBackend::Null; }
+
+bool GraphicsDevice::isActive() {
+  DeviceState& s = State();
+  if (s.pending) {
+    Settings settings = std::move(*s.pending);
+    s.pending.reset();  // opening clears the screen target, which asks again
+    Open(s, settings);
+  }
+  return s.backend != GraphicsBackend::Null;
+}
+
 int GraphicsDevice::generation() { return State().generation; }
 
 int GraphicsDevice::screenWidth() { return State().width; }
@@ -261,6 +288,11 @@ void GraphicsDevice::SetResolution(int width, int height) {
   DeviceState& s = State();
   s.fixedWidth = std::max(0, width);
   s.fixedHeight = std::max(0, height);
+  if (s.pending) {  // no target yet: the context makes it at this size when it opens
+    const bool fixed = s.fixedWidth > 0 && s.fixedHeight > 0;
+    s.width = fixed ? s.fixedWidth : s.openedWidth;
+    s.height = fixed ? s.fixedHeight : s.openedHeight;
+  }
   screenTarget();
 }
 

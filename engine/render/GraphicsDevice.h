@@ -24,16 +24,23 @@ public:
     // An SDL_Window* the caller opened with SDL_WINDOW_OPENGL, to draw in instead of
     // opening one; it stays open at shutdown.
     void* window = nullptr;
+    // Headless only: open the context the first time GL is needed (a frame drawn, a
+    // read-back) instead of now. Making a software context costs a large part of a
+    // headless run's start and memory, and most headless runs never draw.
+    bool openOnFirstUse = false;
   };
 
   // Opens the backend asked for. A window that cannot be opened falls back to
   // headless, and headless to the null renderer, which says so once in the log.
-  // Closes any device opened before.
+  // Closes any device opened before. With `openOnFirstUse` only the screen size is
+  // set now and Null is returned until the first use opens the context.
   static GraphicsBackend Initialize(const Settings& settings);
   static void Shutdown();
 
+  // The backend open now: Null while a headless context waits for its first use.
   static GraphicsBackend backend();
-  // A GL context is current: GL resources may be created and drawn.
+  // A GL context is current: GL resources may be created and drawn. Asking opens a
+  // context that waits for its first use, so only ask when about to make GL calls.
   static bool isActive();
   // Raised by every Initialize, so GL names made under an older context are dropped,
   // not deleted.

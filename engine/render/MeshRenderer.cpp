@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -45,6 +46,7 @@ const std::shared_ptr<Material>& MeshRenderer::material() { return materials().f
 void MeshRenderer::Draw() {
   MeshFilter* filter = GetComponent<MeshFilter>();
   if (!filter || !filter->sharedMesh() || m_Materials.empty()) return;
+  m_nDrawnFrame = Time::frameCount();
   Mesh& mesh = *filter->sharedMesh();
   const glm::mat4 matrix = transform().localToWorldMatrix();
   const MaterialPropertyBlock* block = m_Block.isEmpty() ? nullptr : &m_Block;
@@ -56,6 +58,8 @@ void MeshRenderer::Draw() {
   for (size_t i = 0; i < sets; ++i)
     if (m_Materials[i]) Graphics::DrawMesh(mesh, matrix, *m_Materials[i], block, static_cast<int>(i));
 }
+
+bool MeshRenderer::isVisible() const { return isActiveAndEnabled() && m_nDrawnFrame >= Time::frameCount() - 1; }
 
 std::optional<glm::vec4> MeshRenderer::worldBoundingSphere() const {
   MeshFilter* filter = GetComponent<MeshFilter>();

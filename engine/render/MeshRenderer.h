@@ -38,6 +38,8 @@ public:
 
   // Draws with the current view of Graphics (the camera pass calls it).
   void Draw();
+  // Drawn by a camera in this frame or the one before (the last rendered frame).
+  bool isVisible() const;
   // The mesh's bounds around the object, as a world-space sphere (centre, radius);
   // none without a mesh.
   std::optional<glm::vec4> worldBoundingSphere() const;
@@ -52,6 +54,7 @@ private:
   std::vector<std::shared_ptr<Material>> m_Materials;
   bool m_bInstanced = false;
   MaterialPropertyBlock m_Block;
+  int m_nDrawnFrame = -2;
 };
 
 }  // namespace engine

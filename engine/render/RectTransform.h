@@ -30,6 +30,13 @@ public:
   // The rectangle within the canvas, after the parents' rectangles and the local
   // scale (about the pivot).
   UIRect canvasRect() const;
+  // The rectangle the anchors are fractions of: the parent's, else the canvas's.
+  UIRect parentRect() const;
+  // Size along one axis (0 x, 1 y) in canvas units, whatever the anchors stretch.
+  void SetSizeWithCurrentAnchors(int axis, float size);
+  enum class Edge { Left, Right, Bottom, Top };
+  // Anchors to one edge of the parent, `inset` from it, `size` long (layout uses it).
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
   // Whether a screen point (pixels from the bottom left) falls inside the
   // rectangle, for touches on overlay canvases.
   bool ContainsScreenPoint(const glm::vec2& screen) const;

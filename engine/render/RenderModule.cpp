@@ -45,11 +45,12 @@ void RenderModule::RenderFrame() {
 }
 
 void RenderModule::OnRender() {
-  if (!GraphicsDevice::isActive()) return;
   const int frame = Time::frameCount();
-  if (m_bRenderEveryFrame ||
-      std::any_of(m_Snapshots.begin(), m_Snapshots.end(), [frame](const SnapshotRequest& s) { return s.frame == frame; }))
-    RenderFrame();
+  const bool wanted =
+      m_bRenderEveryFrame ||
+      std::any_of(m_Snapshots.begin(), m_Snapshots.end(), [frame](const SnapshotRequest& s) { return s.frame == frame; });
+  // Asked only for a frame to draw: asking opens a context that waits for its first use.
+  if (wanted && GraphicsDevice::isActive()) RenderFrame();
 }
 
 void RenderModule::OnAfterRender() {

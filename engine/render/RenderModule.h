@@ -1,7 +1,8 @@
 #pragma once
-// The engine's render step: opens the graphics device, renders every enabled
-// camera in depth order, then the overlay canvases in sorting order, shows the
-// frame, and writes the snapshots asked for (frame number and PNG file).
+// The engine's render step: opens the graphics device (a headless one may wait for
+// the first frame drawn), renders every enabled camera in depth order, then the
+// overlay canvases in sorting order, shows the frame, and writes the snapshots asked
+// for (frame number and PNG file).
 #include "engine/Module.h"
 #include "engine/render/GraphicsDevice.h"
 

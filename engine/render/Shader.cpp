@@ -114,6 +114,9 @@ std::map<std::string, std::unique_ptr<Shader>, std::less<>>& BuiltIns() {
     add("Vertex Colour", kVertexColour, {.cull = CullMode::Off});
     add("UI/Default", kUIDefault,
         {.blend = true, .depthTest = false, .depthWrite = false, .cull = CullMode::Off, .renderQueue = 3000});
+    // Particles: the UI's colouring, but hidden behind what stands in front of them.
+    add("Particles/Default", kUIDefault,
+        {.blend = true, .depthTest = true, .depthWrite = false, .cull = CullMode::Off, .renderQueue = 3000});
     return m;
   }());
   return shaders;

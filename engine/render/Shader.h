@@ -1,6 +1,7 @@
 #pragma once
 // A GL program with its fixed render state. Our shaders are built in and found by
-// name ("Unlit/Color", "Unlit/Texture", "Simple Lit", "Vertex Colour", "UI/Default").
+// name ("Unlit/Color", "Unlit/Texture", "Simple Lit", "Vertex Colour", "UI/Default",
+// "Particles/Default").
 // Each uniform named like a property ("_Color", "_MainTex", "_LightColor")
 // takes, in order, the renderer's property block, the material, the global value of
 // that name, else its default (white for "_Color" and textures, (1,1,0,0) for a

@@ -2,13 +2,14 @@
 // A toolkit button: a click runs its listeners, but only while the button is
 // interactable and its object is active.
 #include "engine/Component.h"
+#include "engine/ui/PointerEvents.h"
 
 #include <functional>
 #include <vector>
 
 namespace engine {
 
-class Button : public Component {
+class Button : public Component, public IPointerClickHandler {
 public:
   bool interactable = true;
 
@@ -18,6 +19,7 @@ public:
   bool Click();
   // Runs every listener regardless of the button's state (editor-bound events).
   void InvokeOnClick();
+  void OnPointerClick(const PointerEventData&) override { Click(); }
 
 private:
   std::vector<std::function<void()>> m_OnClick;

@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <vector>
 
@@ -17,6 +19,16 @@ namespace {
 
 bool Drawn(Graphic& g) {
   return g.isActiveAndEnabled() && g.color().a * CanvasGroup::InheritedAlpha(g.gameObject()) > 0.0f;
+}
+
+template <class T>
+Handle<Component> HandlerOf(GameObject* object) {
+  return Handle<Component>(dynamic_cast<Component*>(FindEventHandler<T>(object)));
+}
+
+template <class T>
+T* As(const Handle<Component>& handle) {
+  return dynamic_cast<T*>(handle.get());
 }
 
 }  // namespace
@@ -28,7 +40,7 @@ glm::vec2 StandaloneInputModule::ToScreenTarget(const glm::vec2& inputPixels) {
   return inputPixels * target / input;
 }
 
-Button* StandaloneInputModule::ButtonAt(const glm::vec2& screenPixels) {
+Graphic* StandaloneInputModule::RaycastTop(const glm::vec2& screenPixels) {
   // The canvases drawn on the screen, in the order they are drawn (see Canvas).
   std::vector<Canvas*> sorted;
   for (Canvas* c : Canvas::allCanvases()) {
@@ -41,11 +53,70 @@ Button* StandaloneInputModule::ButtonAt(const glm::vec2& screenPixels) {
     const float scale = (*canvas)->scaleFactor();
     const std::vector<Graphic*> graphics = (*canvas)->gameObject().GetComponentsInChildren<Graphic>();
     for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
-      if ((*g)->canvas() != *canvas || !Drawn(**g)) continue;
-      if ((*g)->rect().Contains(screenPixels / scale)) return (*g)->GetComponentInParent<Button>();
+      if (!(*g)->raycastTarget || (*g)->canvas() != *canvas || !Drawn(**g)) continue;
+      if ((*g)->rect().Contains(screenPixels / scale)) return *g;
     }
   }
   return nullptr;
+}
+
+Button* StandaloneInputModule::ButtonAt(const glm::vec2& screenPixels) {
+  Graphic* top = RaycastTop(screenPixels);
+  return top ? top->GetComponentInParent<Button>() : nullptr;
+}
+
+void StandaloneInputModule::Began(int finger, const glm::vec2& at) {
+  Graphic* top = RaycastTop(at);
+  GameObject* hit = top ? &top->gameObject() : nullptr;
+  Press press;
+  press.data = {finger, at, at, glm::vec2(0.0f), hit};
+  press.down = HandlerOf<IPointerDownHandler>(hit);
+  press.click = HandlerOf<IPointerClickHandler>(hit);
+  press.drag = HandlerOf<IDragHandler>(hit);
+  m_Pressed[finger] = press;
+  if (auto* down = As<IPointerDownHandler>(press.down)) down->OnPointerDown(press.data);
+}
+
+void StandaloneInputModule::Moved(Press& press, const glm::vec2& at) {
+  press.data.delta = at - press.data.position;
+  press.data.position = at;
+  auto* drag = As<IDragHandler>(press.drag);
+  if (!drag) return;
+  if (!press.dragging) {
+    if (drag->useDragThreshold() && glm::distance(at, press.data.pressPosition) < kDragThreshold) return;
+    press.dragging = true;
+    // The drag takes the finger over from whatever it went down on.
+    if (press.down.get() != press.drag.get()) {
+      if (auto* up = dynamic_cast<IPointerUpHandler*>(press.down.get())) up->OnPointerUp(press.data);
+      press.down.reset();
+    }
+    press.click.reset();
+    drag->OnBeginDrag(press.data);
+  }
+  drag->OnDrag(press.data);
+}
+
+void StandaloneInputModule::Ended(int finger, const glm::vec2& at, bool canceled) {
+  auto it = m_Pressed.find(finger);
+  if (it == m_Pressed.end()) return;
+  Press press = it->second;
+  m_Pressed.erase(it);
+  press.data.delta = at - press.data.position;
+  press.data.position = at;
+  if (auto* up = dynamic_cast<IPointerUpHandler*>(press.down.get())) up->OnPointerUp(press.data);
+  // Lifted off the handler it went down on: no click, as on a phone.
+  if (!canceled && press.click) {
+    Graphic* top = RaycastTop(at);
+    if (HandlerOf<IPointerClickHandler>(top ? &top->gameObject() : nullptr).get() == press.click.get())
+      As<IPointerClickHandler>(press.click)->OnPointerClick(press.data);
+  }
+  if (press.dragging)
+    if (auto* drag = As<IDragHandler>(press.drag)) drag->OnEndDrag(press.data);
+}
+
+void StandaloneInputModule::OnDisable() {
+  const auto pressed = m_Pressed;
+  for (const auto& [finger, press] : pressed) Ended(finger, press.data.position, true);
 }
 
 void StandaloneInputModule::Update() {
@@ -55,24 +126,16 @@ void StandaloneInputModule::Update() {
     return;
   }
   for (const Touch& touch : Input::subFrameTouches()) {
+    const glm::vec2 at = ToScreenTarget(touch.position);
     switch (touch.phase) {
-      case TouchPhase::Began: {
-        Button* under = ButtonAt(ToScreenTarget(touch.position));
-        if (under) m_Pressed[touch.fingerId] = under;
-        else m_Pressed.erase(touch.fingerId);
-        break;
-      }
-      case TouchPhase::Ended: {
+      case TouchPhase::Began: Began(touch.fingerId, at); break;
+      case TouchPhase::Moved: {
         auto it = m_Pressed.find(touch.fingerId);
-        if (it == m_Pressed.end()) break;
-        Button* pressed = it->second.get();
-        m_Pressed.erase(it);
-        // Lifted off the button: no click, as on a phone.
-        if (pressed && ButtonAt(ToScreenTarget(touch.position)) == pressed) pressed->Click();
+        if (it != m_Pressed.end()) Moved(it->second, at);
         break;
       }
-      case TouchPhase::Canceled: m_Pressed.erase(touch.fingerId); break;
-      case TouchPhase::Moved:
+      case TouchPhase::Ended: Ended(touch.fingerId, at, false); break;
+      case TouchPhase::Canceled: Ended(touch.fingerId, at, true); break;
       case TouchPhase::Stationary: break;
     }
   }

@@ -3,6 +3,10 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 namespace {
 using Json = cJsonIO::Json;
 }
@@ -38,7 +42,22 @@ std::shared_ptr<cLevelListTRVK> cLevelListTRVK::Load(const cLevelTRVK::TeamResol
     engine::Log::Error("[cLevelListTRVK] levels/LevelList.json not found");
     return list;
   }
-  for (const std::string& name : NamesFromText(*text, &list->m_sSearchString))
-    if (auto level = cLevelTRVK::Load(name, teams)) list->m_Levels.push_back(std::move(level));
+  const std::vector<std::string> names = NamesFromText(*text, &list->m_sSearchString);
+  // Parsing the level files is most of the game's start: they are read and parsed side
+  // by side, then built in list order, so what is logged comes in the same order.
+  std::vector<cLevelTRVK::sLevelFile> files(names.size());
+  std::atomic<size_t> next = 0;
+  {
+    const size_t count = std::min<size_t>(names.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::jthread> readers;
+    for (size_t i = 0; i < count; ++i)
+      readers.emplace_back([&] {
+        for (size_t n = next++; n < names.size(); n = next++) files[n] = cLevelTRVK::ReadFile(names[n]);
+      });
+  }
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (auto level = cLevelTRVK::Build(files[i], names[i], teams)) list->m_Levels.push_back(std::move(level));
+    files[i] = {};
+  }
   return list;
 }

@@ -231,10 +231,28 @@ std::shared_ptr<cLevelTRVK> cLevelTRVK::FromText(const std::string& text, const 
 }
 
 std::shared_ptr<cLevelTRVK> cLevelTRVK::Load(const std::string& name, const TeamResolver& teams) {
-  auto text = engine::Resources::ReadText("levels/" + name + ".json");
-  if (!text) {
+  return Build(ReadFile(name), name, teams);
+}
+
+cLevelTRVK::sLevelFile cLevelTRVK::ReadFile(const std::string& name) {
+  sLevelFile file;
+  file.text = engine::Resources::ReadText("levels/" + name + ".json");
+  if (file.text) {
+    Json json = Json::parse(*file.text, nullptr, false);
+    if (!json.is_discarded()) file.json = std::move(json);
+  }
+  return file;
+}
+
+std::shared_ptr<cLevelTRVK> cLevelTRVK::Build(const sLevelFile& file, const std::string& name,
+                                              const TeamResolver& teams) {
+  if (!file.text) {
     engine::Log::Error("[cLevelTRVK] levels/{0}.json not found", name);
     return nullptr;
   }
-  return FromText(*text, name, teams);
+  // Not JSON: parsed again to log why.
+  if (!file.json) return FromText(*file.text, name, teams);
+  auto level = FromJson(*file.json, teams);
+  if (level) level->m_Name = name;
+  return level;
 }

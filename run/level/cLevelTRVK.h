@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,15 @@ public:
                                               const TeamResolver& teams);
   // "levels/<name>.json" below the content folder; none when missing or broken.
   static std::shared_ptr<cLevelTRVK> Load(const std::string& name, const TeamResolver& teams);
+
+  // Load in two steps, so many files can be read and parsed side by side and still be
+  // built in order: ReadFile logs nothing (any thread); Build logs what Load logs.
+  struct sLevelFile {
+    std::optional<std::string> text;   // none: not found
+    std::optional<cJsonIO::Json> json;  // none: not JSON
+  };
+  static sLevelFile ReadFile(const std::string& name);
+  static std::shared_ptr<cLevelTRVK> Build(const sLevelFile& file, const std::string& name, const TeamResolver& teams);
 };
 
 // Readers of a level also name its stadium and weather through the level service.

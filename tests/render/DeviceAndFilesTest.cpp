@@ -109,6 +109,43 @@ TEST_F(HeadlessRenderTest, ModuleWritesTheSnapshotOfItsFrame) {
   SetUpTestSuite();
 }
 
+TEST_F(HeadlessRenderTest, ADeviceOpenedOnFirstUseWaitsForTheFirstFrameDrawnOrReadBack) {
+  const auto file = std::filesystem::temp_directory_path() / "render_first_use_test.png";
+  std::filesystem::remove(file);
+  std::vector<std::string> opened;
+  const int sink = Log::AddSink([&](LogLevel, const std::string& line) {
+    if (line.starts_with("[Render] OpenGL")) opened.push_back(line);
+  });
+  auto* module = m_Engine->AddModule(std::make_unique<RenderModule>(GraphicsDevice::Settings{
+      .backend = GraphicsBackend::Headless, .width = 40, .height = 30, .openOnFirstUse = true}));
+  module->SetRenderEveryFrame(false);
+  module->AddSnapshot({3, file.string()});
+  m_Engine->Frame(1.0f / 60.0f);
+  m_Engine->Frame(1.0f / 60.0f);
+  EXPECT_EQ(GraphicsDevice::backend(), GraphicsBackend::Null);
+  EXPECT_EQ(GraphicsDevice::screenWidth(), 40);  // the size is known before the context
+  EXPECT_TRUE(opened.empty());
+  m_Engine->Frame(1.0f / 60.0f);
+  EXPECT_EQ(GraphicsDevice::backend(), GraphicsBackend::Headless);
+  EXPECT_EQ(opened.size(), 1u);
+  int w = 0, h = 0;
+  std::vector<Color32> read;
+  ASSERT_TRUE(PngFile::Read(file, w, h, read));
+  EXPECT_EQ(w, 40);
+  EXPECT_TRUE(Near(read[0], {0, 0, 0, 255}));
+  std::filesystem::remove(file);
+
+  // A read-back opens it as well.
+  GraphicsDevice::Initialize({.backend = GraphicsBackend::Headless, .width = 8, .height = 4, .openOnFirstUse = true});
+  EXPECT_EQ(GraphicsDevice::backend(), GraphicsBackend::Null);
+  EXPECT_EQ(Graphics::ReadPixels(0, 0, 8, 4).size(), 32u);
+  EXPECT_EQ(GraphicsDevice::backend(), GraphicsBackend::Headless);
+  Log::RemoveSink(sink);
+  EXPECT_EQ(opened.size(), 2u);
+  m_Engine.reset();
+  SetUpTestSuite();
+}
+
 TEST_F(HeadlessRenderTest, ResolutionChangesTheScreenTargetUntilReset) {
   GraphicsDevice::SetResolution(32, 16);
   EXPECT_EQ(GraphicsDevice::screenWidth(), 32);

@@ -1,10 +1,16 @@
+#include "TestTempDir.h"
 #include "core/Main.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
 #include "run/flow/cGameModeManager.h"
 #include "run/level/cLevelListTRVK.h"
 #include "run/level/cLevelTRVK.h"
 #include "run/level/cTeamData.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -190,6 +196,36 @@ TEST(LevelList, NamesInOrder) {
   auto names = cLevelListTRVK::NamesFromText(R"({"m_sSearchString": "x", "m_Levels": ["B", "A"]})", &search);
   EXPECT_EQ(names, (std::vector<std::string>{"B", "A"}));
   EXPECT_EQ(search, "x");
+}
+
+// The files are parsed side by side; the levels and what is logged about them still
+// come in list order.
+TEST(LevelList, LoadsInListOrderAndLogsEachFaultInThatOrder) {
+  const std::filesystem::path root = TestTempDir();
+  std::filesystem::create_directories(root / "levels");
+  auto write = [&root](const std::string& name, const std::string& text) {
+    std::ofstream(root / "levels" / (name + ".json")) << text;
+  };
+  write("LevelList", R"({"m_Levels": ["B", "Broken", "A", "Gone", "C"]})");
+  write("B", R"({"m_eWeatherState": 9})");
+  write("Broken", "{ not json");
+  write("A", "{}");
+  write("C", R"({"m_nThirdStarScore": "lots"})");
+  const std::string previousContent = engine::Application::contentPath();
+  engine::Application::SetContentPath(root.string());
+  std::vector<std::string> logged;
+  const int sink = engine::Log::AddSink([&logged](engine::LogLevel, const std::string& text) { logged.push_back(text); });
+  auto list = cLevelListTRVK::Load(nullptr);
+  engine::Log::RemoveSink(sink);
+  engine::Application::SetContentPath(previousContent);
+
+  std::vector<std::string> names;
+  for (const auto& level : list->m_Levels) names.push_back(level->m_Name);
+  EXPECT_EQ(names, (std::vector<std::string>{"B", "A", "C"}));
+  const std::vector<std::string> expected = {"m_eWeatherState", "level Broken", "Gone.json", "m_nThirdStarScore"};
+  ASSERT_EQ(logged.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_NE(logged[i].find(expected[i]), std::string::npos) << logged[i];
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+// A headless launch of the game executable to the title screen, as a whole process:
+// start-up, the boot scene, the "Main" scene and the first frame of TITLE_SCREEN. A
+// first run with a trace finds the frame the title comes up in; each timed run is then
+// `game --headless --frames N` over a fresh data folder (a first launch). Reported:
+// wall time per launch and the process's peak resident memory (wait4's ru_maxrss).
+// Targets: 100 ms or less and 64 MB or less. Run it on a quiet machine; the median
+// of the repetitions is the figure. BENCH_GAME=PATH launches another build of the
+// game (to compare before and after a change).
+//
+// Figures (RelWithDebInfo, medians of 11 launches; the shared build machine was busy,
+// load 30 to 50 on 15 cores, so the times are high and only the ratio holds; the
+// first launch of a quiet machine took about 190 ms before):
+//                                                   wall      peak RSS
+//   context made at start, levels parsed in turn    219-432 ms  87.5 MB
+//   context on first use                             92 ms      22.1 MB   (load 30)
+//   context on first use, levels parsed side by side 103-152 ms 27.5 MB   (load 40-50)
+#include <nlohmann/json.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const std::filesystem::path kDir = std::filesystem::temp_directory_path() / "bench_boot_title";
+
+struct Launch {
+  bool ok = false;
+  double seconds = 0.0;
+  long peakKilobytes = 0;
+};
+
+std::string GamePath() {
+  const char* other = std::getenv("BENCH_GAME");
+  return other && *other ? other : GAME_EXECUTABLE;
+}
+
+// Runs the game with these arguments, its output thrown away, over a fresh data folder.
+Launch RunGame(std::vector<std::string> args) {
+  std::filesystem::remove_all(kDir / "data");
+  args.insert(args.begin(), GamePath());
+  args.insert(args.end(), {"--data-dir", (kDir / "data").string()});
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  Launch launch;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) == pid) {
+      launch.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      launch.peakKilobytes = usage.ru_maxrss;
+      launch.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  return launch;
+}
+
+// The frame the game flow enters TITLE_SCREEN in, from a traced run.
+std::optional<int> TitleFrame() {
+  const std::string trace = (kDir / "boot.jsonl").string();
+  if (!RunGame({"--headless", "--frames", "300", "--trace", trace}).ok) return std::nullopt;
+  std::ifstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    const auto json = nlohmann::json::parse(line, nullptr, false);
+    if (json.is_object() && json.value("kind", "") == "game_state" && json.value("to", "") == "TITLE_SCREEN")
+      return json.value("frame", 0);
+  }
+  return std::nullopt;
+}
+
+void BM_BootToTitle(benchmark::State& state) {
+  std::filesystem::create_directories(kDir);
+  static const std::optional<int> frame = TitleFrame();
+  if (!frame) {
+    state.SkipWithError("the game did not reach TITLE_SCREEN");
+    return;
+  }
+  double peakMegabytes = 0.0;
+  for (auto _ : state) {
+    const Launch launch = RunGame({"--headless", "--frames", std::to_string(*frame)});
+    if (!launch.ok) {
+      state.SkipWithError("the game did not run to the title");
+      break;
+    }
+    state.SetIterationTime(launch.seconds);
+    peakMegabytes += static_cast<double>(launch.peakKilobytes) / 1024.0;
+  }
+  state.counters["peak_rss_MB"] = benchmark::Counter(peakMegabytes, benchmark::Counter::kAvgIterations);
+  state.counters["title_frame"] = *frame;
+  std::filesystem::remove_all(kDir / "data");
+}
+
+}  // namespace
+
+BENCHMARK(BM_BootToTitle)
+    ->Iterations(1)
+    ->Repetitions(11)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
