@@ -165,13 +165,13 @@ void RegisterGameTemplates() {
     Box(o, {4.0f, 0.3f, 0.3f}, {0.0f, 1.2f, 0.0f}, false);
     Art(o, "gate");
     ChallengeArea(o, {4.0f, 1.0f, 1.0f}, {0.0f, 0.5f, 0.0f}, cSponsorsManager::eChallengeTypes::TRUCK_UNDER_BARS);
-  });
+  }, "LowBar");
   // Only a jump takes the runner through the space above the hurdle.
   Placed("JumpHurdle", Type::Object, [](engine::GameObject& o) {
     Box(o, {3.0f, 0.8f, 0.2f}, {0.0f, 0.4f, 0.0f}, false);
     Art(o, "gate");
     ChallengeArea(o, {3.0f, 2.0f, 1.0f}, {0.0f, 1.8f, 0.0f}, cSponsorsManager::eChallengeTypes::JUMP_OBSTACLES);
-  });
+  }, "Jumpable");
   Placed("TackleDummies", Type::Object, [](engine::GameObject& o) {
     auto* row = o.AddComponent<cTackleDummies>();
     auto* trigger = engine::GameObject::Create("TriggerArea", &o.transform());
@@ -181,7 +181,7 @@ void RegisterGameTemplates() {
         ->transform()
         .SetLocalPosition({0.0f, 0.0f, -2.0f});
     // Two dummies 1.18 apart; the row copies the second for every further one.
-    const cObjectTemplate dummy{"TackleDummy", "Untagged", [](engine::GameObject& d) {
+    const cObjectTemplate dummy{"TackleDummy", "Dummies", [](engine::GameObject& d) {
                                   auto* capsule = d.AddComponent<engine::CapsuleCollider>();
                                   capsule->SetRadius(0.4f);
                                   capsule->SetHeight(1.8f);
@@ -196,6 +196,7 @@ void RegisterGameTemplates() {
   Placed("MovingDummy", Type::Object, [](engine::GameObject& o) {
     auto* moving = o.AddComponent<cMovingDummy>();
     auto* dummy = engine::GameObject::Create("Dummy", &o.transform());
+    dummy->SetTag("Dummies");
     moving->dummyt = dummy;
     auto* capsule = dummy->AddComponent<engine::CapsuleCollider>();
     capsule->SetRadius(0.4f);
