@@ -578,7 +578,7 @@ void cGameManager::UpdateTweakables() {
       player->GetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_RECEIVED_INITIAL_COINS))
     return;
   if (Main::ZelStoreManager)
-    Main::ZelStoreManager->GiveItemForFree(ZelStore::COINS_CURRENCY, Main::TweakablesManager->m_nInitialCoins,
+    Main::ZelStoreManager->GiveItemForFree(ZelStore::COINS_CURRENCY(), Main::TweakablesManager->m_nInitialCoins,
                                            "Initial coins", false);
   player->SetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_RECEIVED_INITIAL_COINS, true);
 }

@@ -1,8 +1,8 @@
 #include "app/GameRunner.h"
 #include "core/Main.h"
-#include "engine/Trace.h"
 
-#include "TestTempDir.h"
+#include "support/TestTempDir.h"
+#include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,7 @@ namespace {
 
 
 std::vector<nlohmann::json> RunHeadless(const std::string& dataDir, int frames, int seed) {
-  std::vector<nlohmann::json> lines;
-  engine::Trace::CaptureTo(&lines);
+  TraceCapture trace;
   {
     GameOptions options;
     options.headless = true;
@@ -23,8 +22,7 @@ std::vector<nlohmann::json> RunHeadless(const std::string& dataDir, int frames, 
     GameRunner runner(options);
     EXPECT_EQ(runner.Run(), 0);
   }
-  engine::Trace::CaptureTo(nullptr);
-  return lines;
+  return trace.lines;
 }
 
 TEST(GameRunner, BootsIntoMainAndRegistersTheManagers) {

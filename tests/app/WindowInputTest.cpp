@@ -12,7 +12,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Slider.h"
 
-#include "TestTempDir.h"
+#include "support/TestTempDir.h"
 
 #include <gtest/gtest.h>
 

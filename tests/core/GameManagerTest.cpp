@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "progression/cSponsorsManager.h"
 #include "progression/cTweakablesManager.h"
+#include "progression/cZelStoreManager.h"
 #include "services/AdFrameworkInterface.h"
 #include "ui/cButton.h"
 #include "ui/cUIManager.h"
@@ -38,7 +39,10 @@ protected:
     ASSERT_TRUE(game.RunUntil([] { return !Main::UIManager->IsTransitioning(); }));
     gm = Main::GameManager.get();
   }
-  int Count(const std::string& line) const { return static_cast<int>(std::count(game.logs.begin(), game.logs.end(), line)); }
+  int Count(const std::string& line) const {
+    const auto lines = game.LogLines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+  }
   // Index of the first trace line matching kind and the given fields, or -1.
   int TraceIndex(const std::string& kind, const nlohmann::json& fields) const {
     for (size_t i = 0; i < game.trace.size(); ++i) {
@@ -193,7 +197,8 @@ TEST_F(AdvertDecisionTest, AnOfferClosedRecentlyIsNotShownAgain) {
 // ---------------------------------------------------------------- the rate reward
 
 TEST_F(GameManagerTest, TheRateRewardIsPaidOnceForTheAnswerThatGaveTheRating) {
-  const std::string paid = "info: GiveItemForFree : virtual item 'currency_coins' not found in store";
+  const int coinsBefore = Main::ZelStoreManager->GetItemBalance("currency_coins");
+  auto paid = [&] { return Main::ZelStoreManager->GetItemBalance("currency_coins") - coinsBefore; };
   auto closeRatePage = [&] {
     Main::UIManager->ShowPage(P::RATE_ME_SCREEN);
     game.Frames(20);
@@ -202,15 +207,16 @@ TEST_F(GameManagerTest, TheRateRewardIsPaidOnceForTheAnswerThatGaveTheRating) {
   };
   gm->m_RateMeStatusWhenAsked = -1;  // the rate popup was queued, not yet answered
   closeRatePage();                   // another popup on the same page closed first
-  EXPECT_EQ(Count(paid), 0);
+  EXPECT_EQ(paid(), 0);
   engine::PlayerPrefs::SetInt("RateMeStatus", 0);  // the player rated
   closeRatePage();
-  EXPECT_EQ(Count(paid), 1);
+  EXPECT_EQ(paid(), 10) << "the tunable reward";
   closeRatePage();  // later popups on the page pay nothing
-  EXPECT_EQ(Count(paid), 1);
+  EXPECT_EQ(paid(), 10);
 }
 
 TEST_F(GameManagerTest, DecliningTheRatePopupPaysNothing) {
+  const int coinsBefore = Main::ZelStoreManager->GetItemBalance("currency_coins");
   gm->m_RateMeStatusWhenAsked = -1;
   engine::PlayerPrefs::SetInt("RateMeStatus", 1);
   Main::UIManager->ShowPage(P::RATE_ME_SCREEN);
@@ -218,7 +224,7 @@ TEST_F(GameManagerTest, DecliningTheRatePopupPaysNothing) {
   Main::UIManager->HidePage(P::RATE_ME_SCREEN);
   game.Frames(20);
   EXPECT_FALSE(gm->m_RateMeStatusWhenAsked.has_value());
-  EXPECT_EQ(Count("info: GiveItemForFree : virtual item 'currency_coins' not found in store"), 0);
+  EXPECT_EQ(Main::ZelStoreManager->GetItemBalance("currency_coins"), coinsBefore);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -95,13 +96,10 @@ TEST(MainStatics, ClassInitialisedReportsASecondObjectOfAType) {
   Main::InitialiseStatics(0);
   auto* a = engine::GameObject::Create("A")->AddComponent<cSceneManager>();
   auto* b = engine::GameObject::Create("B")->AddComponent<cSceneManager>();
-  std::vector<std::string> errors;
-  const int sink = engine::Log::AddSink([&errors](engine::LogLevel level, const std::string& text) {
-    if (level == engine::LogLevel::Error) errors.push_back(text);
-  });
+  LogCapture log;
   Main::ClassInitialised(a);
   Main::ClassInitialised(b);
-  engine::Log::RemoveSink(sink);
+  const auto errors = log.Texts(engine::LogLevel::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "Class B (cSceneManager) already initialised -> A (cSceneManager)");
   EXPECT_EQ(Main::m_ScriptExecutionDebugMessage, "[0] A (cSceneManager)\n[0] B (cSceneManager)\n");

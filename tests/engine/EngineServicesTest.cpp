@@ -8,7 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 
-#include "TestTempDir.h"
+#include "support/TestTempDir.h"
 
 #include <gtest/gtest.h>
 

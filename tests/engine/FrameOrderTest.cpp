@@ -1,4 +1,4 @@
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 #include "engine/Engine.h"
 #include "engine/Module.h"

@@ -12,7 +12,8 @@ namespace {
 using S = cGameManager::eState;
 
 bool LoggedLine(const GameHarness& game, const std::string& text) {
-  return std::any_of(game.logs.begin(), game.logs.end(), [&text](const std::string& line) {
+  const auto lines = game.LogLines();
+  return std::any_of(lines.begin(), lines.end(), [&text](const std::string& line) {
     return line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0;
   });
 }

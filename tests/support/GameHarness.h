@@ -6,8 +6,10 @@
 #include "core/cGameManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "engine/Trace.h"
+#include "support/LogCapture.h"
+#include "support/TraceCapture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -37,17 +39,11 @@ public:
       options.inputPath = dataDir + "/input.jsonl";
       std::ofstream(options.inputPath) << script;
     }
-    m_Sink = engine::Log::AddSink([this](engine::LogLevel level, const std::string& text) {
-      logs.push_back(std::string(engine::ToString(level)) + ": " + text);
-    });
-    engine::Trace::CaptureTo(&trace);
     runner = std::make_unique<GameRunner>(options);
     started = runner->Start();
   }
   ~GameHarness() {
     runner.reset();
-    engine::Trace::CaptureTo(nullptr);
-    engine::Log::RemoveSink(m_Sink);
   }
 
   void Frames(int n) {
@@ -64,26 +60,26 @@ public:
   bool ReachState(cGameManager::eState state, int maxFrames = 3000) {
     return RunUntil([state] { return Main::GameManager && Main::GameManager->m_State == state; }, maxFrames);
   }
-  bool Logged(const std::string& line) const {
-    for (const auto& l : logs)
-      if (l == line) return true;
-    return false;
-  }
-  // The trace lines of one kind, in order.
-  std::vector<nlohmann::json> Lines(const std::string& kind) const {
-    std::vector<nlohmann::json> out;
-    for (const auto& l : trace)
-      if (l.value("kind", "") == kind) out.push_back(l);
+  // The log as "level: text" lines ("info: Boot Count: 1").
+  std::vector<std::string> LogLines() const {
+    std::vector<std::string> out;
+    for (const auto& l : logs) out.push_back(std::string(engine::ToString(l.level)) + ": " + l.text);
     return out;
   }
+  bool Logged(const std::string& line) const {
+    const auto lines = LogLines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+  // The trace lines of one kind, in order.
+  std::vector<nlohmann::json> Lines(const std::string& kind) const { return trace.OfKind(kind); }
   const std::string& dataDir() const { return m_DataDir; }
 
-  std::vector<nlohmann::json> trace;
-  std::vector<std::string> logs;
+  // Before the runner, so that they see all of it.
+  TraceCapture trace;
+  LogCapture logs;
   std::unique_ptr<GameRunner> runner;
   bool started = false;
 
 private:
   std::string m_DataDir;
-  int m_Sink = 0;
 };

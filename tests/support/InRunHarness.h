@@ -10,7 +10,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "engine/Trace.h"
 #include "engine/input/Input.h"
 #include "presentation/audio/cAudioManager.h"
 #include "run/flow/cGameModeManager.h"
@@ -18,6 +17,8 @@
 #include "run/level/cLevelTRVK.h"
 #include "run/runner/cPawn.h"
 #include "run/runner/cPlayerManager.h"
+#include "support/LogCapture.h"
+#include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,16 +34,7 @@ protected:
 
   void SetUp() override {
     engine::Application::SetContentPath(GAME_CONTENT_DIR);
-    engine::Trace::CaptureTo(&trace);
-    logSink = engine::Log::AddSink([this](engine::LogLevel level, const std::string& text) {
-      logs.push_back({level, text});
-    });
     Main::LevelManager.reset();  // the level service refuses a second one
-  }
-
-  void TearDown() override {
-    engine::Log::RemoveSink(logSink);
-    engine::Trace::CaptureTo(nullptr);
   }
 
   // The managers object with the flow, the in-run manager and the audio; made inside
@@ -84,17 +76,16 @@ protected:
   }
   bool Logged(const std::string& text) const { return LogCount(text) > 0; }
   int LogCount(const std::string& text) const {
-    return static_cast<int>(std::count_if(logs.begin(), logs.end(), [&](const auto& l) { return l.second == text; }));
+    return logs.Count(text);
   }
 
   cRunData& RunData() { return flow->m_RunData; }
 
   // Before the engine, so that they outlive it.
-  std::vector<nlohmann::json> trace;
-  std::vector<std::pair<engine::LogLevel, std::string>> logs;
+  TraceCapture trace;
+  LogCapture logs;
   engine::Engine engine;
   engine::Input* input = nullptr;
-  int logSink = 0;
   cGameManager* flow = nullptr;
   cGameModeManager* run = nullptr;
   cAudioManager* audio = nullptr;

@@ -152,7 +152,7 @@ TEST(PageArt, TitlePageInksItsTitleAndDrawsItsButtonsWhereTheArtPutsThem) {
 TEST(PageArt, EveryButtonOfTheShippedPagesIsDrawnLabelledAndSized) {
   GameHarness game;
   ASSERT_TRUE(TitleShown(game));
-  for (const std::string& line : game.logs) EXPECT_EQ(line.find("Page art:"), std::string::npos) << line;
+  for (const auto& line : game.logs) EXPECT_EQ(line.text.find("Page art:"), std::string::npos) << line.text;
   int buttons = 0;
   for (const auto& page : Main::UIManager->GetPageList()) {
     const std::string pageName = cPage::PageName(page->m_Page);

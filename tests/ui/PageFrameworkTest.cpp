@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "engine/Trace.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasScaler.h"
@@ -13,6 +12,8 @@
 #include "ui/cButton.h"
 #include "ui/cPageTemplates.h"
 #include "ui/cUIManager.h"
+#include "support/LogCapture.h"
+#include "support/TraceCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -63,12 +64,8 @@ class PageFrameworkTest : public ::testing::Test {
 protected:
   void SetUp() override {
     engine::Application::SetContentPath(GAME_CONTENT_DIR);
-    sink = engine::Log::AddSink([this](engine::LogLevel, const std::string& text) { logs.push_back(text); });
-    engine::Trace::CaptureTo(&trace);
   }
   void TearDown() override {
-    engine::Log::RemoveSink(sink);
-    engine::Trace::CaptureTo(nullptr);
     engine::Time::SetTimeScale(1.0f);
   }
 
@@ -102,18 +99,17 @@ protected:
     return out;
   }
 
+  LogCapture log;
+  TraceCapture trace;
   engine::Engine engine;
   cUIManager* manager = nullptr;
-  std::vector<std::string> logs;
-  std::vector<nlohmann::json> trace;
-  int sink = 0;
 };
 
 TEST_F(PageFrameworkTest, DrawOrderGivesSortingOrderAndSkipsBadEntriesWithErrors) {
   StartPages({Entry(P::TITLE_SCREEN), Entry(P::CREDITS_SCREEN, {}, "Missing"), Entry(P::LEVEL_SELECT_SCREEN),
               Entry(P::NOT_SET, cPageTemplates::BuildStandardPage, "Nameless"), Entry(P::TOP_BAR_SCREEN)});
-  EXPECT_THAT(logs, Contains("UI page prefab not found: CREDITS_SCREEN"));
-  EXPECT_THAT(logs, Contains("Page enum on the Nameless was not set"));
+  EXPECT_THAT(log.Texts(), Contains("UI page prefab not found: CREDITS_SCREEN"));
+  EXPECT_THAT(log.Texts(), Contains("Page enum on the Nameless was not set"));
   auto order = [&](P p) {
     return manager->TryGetPage(p)->m_PageObject->GetComponent<engine::Canvas>()->sortingOrder;
   };
@@ -214,7 +210,7 @@ TEST_F(PageFrameworkTest, AnyTransitioningPageMakesTheManagerTransitioning) {
 
 TEST_F(PageFrameworkTest, APageWithoutControllerIsReportedAndNeverFinishesShowing) {
   StartPages({Entry(P::SETTINGS_SCREEN, PageWithoutController)});
-  EXPECT_EQ(std::count(logs.begin(), logs.end(), "Page SETTINGS_SCREEN Animator not assigned!"), 2);
+  EXPECT_EQ(log.Count("Page SETTINGS_SCREEN Animator not assigned!"), 2);
   manager->ShowPage(P::SETTINGS_SCREEN);
   Frames(1.0f);
   EXPECT_TRUE(manager->IsTransitioning());
@@ -225,11 +221,11 @@ TEST_F(PageFrameworkTest, UnknownPagesAreLoggedAndAnsweredEmpty) {
   StartPages({Entry(P::TITLE_SCREEN)});
   manager->ShowPage(P::CREDITS_SCREEN);
   EXPECT_FALSE(manager->IsPageActive(P::CREDITS_SCREEN));
-  const size_t before = logs.size();
+  const size_t before = log.size();
   manager->HidePage(P::CREDITS_SCREEN);
-  EXPECT_EQ(logs.size(), before) << "hiding an unknown page is silent";
-  EXPECT_THAT(logs, Contains("[ShowPage] Page CREDITS_SCREEN doesn't exist in the scene!"));
-  EXPECT_THAT(logs, Contains("[IsPageActive] Page CREDITS_SCREEN doesn't exist in the scene!"));
+  EXPECT_EQ(log.size(), before) << "hiding an unknown page is silent";
+  EXPECT_THAT(log.Texts(), Contains("[ShowPage] Page CREDITS_SCREEN doesn't exist in the scene!"));
+  EXPECT_THAT(log.Texts(), Contains("[IsPageActive] Page CREDITS_SCREEN doesn't exist in the scene!"));
   EXPECT_EQ(manager->GetPageShownCount(P::CREDITS_SCREEN), 0);
   EXPECT_EQ(manager->TryGetPageAnimator(P::CREDITS_SCREEN), nullptr);
 }

@@ -1,4 +1,4 @@
-#include "PhysicsTestSupport.h"
+#include "support/PhysicsTestSupport.h"
 
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"

@@ -1,4 +1,4 @@
-#include "PhysicsTestSupport.h"
+#include "support/PhysicsTestSupport.h"
 
 #include "engine/Mathf.h"
 

@@ -1,6 +1,6 @@
 // The particle emitter: emission rate, duration, stop, shape, velocity over
 // lifetime, simulation space, and drawing in a scene and on a canvas.
-#include "render/RenderTestSupport.h"
+#include "support/RenderTestSupport.h"
 
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"

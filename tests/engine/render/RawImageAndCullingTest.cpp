@@ -1,5 +1,5 @@
 // Raw images showing textures set at run time, and legacy clips culled by renderers.
-#include "render/RenderTestSupport.h"
+#include "support/RenderTestSupport.h"
 
 #include "engine/GameObject.h"
 #include "engine/animation/Animation.h"

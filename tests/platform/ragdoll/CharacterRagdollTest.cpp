@@ -1,5 +1,5 @@
 // The authored defender: its ragdoll built on the authored skeleton.
-#include "RagdollTestSupport.h"
+#include "support/RagdollTestSupport.h"
 
 #include "engine/animation/Skeleton.h"
 #include "platform/ragdoll/RagdollDefinition.h"

@@ -1,7 +1,7 @@
 // A knocked-down character's ragdoll comes to rest on the ground soon after it lands:
 // the authored ragdolls on the authored skeleton, thrown onto ground as thin as the
 // stadium's.
-#include "RagdollTestSupport.h"
+#include "support/RagdollTestSupport.h"
 
 #include "engine/animation/Skeleton.h"
 #include "platform/ragdoll/RagdollDefinition.h"

@@ -1,4 +1,4 @@
-#include "RagdollTestSupport.h"
+#include "support/RagdollTestSupport.h"
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterJoint.h"

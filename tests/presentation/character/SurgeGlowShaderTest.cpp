@@ -9,7 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "presentation/character/cSurgeGlowShader.h"
-#include "render/RenderTestSupport.h"
+#include "support/RenderTestSupport.h"
 #include "run/runner/cKelvarSurgeMode.h"
 #include "run/runner/cRunnerModel.h"
 
