@@ -522,6 +522,8 @@ void cPawn::TurnWithGyro(float x) {
   m_bTurnThisTick = true;
   const float c = std::clamp(x, -1.0f, 1.0f);
   m_fTurnSpeedPercent = std::clamp(m_fTurnSpeedPercent + c * dt * 15.0f, -std::fabs(c), std::fabs(c));
+  // A flat device (inside the dead zone: exactly 0) leaves the camera offset at rest.
+  if (x == 0.0f) return;
   m_fTurnCameraOffset = std::clamp(
       m_fTurnCameraOffset + SignOrPlus(x) * m_PlayerPawnData->m_fTurnCameraOssetAcceleration * dt, -1.0f, 1.0f);
 }
