@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -117,6 +118,10 @@ bool GameRunner::Start() {
   // The run's physics world and the defenders' navmesh (baked by each stadium as it loads).
   m_Engine->AddModule(std::make_unique<engine::PhysicsWorld>());
   m_Engine->AddModule(std::make_unique<engine::NavMesh>());
+  // Sound: SDL's device pulls the mix in a window; headless the frames step it.
+  auto* audio = m_Engine->AddModule(std::make_unique<engine::AudioModule>(
+      m_Window ? engine::AudioModule::Output::Device : engine::AudioModule::Output::Stepped));
+  if (!m_Options.audioCapturePath.empty() && !audio->StartCapture(m_Options.audioCapturePath)) return false;
   // The device must know whether a window is open: message boxes and links need one.
   m_Engine->AddModule(std::make_unique<platform::DeviceModule>(m_Window ? m_Window->window : nullptr));
   platform::Activity::Current()->getPackageManager()->SetAppPackageName(ZelApp::GetBundleIdentifier());
