@@ -1,7 +1,7 @@
 #include "app/GameRunner.h"
 
 #include "app/GameScenes.h"
-#include "app/InputScriptPlayer.h"
+#include "app/StandardModules.h"
 #include "core/Main.h"
 #include "core/app/ZelApp.h"
 #include "engine/Application.h"
@@ -14,11 +14,8 @@
 #include "engine/Trace.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/input/Input.h"
-#include "engine/navigation/NavMesh.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderModule.h"
 #include "platform/device/Activity.h"
-#include "platform/device/DeviceModule.h"
 
 #include <SDL.h>
 
@@ -105,34 +102,32 @@ bool GameRunner::Start() {
   }
 
   m_Engine = std::make_unique<engine::Engine>();
-  m_Input = m_Engine->AddModule(std::make_unique<engine::Input>());
+  ModuleOptions modules;
   if (!m_Options.inputPath.empty()) {
     std::string error;
-    auto script = InputScript::Load(m_Options.inputPath, &error);
-    if (!script) {
+    modules.script = InputScript::Load(m_Options.inputPath, &error);
+    if (!modules.script) {
       engine::Log::Error("Input script {0}: {1}", m_Options.inputPath, error);
       return false;
     }
-    m_Engine->AddModule(std::make_unique<InputScriptPlayer>(std::move(*script)))->Prime();
   }
-  // The run's physics world and the defenders' navmesh (baked by each stadium as it loads).
-  m_Engine->AddModule(std::make_unique<engine::PhysicsWorld>());
-  m_Engine->AddModule(std::make_unique<engine::NavMesh>());
   // Sound: SDL's device pulls the mix in a window; headless the frames step it.
-  auto* audio = m_Engine->AddModule(std::make_unique<engine::AudioModule>(
-      m_Window ? engine::AudioModule::Output::Device : engine::AudioModule::Output::Stepped));
-  if (!m_Options.audioCapturePath.empty() && !audio->StartCapture(m_Options.audioCapturePath)) return false;
+  modules.audio = m_Window ? engine::AudioModule::Output::Device : engine::AudioModule::Output::Stepped;
   // The device must know whether a window is open: message boxes and links need one.
-  m_Engine->AddModule(std::make_unique<platform::DeviceModule>(m_Window ? m_Window->window : nullptr));
-  platform::Activity::Current()->getPackageManager()->SetAppPackageName(ZelApp::GetBundleIdentifier());
+  modules.deviceWindow = m_Window ? m_Window->window : nullptr;
   // The window's GL context, else headless EGL, else the null renderer. Headless
   // frames are drawn only when a snapshot asks for them.
-  auto* render = m_Engine->AddModule(std::make_unique<engine::RenderModule>(engine::GraphicsDevice::Settings{
+  modules.render = engine::GraphicsDevice::Settings{
       .backend = m_Window ? engine::GraphicsBackend::Window : engine::GraphicsBackend::Headless,
       .width = 1280,
       .height = 720,
       .title = "Touchdown Runner",
-      .window = m_Window ? m_Window->window : nullptr}));
+      .window = m_Window ? m_Window->window : nullptr};
+  const StandardModules added = AddStandardModules(*m_Engine, std::move(modules));
+  m_Input = added.input;
+  engine::RenderModule* render = added.render;
+  if (!m_Options.audioCapturePath.empty() && !added.audio->StartCapture(m_Options.audioCapturePath)) return false;
+  platform::Activity::Current()->getPackageManager()->SetAppPackageName(ZelApp::GetBundleIdentifier());
   render->SetRenderEveryFrame(engine::GraphicsDevice::backend() == engine::GraphicsBackend::Window);
   for (const auto& snapshot : m_Options.snapshots) render->AddSnapshot(snapshot);
   if (m_Options.seed) engine::Clock::UseVirtual(engine::Clock::Now());

@@ -19,6 +19,7 @@
 #include "presentation/audio/cAudioManager.h"
 #include "presentation/camera/cCameraRig.h"
 #include "presentation/camera/cCheerleaders.h"
+#include "presentation/character/cSurgeGlowShader.h"
 #include "presentation/quality/cQualityManager.h"
 #include "presentation/replay/cReplayManager.h"
 #include "progression/cExperienceManager.h"
@@ -121,4 +122,5 @@ void GameScenes::RegisterAll() {
   engine::SceneManager::RegisterScene(kMainScene, BuildMain);
   // The four stadiums levels name, the default one among them.
   cStadium::RegisterScenes();
+  cSurgeGlowShader::Register();
 }

@@ -3,6 +3,7 @@
 // (static boxes, kinematic moving dummies, pickup triggers) and 12 navigation
 // agents asking for a path and moving along it every step. Also the navmesh build
 // of the field at level load.
+#include "app/StandardModules.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -140,8 +141,9 @@ public:
 
 struct Field {
   engine::Engine engine;
-  engine::PhysicsWorld* world = engine.AddModule(std::make_unique<engine::PhysicsWorld>());
-  engine::NavMesh* navmesh = engine.AddModule(std::make_unique<engine::NavMesh>());
+  StandardModules modules = AddStandardModules(engine, {.input = false, .device = false});
+  engine::PhysicsWorld* world = modules.physics;
+  engine::NavMesh* navmesh = modules.navMesh;
   FieldDriver* driver = nullptr;
 
   Field() {
@@ -200,7 +202,7 @@ BENCHMARK(BM_FieldFixedStep)->Unit(benchmark::kMicrosecond);
 
 void BM_FieldNavMeshBuild(benchmark::State& state) {
   engine::Engine engine;
-  auto* navmesh = engine.AddModule(std::make_unique<engine::NavMesh>());
+  auto* navmesh = AddStandardModules(engine, {.input = false, .physics = false, .device = false}).navMesh;
   engine::NavMeshBuildSources sources;
   sources.AddGround({0, 0, 0}, kFieldWidth, kFieldLength);
   for (int i = 0; i < 20; ++i)

@@ -33,15 +33,13 @@
 // a pinned puppet, which kept its muscles awake. A runner brought down now stays
 // down, so his ragdoll sleeps: 575 / 619 / 596 sim s per wall s on levels 10 / 40 /
 // 76 (29-31 us a frame; the chase alone 527 / 486 / 352), the machine lightly loaded.
+#include "app/StandardModules.h"
 #include "core/Main.h"
 #include "core/cGameManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/input/Input.h"
-#include "engine/navigation/NavMesh.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "presentation/audio/cAudioManager.h"
 #include "presentation/replay/cReplayManager.h"
 #include "progression/cTraitsUpgradeData.h"
@@ -68,9 +66,7 @@ void BM_DefendersRun(benchmark::State& state) {
   engine::Application::SetContentPath(GAME_CONTENT_DIR);
   engine::Engine engine;
   engine::Time::SetFixedDeltaTime(0.02f);
-  engine.AddModule(std::make_unique<engine::PhysicsWorld>());
-  engine.AddModule(std::make_unique<engine::Input>());
-  engine.AddModule(std::make_unique<engine::NavMesh>());
+  AddStandardModules(engine, {.device = false});
   cGameModeManager* run = nullptr;
   cLevelManager* levels = nullptr;
   cPlayerManager* players = nullptr;

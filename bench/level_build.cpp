@@ -2,12 +2,12 @@
 // the navmesh baked from the walkable ground, then every feature and danger area of
 // the level in one go (physics world installed, null renderer). One case per level;
 // the target is under 50 ms for each.
+#include "app/StandardModules.h"
 #include "core/Main.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "run/level/cLevelListTRVK.h"
 #include "run/level/cLevelManager.h"
 #include "run/level/cLevelTemplates.h"
@@ -22,8 +22,7 @@ namespace {
 void BM_BuildShippedLevel(benchmark::State& state) {
   engine::Application::SetContentPath(GAME_CONTENT_DIR);
   engine::Engine engine;
-  engine.AddModule(std::make_unique<engine::PhysicsWorld>());
-  auto* navMesh = engine.AddModule(std::make_unique<engine::NavMesh>());
+  auto* navMesh = AddStandardModules(engine, {.input = false, .device = false}).navMesh;
   Main::LevelManager.reset();
   auto* object = engine::GameObject::Create("LevelManager");
   object->SetActive(false);

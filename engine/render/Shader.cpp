@@ -48,10 +48,9 @@ out vec4 o_Color;
 void main() { o_Color = texture(_MainTex, v_UV) * _Color; }
 )";
 
-// One directional light and an ambient term, both global; the Surge glow is a
-// global strength times the material's own glow colour (black: never glows).
-const char* kSimpleLit = R"(#version 330 core
-in vec2 v_UV;
+// One directional light and an ambient term, both global. Kept as a function so a
+// game's own shaders light their fragments the same way and add to it.
+const char* kLitLibrary = R"(in vec2 v_UV;
 in vec4 v_Color;
 in vec3 v_Normal;
 uniform vec4 _Color;
@@ -59,16 +58,15 @@ uniform sampler2D _MainTex;
 uniform vec4 _LightDirection;
 uniform vec4 _LightColor;
 uniform vec4 _AmbientColor;
-uniform vec4 _SurgeMode_Colour;
-uniform float _SurgeMode_Alpha;
-out vec4 o_Color;
-void main() {
+vec4 SimpleLit() {
   vec4 base = texture(_MainTex, v_UV) * _Color * v_Color;
   float ndl = max(dot(normalize(v_Normal), -normalize(_LightDirection.xyz)), 0.0);
-  vec3 lit = base.rgb * (_AmbientColor.rgb + _LightColor.rgb * ndl);
-  lit += _SurgeMode_Colour.rgb * _SurgeMode_Alpha;
-  o_Color = vec4(lit, base.a);
+  return vec4(base.rgb * (_AmbientColor.rgb + _LightColor.rgb * ndl), base.a);
 }
+)";
+
+const char* kSimpleLitMain = R"(out vec4 o_Color;
+void main() { o_Color = SimpleLit(); }
 )";
 
 const char* kVertexColour = R"(#version 330 core
@@ -107,12 +105,12 @@ std::map<std::string, std::unique_ptr<Shader>, std::less<>>& BuiltIns() {
   // Kept to the end of the process, with the context.
   static auto& shaders = *new std::map<std::string, std::unique_ptr<Shader>, std::less<>>([] {
     std::map<std::string, std::unique_ptr<Shader>, std::less<>> m;
-    auto add = [&m](const char* name, const char* fragment, ShaderState state) {
+    auto add = [&m](const char* name, const std::string& fragment, ShaderState state) {
       m.emplace(name, std::make_unique<Shader>(name, kVertexShader, fragment, state));
     };
     add("Unlit/Color", kUnlitColor, {});
     add("Unlit/Texture", kUnlitTexture, {});
-    add("Simple Lit", kSimpleLit, {});
+    add("Simple Lit", std::string("#version 330 core\n") + kLitLibrary + kSimpleLitMain, {});
     add("Vertex Colour", kVertexColour, {.cull = CullMode::Off});
     add("UI/Default", kUIDefault,
         {.blend = true, .depthTest = false, .depthWrite = false, .cull = CullMode::Off, .renderQueue = 3000});
@@ -171,6 +169,8 @@ Shader* Shader::Register(std::string name, std::string vertexSource, std::string
 }
 
 const char* Shader::standardVertexSource() { return kVertexShader; }
+
+const char* Shader::litFragmentLibrary() { return kLitLibrary; }
 
 bool Shader::Build() {
   m_Program = 0;

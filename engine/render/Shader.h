@@ -1,7 +1,7 @@
 #pragma once
 // A GL program with its fixed render state. Our shaders are built in and found by
 // name ("Unlit/Color", "Unlit/Texture", "Simple Lit", "Vertex Colour", "UI/Default").
-// Each uniform named like a property ("_Color", "_MainTex", "_SurgeMode_Alpha")
+// Each uniform named like a property ("_Color", "_MainTex", "_LightColor")
 // takes, in order, the renderer's property block, the material, the global value of
 // that name, else its default (white for "_Color" and textures, (1,1,0,0) for a
 // texture's "_ST", zero otherwise).
@@ -48,6 +48,11 @@ public:
   // The vertex stage the built-ins share: position, normal, uv ("_MainTex_ST")
   // and colour into v_UV, v_Color and v_Normal.
   static const char* standardVertexSource();
+  // The lighting of "Simple Lit" for a fragment stage over the standard vertex
+  // stage: its inputs and uniforms and `vec4 SimpleLit()`, the fragment's main
+  // texture x "_Color" x vertex colour under the global light and ambient. Goes
+  // after the "#version" line.
+  static const char* litFragmentLibrary();
 
   const std::string& name() const { return m_Name; }
   const ShaderState& state() const { return m_State; }

@@ -18,6 +18,7 @@
 #include "platform/ragdoll/Ragdoll.h"
 #include "platform/ragdoll/RagdollDefinition.h"
 #include "platform/ragdoll/RagdollProp.h"
+#include "presentation/character/cSurgeGlowShader.h"
 #include "run/runner/cPawn.h"
 
 namespace {
@@ -45,6 +46,7 @@ engine::GameObject* cRunnerModel::Build(bool kelvar) {
   engine::ShapeAssembly::BuildFromContent("render/placeholders.json", "character", &runner->transform(),
                                           {{"kit", engine::Color(0.12f, 0.27f, 0.78f, 1.0f)},
                                            {"kit_trim", engine::Color(1.0f, 1.0f, 1.0f, 1.0f)}});
+  cSurgeGlowShader::Apply(runner->transform());
 
   auto* capsule = runner->AddComponent<engine::CapsuleCollider>();
   capsule->SetRadius(0.3f);

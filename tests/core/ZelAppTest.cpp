@@ -1,3 +1,4 @@
+#include "app/StandardModules.h"
 #include "core/Main.h"
 #include "core/app/ZelApp.h"
 #include "core/app/ZelAppTrunkInterface.h"
@@ -9,7 +10,6 @@
 #include "platform/device/Activity.h"
 #include "platform/device/AlertDialog.h"
 #include "platform/device/DeviceEvents.h"
-#include "platform/device/DeviceModule.h"
 #include "platform/device/UiThread.h"
 #include "platform/localisation/Localisation.h"
 #include "ui/cUIManager.h"
@@ -49,7 +49,7 @@ protected:
     platform::Localisation::ClearTranslations();
     platform::DeviceEvents::Flush();
     engine::Trace::CaptureTo(&trace);
-    engine.AddModule(std::make_unique<platform::DeviceModule>(nullptr));
+    AddStandardModules(engine, {.input = false, .physics = false, .navigation = false});
     sink = engine::Log::AddSink([this](engine::LogLevel, const std::string& line) { logs.push_back(line); });
   }
   void TearDown() override {

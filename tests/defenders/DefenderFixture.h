@@ -18,9 +18,11 @@ using Enemy = cEnemyAI::eState;
 
 class DefenderFixture : public runner_test::RunnerFixture {
 protected:
+  ModuleOptions Modules() override { return {.device = false}; }
+
   void SetUp() override {
     RunnerFixture::SetUp();
-    navMesh = engine.AddModule(std::make_unique<engine::NavMesh>());
+    navMesh = modules.navMesh;
     engine::NavMeshBuildSources sources;
     sources.AddGround({0, 0, 0}, 100.0f, 300.0f);
     ASSERT_TRUE(navMesh->Build(sources));

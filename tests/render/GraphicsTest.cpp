@@ -127,9 +127,21 @@ TEST_F(HeadlessRenderTest, RenderTargetReadsBackIntoATexture) {
 
 TEST_F(HeadlessRenderTest, ShaderValuesComeFromBlockThenMaterialThenGlobal) {
   auto [camera, target] = MakeCamera(16, 16, Color::black());
-  auto material = std::make_shared<Material>("Simple Lit");
+  // A game's lit shader with a glow of its own added to the lighting.
+  Shader* glow = Shader::Register("Test/Glow", Shader::standardVertexSource(),
+                                  std::string("#version 330 core\n") + Shader::litFragmentLibrary() + R"(
+uniform vec4 _GlowColour;
+uniform float _GlowAlpha;
+out vec4 o_Color;
+void main() {
+  vec4 lit = SimpleLit();
+  o_Color = vec4(lit.rgb + _GlowColour.rgb * _GlowAlpha, lit.a);
+}
+)",
+                                  {});
+  auto material = std::make_shared<Material>(glow);
   material->SetColor(Color::black());  // no lit colour: only the glow shows
-  material->SetColor("_SurgeMode_Colour", Color(0.0f, 1.0f, 0.0f, 1.0f));
+  material->SetColor("_GlowColour", Color(0.0f, 1.0f, 0.0f, 1.0f));
   MeshRenderer* renderer = MakeShape(PrimitiveType::Cube, {0, 0, 0}, material, 4);
   auto centre = [&, camera = camera, target = target] {
     camera->Render();
@@ -137,16 +149,16 @@ TEST_F(HeadlessRenderTest, ShaderValuesComeFromBlockThenMaterialThenGlobal) {
   };
 
   EXPECT_TRUE(Near(centre(), {0, 0, 0, 255})) << "glow off before the global is set";
-  Shader::SetGlobalFloat("_SurgeMode_Alpha", 0.5f);
+  Shader::SetGlobalFloat("_GlowAlpha", 0.5f);
   EXPECT_TRUE(Near(centre(), {0, 128, 0, 255})) << testing::PrintToString(centre());
-  Shader::SetGlobalFloat("_SurgeMode_Alpha", 1.0f);
+  Shader::SetGlobalFloat("_GlowAlpha", 1.0f);
   EXPECT_TRUE(Near(centre(), {0, 255, 0, 255}));
   // A material value hides the global; a property block hides both.
-  material->SetFloat("_SurgeMode_Alpha", 0.0f);
+  material->SetFloat("_GlowAlpha", 0.0f);
   EXPECT_TRUE(Near(centre(), {0, 0, 0, 255}));
   MaterialPropertyBlock block;
-  block.SetColor("_SurgeMode_Colour", Color(1.0f, 0.0f, 0.0f, 1.0f));
-  block.SetFloat("_SurgeMode_Alpha", 1.0f);
+  block.SetColor("_GlowColour", Color(1.0f, 0.0f, 0.0f, 1.0f));
+  block.SetFloat("_GlowAlpha", 1.0f);
   renderer->SetPropertyBlock(block);
   EXPECT_TRUE(Near(centre(), {255, 0, 0, 255}));
 }

@@ -1,3 +1,4 @@
+#include "app/StandardModules.h"
 #include "core/Main.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
@@ -59,7 +60,7 @@ protected:
   void SetUp() override {
     platform::DeviceWindow::SetHeadlessDpi(cInputManager::kReferenceDpi);
     SubFrameInput::Reset();
-    input = engine.AddModule(std::make_unique<engine::Input>());
+    input = AddStandardModules(engine, {.physics = false, .navigation = false, .device = false}).input;
     {
       engine::Engine::BuildScope build;
       auto* object = engine::GameObject::Create("EventSystem");

@@ -2,6 +2,7 @@
 // A run without a stadium: the game flow, the in-run manager, the sponsor tracker, the
 // audio object and the player service in one scene, a runner that does nothing but
 // hold its state, and the trace and log kept in memory.
+#include "app/StandardModules.h"
 #include "core/save/cSaveDataComponent_Player.h"
 #include "core/save/cSaveDataComponent_Stats.h"
 #include "progression/cSponsorsManager.h"
@@ -19,7 +20,7 @@ protected:
 
   void SetUp() override {
     InRunHarness::SetUp();
-    input = engine.AddModule(std::make_unique<engine::Input>());
+    input = AddStandardModules(engine, {.physics = false, .navigation = false, .device = false}).input;
     {
       engine::Engine::BuildScope build;
       auto* saveData = engine::GameObject::Create("SaveData");

@@ -1,3 +1,4 @@
+#include "app/StandardModules.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -22,7 +23,7 @@ TEST(Stadium, EachKindLoadsAsItsOwnSceneWithGroundAndNavmesh) {
   for (Scene scene : {Scene::DefaultStadium_Day, Scene::DefaultStadium_Night, Scene::DefaultStadium_Evening,
                       Scene::DefaultStadium_Overcast}) {
     engine::Engine engine;
-    auto* navMesh = engine.AddModule(std::make_unique<engine::NavMesh>());
+    auto* navMesh = AddStandardModules(engine, {.input = false, .physics = false, .device = false}).navMesh;
     const std::string name = cStadium::SceneName(scene);
     auto load = engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
     ASSERT_TRUE(load) << name;

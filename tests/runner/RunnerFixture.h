@@ -2,6 +2,7 @@
 // A flat test field: a floor collider, the game flow, the in-run manager, the audio
 // object, the replay manager and the player service with its controller, and a runner
 // spawned from the shipped runner model. The log and the trace are kept in memory.
+#include "app/StandardModules.h"
 #include "engine/Mathf.h"
 #include "engine/Resources.h"
 #include "engine/animation/Skeleton.h"
@@ -31,8 +32,8 @@ protected:
   void SetUp() override {
     InRunHarness::SetUp();
     engine::Time::SetFixedDeltaTime(kFrame);
-    engine.AddModule(std::make_unique<engine::PhysicsWorld>());
-    input = engine.AddModule(std::make_unique<engine::Input>());
+    modules = AddStandardModules(engine, Modules());
+    input = modules.input;
     {
       engine::Engine::BuildScope build;
       engine::GameObject* floor = engine::GameObject::Create("Floor");
@@ -58,6 +59,8 @@ protected:
     Spawn();
   }
 
+  // The field's modules: input and physics; fixtures that need more ask here.
+  virtual ModuleOptions Modules() { return {.navigation = false, .device = false}; }
   // More of the main scene, made with the rest.
   virtual void AddServices() {}
 
@@ -130,6 +133,7 @@ protected:
   std::shared_ptr<cTraitsUpgradeData> traits = std::make_shared<cTraitsUpgradeData>();
   cReplayManager* replay = nullptr;
   cPlayerController* controller = nullptr;
+  StandardModules modules;
 };
 
 }  // namespace runner_test
