@@ -31,7 +31,6 @@
 #include "run/flow/cGameModeManager.h"
 #include "run/level/cLevelManager.h"
 #include "run/level/cLevelTRVK.h"
-#include "services/AdFrameworkInterface.h"
 #include "services/AdFrameworkManager.h"
 #include "services/ZMMessageManager.h"
 #include "services/cAnalyticsManager.h"
@@ -74,10 +73,6 @@ void ChangeAmbient(Ambient ambient) {
     Main::AudioManager->ChangeAmbient(ambient, 0.0f, cAudioManager::eAmbientTransitionType::FADE_IN_OUT);
 }
 
-void PlaySound(cAudioManager::eSound sound) {
-  if (Main::AudioManager) Main::AudioManager->TryPlaySound(sound);
-}
-
 void StopXpLoop() {
   if (Main::AudioManager) Main::AudioManager->StopSound(cAudioManager::eSound::UI_XP_LOOP);
 }
@@ -88,6 +83,11 @@ bool IsOneOf(S state, std::initializer_list<S> states) {
   return false;
 }
 }  // namespace
+
+cRunData* cGameManager::CurrentRunData() {
+  cGameManager* flow = Main::GameManager.get();
+  return flow ? &flow->m_RunData : nullptr;
+}
 
 std::string cGameManager::StateName(eState state) { return EnumNames::NameOf(kStateNames, static_cast<int>(state)); }
 
@@ -126,16 +126,6 @@ void cGameManager::Start() {
   StartState(S::TITLE_SCREEN, false);
 }
 
-// ---------------------------------------------------------------- pages
-
-void cGameManager::ShowPage(cPage::ePage page) {
-  if (Main::UIManager) Main::UIManager->ShowPage(page);
-}
-
-void cGameManager::HidePage(cPage::ePage page) {
-  if (Main::UIManager) Main::UIManager->HidePage(page);
-}
-
 // ---------------------------------------------------------------- the machine
 
 void cGameManager::StartState(eState newState, bool) {
@@ -158,41 +148,41 @@ void cGameManager::ExitState(eState leaving, eState entering) {
     case S::LEVEL_LOADING:
       break;
     case S::CHARACTER_SELECT_DISPLAY:
-      HidePage(P::CHARACTER_SELECT_SCREEN);
-      HidePage(P::CHARACTER_WON_SCREEN);
+      cUIManager::Hide(P::CHARACTER_SELECT_SCREEN);
+      cUIManager::Hide(P::CHARACTER_WON_SCREEN);
       break;
-    case S::FREE_GIFT_ENTER: HidePage(P::FREE_GIFT_SCREEN); break;
-    case S::TITLE_SCREEN: HidePage(P::TITLE_SCREEN); break;
+    case S::FREE_GIFT_ENTER: cUIManager::Hide(P::FREE_GIFT_SCREEN); break;
+    case S::TITLE_SCREEN: cUIManager::Hide(P::TITLE_SCREEN); break;
     case S::LEVEL_STARTING: ChangeAmbient(Ambient::CROWD_LOOP); break;
-    case S::PLAYING: HidePage(P::GAMEPLAY_SCREEN); break;
+    case S::PLAYING: cUIManager::Hide(P::GAMEPLAY_SCREEN); break;
     case S::PAUSED:
-      HidePage(P::CONTINUE_SCREEN);
+      cUIManager::Hide(P::CONTINUE_SCREEN);
       engine::Time::SetTimeScale(1.0f);
       break;
     case S::LEVEL_COMPLETE:
-      HidePage(P::RESULTS_SCREEN);
-      HidePage(P::GAME_OVER_SCREEN);
-      HidePage(P::TOP_BAR_SCREEN);
+      cUIManager::Hide(P::RESULTS_SCREEN);
+      cUIManager::Hide(P::GAME_OVER_SCREEN);
+      cUIManager::Hide(P::TOP_BAR_SCREEN);
       break;
     case S::LEVEL_SELECT:
       m_bRetryLevel = false;
-      HidePage(P::LEVEL_SELECT_SCREEN);
+      cUIManager::Hide(P::LEVEL_SELECT_SCREEN);
       break;
-    case S::SETTINGS: HidePage(P::SETTINGS_SCREEN); break;
-    case S::CREDITS: HidePage(P::CREDITS_SCREEN); break;
-    case S::TRAITS: HidePage(P::TRAITS_SCREEN); break;
-    case S::SPONSORS: HidePage(P::SPONSORS_SCREEN); break;
+    case S::SETTINGS: cUIManager::Hide(P::SETTINGS_SCREEN); break;
+    case S::CREDITS: cUIManager::Hide(P::CREDITS_SCREEN); break;
+    case S::TRAITS: cUIManager::Hide(P::TRAITS_SCREEN); break;
+    case S::SPONSORS: cUIManager::Hide(P::SPONSORS_SCREEN); break;
     case S::DAILY_REWARDS:
-      HidePage(P::DAILY_REWARD_SCREEN);
+      cUIManager::Hide(P::DAILY_REWARD_SCREEN);
       if (Main::SaveDataManager) Main::SaveDataManager->SaveGame();
       break;
-    case S::CHARACTER_SELECT: HidePage(P::CHARACTER_SELECT_SCREEN); break;
+    case S::CHARACTER_SELECT: cUIManager::Hide(P::CHARACTER_SELECT_SCREEN); break;
     case S::LEADERBOARD:
-      HidePage(P::LEADERBOARD_SCREEN);
-      HidePage(P::NARRATIVE_SCREEN);
+      cUIManager::Hide(P::LEADERBOARD_SCREEN);
+      cUIManager::Hide(P::NARRATIVE_SCREEN);
       break;
-    case S::YOU_WON_THE_GAME: HidePage(P::YOU_WON_THE_GAME_SCREEN); break;
-    case S::SPONSOR_COLLECTION: HidePage(P::OBJECTIVE_COMPLETE_SCREEN); break;
+    case S::YOU_WON_THE_GAME: cUIManager::Hide(P::YOU_WON_THE_GAME_SCREEN); break;
+    case S::SPONSOR_COLLECTION: cUIManager::Hide(P::OBJECTIVE_COMPLETE_SCREEN); break;
     default:
       engine::Log::Warning("[GameManager - StartState] Unhandled previous state '{0}'! ({1} -> {2})",
                            StateName(leaving), StateName(leaving), StateName(entering));
@@ -202,54 +192,54 @@ void cGameManager::ExitState(eState leaving, eState entering) {
 
 void cGameManager::EnterState(eState entering, eState previous) {
   switch (entering) {
-    case S::CHARACTER_SELECT_DISPLAY: ShowPage(P::CHARACTER_SELECT_SCREEN); break;
+    case S::CHARACTER_SELECT_DISPLAY: cUIManager::Show(P::CHARACTER_SELECT_SCREEN); break;
     case S::ZMMESSAGE_SCREEN:
       if (Main::ZMMessageManager) Main::ZMMessageManager->ShowInterstitial(false);
       break;
-    case S::SHOWING_ADS: ShowPage(P::DISABLE_ADS_SCREEN); break;
-    case S::ADS_SHOW_INTERSTITIAL_THEN_CARRY_ON: HidePage(P::DISABLE_ADS_SCREEN); break;
+    case S::SHOWING_ADS: cUIManager::Show(P::DISABLE_ADS_SCREEN); break;
+    case S::ADS_SHOW_INTERSTITIAL_THEN_CARRY_ON: cUIManager::Hide(P::DISABLE_ADS_SCREEN); break;
     case S::ADS_FOLLOW_ON_STATE:
-      HidePage(P::DISABLE_ADS_SCREEN);
+      cUIManager::Hide(P::DISABLE_ADS_SCREEN);
       StartState(m_AdsFollowOnState, false);
       break;
     case S::TRANSITION: ChangeAmbient(Ambient::NOT_SET); break;
-    case S::FREE_GIFT_ENTER: ShowPage(P::FREE_GIFT_SCREEN); break;
+    case S::FREE_GIFT_ENTER: cUIManager::Show(P::FREE_GIFT_SCREEN); break;
     case S::TITLE_SCREEN: EnterTitleScreen(previous); break;
     case S::LEVEL_STARTING:
       m_RunData.StartNewRun();
-      HidePage(P::TOP_BAR_SCREEN);
+      cUIManager::Hide(P::TOP_BAR_SCREEN);
       if (Main::m_GameplayScreenCountDown) Main::m_GameplayScreenCountDown->SetCountdownState(cCountDown::eState::OFF);
       if (Main::GameModeManager) StartRoutine(Main::GameModeManager->SetupGame());
       break;
     case S::PLAYING:
-      HidePage(P::LEVEL_LOADING_SCREEN);
-      HidePage(P::VIDEO_BACKGROUND_SCREEN);
-      HidePage(P::REPLAY_SCREEN);
+      cUIManager::Hide(P::LEVEL_LOADING_SCREEN);
+      cUIManager::Hide(P::VIDEO_BACKGROUND_SCREEN);
+      cUIManager::Hide(P::REPLAY_SCREEN);
       if (Main::SponsorManager) Main::SponsorManager->GetRunChallengeData(false);
       if (previous == S::PAUSED) {  // back from the pause: the run carries on
         ChangeAmbient(Ambient::CROWD_LOOP);
         break;
       }
       if (!m_bRetryLevel) {
-        if (!Main::UIManager || !Main::UIManager->IsPageActive(P::TAP_TO_SKIP_SCREEN)) ShowPage(P::TAP_TO_SKIP_SCREEN);
+        if (!Main::UIManager || !Main::UIManager->IsPageActive(P::TAP_TO_SKIP_SCREEN)) cUIManager::Show(P::TAP_TO_SKIP_SCREEN);
         m_bTappedToSkip = false;
       }
       break;
     case S::PAUSED:
-      ShowPage(P::CONTINUE_SCREEN);
+      cUIManager::Show(P::CONTINUE_SCREEN);
       engine::Time::SetTimeScale(0.0f);
       ChangeAmbient(Ambient::NOT_SET);
       engine::PlayerPrefs::SetInt(kRunsPerSessionKey, engine::PlayerPrefs::GetInt(kRunsPerSessionKey, 0) + 1);
       if (Main::SaveDataComponentStats) Main::SaveDataComponentStats->CommitStatsToSaveDataWithAchievements();
       break;
     case S::LEVEL_COMPLETE:
-      HidePage(P::GAMEPLAY_SCREEN);
-      HidePage(P::REPLAY_SCREEN);
-      ShowPage(P::TOP_BAR_SCREEN);
+      cUIManager::Hide(P::GAMEPLAY_SCREEN);
+      cUIManager::Hide(P::REPLAY_SCREEN);
+      cUIManager::Show(P::TOP_BAR_SCREEN);
       {
         const bool won = Main::GameModeManager && Main::GameModeManager->GetWon();
-        PlaySound(won ? cAudioManager::eSound::STAGE_COMPLETE : cAudioManager::eSound::STAGE_FAILED);
-        ShowPage(won ? P::RESULTS_SCREEN : P::GAME_OVER_SCREEN);
+        cAudioManager::Play(won ? cAudioManager::eSound::STAGE_COMPLETE : cAudioManager::eSound::STAGE_FAILED);
+        cUIManager::Show(won ? P::RESULTS_SCREEN : P::GAME_OVER_SCREEN);
         if (Main::AnalyticsManager) Main::AnalyticsManager->LogResultsScreen(won);
       }
       if (Main::GameModeManager) {
@@ -262,8 +252,8 @@ void cGameManager::EnterState(eState entering, eState previous) {
       break;
     case S::LEVEL_SELECT: {
       ChangeAmbient(Ambient::NOT_SET);
-      ShowPage(P::LEVEL_SELECT_SCREEN);
-      ShowPage(P::TOP_BAR_SCREEN);
+      cUIManager::Show(P::LEVEL_SELECT_SCREEN);
+      cUIManager::Show(P::TOP_BAR_SCREEN);
       const auto fromRun = {S::LEVEL_COMPLETE, S::LEADERBOARD, S::YOU_WON_THE_GAME, S::SPONSOR_COLLECTION};
       if (IsOneOf(previous, fromRun) || IsOneOf(m_TransitionFromState, fromRun) || m_TransitionFromState == S::PAUSED) {
         BackFromGameScene();
@@ -276,19 +266,19 @@ void cGameManager::EnterState(eState entering, eState previous) {
     case S::LEVEL_LOADING:
       if (Main::GameModeManager) Main::GameModeManager->m_bNeedsReplay = false;
       m_bLevelLoadingComplete = false;
-      HidePage(P::TOP_BAR_SCREEN);
-      ShowPage(P::LEVEL_LOADING_SCREEN);
+      cUIManager::Hide(P::TOP_BAR_SCREEN);
+      cUIManager::Show(P::LEVEL_LOADING_SCREEN);
       break;
-    case S::SETTINGS: ShowPage(P::SETTINGS_SCREEN); break;
-    case S::CREDITS: ShowPage(P::CREDITS_SCREEN); break;
-    case S::TRAITS: ShowPage(P::TRAITS_SCREEN); break;
-    case S::SPONSORS: ShowPage(P::SPONSORS_SCREEN); break;
+    case S::SETTINGS: cUIManager::Show(P::SETTINGS_SCREEN); break;
+    case S::CREDITS: cUIManager::Show(P::CREDITS_SCREEN); break;
+    case S::TRAITS: cUIManager::Show(P::TRAITS_SCREEN); break;
+    case S::SPONSORS: cUIManager::Show(P::SPONSORS_SCREEN); break;
     case S::DAILY_REWARDS:
-      ShowPage(P::TOP_BAR_SCREEN);
-      ShowPage(P::DAILY_REWARD_SCREEN);
+      cUIManager::Show(P::TOP_BAR_SCREEN);
+      cUIManager::Show(P::DAILY_REWARD_SCREEN);
       break;
     case S::CHARACTER_SELECT:
-      ShowPage(P::CHARACTER_SELECT_SCREEN);
+      cUIManager::Show(P::CHARACTER_SELECT_SCREEN);
       if (previous != S::TITLE_SCREEN && m_TransitionFromState != S::TITLE_SCREEN) {
         BackFromGameScene();
         BackToMenus();
@@ -299,18 +289,18 @@ void cGameManager::EnterState(eState entering, eState previous) {
       if (Main::GameModeManager) Main::GameModeManager->m_bNarrativeWaiting = true;
       break;
     case S::YOU_WON_THE_GAME:
-      ShowPage(P::VIDEO_BACKGROUND_SCREEN);
-      ShowPage(P::YOU_WON_THE_GAME_SCREEN);
+      cUIManager::Show(P::VIDEO_BACKGROUND_SCREEN);
+      cUIManager::Show(P::YOU_WON_THE_GAME_SCREEN);
       m_GameBeaten = false;
       if (auto* stats = Main::SaveDataStats()) stats->SetHasCompletedTheGame(true);
       break;
     case S::SPONSOR_COLLECTION:
       if (Main::m_SponsorCompleteScreen) Main::m_SponsorCompleteScreen->UpdateSponsorScreen();
-      ShowPage(P::TOP_BAR_SCREEN);
-      ShowPage(P::OBJECTIVE_COMPLETE_SCREEN);
+      cUIManager::Show(P::TOP_BAR_SCREEN);
+      cUIManager::Show(P::OBJECTIVE_COMPLETE_SCREEN);
       break;
     case S::PAUSE_AFTER_LOAD:
-      ShowPage(P::VIDEO_BACKGROUND_SCREEN);
+      cUIManager::Show(P::VIDEO_BACKGROUND_SCREEN);
       m_fGameFinishingLoadTimer = 0.25f;
       if (Main::QualityManager) {
         const auto quality = Main::QualityManager->m_CurrentQuality;
@@ -335,8 +325,8 @@ void cGameManager::EnterTitleScreen(eState previous) {
     BackToMenus();
     m_TransitionFromState = S::NONE;
   }
-  ShowPage(P::TITLE_SCREEN);
-  ShowPage(P::TOP_BAR_SCREEN);
+  cUIManager::Show(P::TITLE_SCREEN);
+  cUIManager::Show(P::TOP_BAR_SCREEN);
 }
 
 bool cGameManager::DivertTitleScreen() {
@@ -367,7 +357,7 @@ void cGameManager::QueueMenuPopups(bool consultRateStatus) {
   if (!Main::UserNotificationManager || !Main::RateMeManager) return;
   if (Main::UserNotificationManager->ShowLocalNotificationRequestPopup() &&
       (!consultRateStatus || !Main::RateMeManager->IsWaitingToBeAsked())) {
-    ShowPage(P::RATE_ME_SCREEN);
+    cUIManager::Show(P::RATE_ME_SCREEN);
   } else if (Main::RateMeManager->TryShowRateMePopupAndClearConditions()) {
     if (Main::ZelApp && Main::ZelApp->RequestNativeAppReview()) {
       if (auto* stats = Main::SaveDataStats()) stats->SetLastRateMePopupDay(DateTimeTicks::DayOfYear(Today()));
@@ -376,20 +366,20 @@ void cGameManager::QueueMenuPopups(bool consultRateStatus) {
     }
     // The reward is for the answer to this popup, so remember what the status was.
     m_RateMeStatusWhenAsked = RateStatus(*Main::RateMeManager);
-    ShowPage(P::RATE_ME_SCREEN);
+    cUIManager::Show(P::RATE_ME_SCREEN);
   }
 }
 
 void cGameManager::TransitionToState(eState nextState) {
-  if (m_State == S::LEVEL_SELECT) HidePage(P::LEVEL_SELECT_SCREEN);
-  if (m_State == S::PAUSED) ShowPage(P::TOP_BAR_SCREEN);
-  if (m_State == S::TITLE_SCREEN) HidePage(P::TITLE_SCREEN);
+  if (m_State == S::LEVEL_SELECT) cUIManager::Hide(P::LEVEL_SELECT_SCREEN);
+  if (m_State == S::PAUSED) cUIManager::Show(P::TOP_BAR_SCREEN);
+  if (m_State == S::TITLE_SCREEN) cUIManager::Hide(P::TITLE_SCREEN);
   m_TransitionToState = nextState;
   m_TransitionFromState = m_State;
   StartState(S::TRANSITION, false);
   m_TransitionTimer = m_TransitionTime;
-  ShowPage(P::TRANSITION_SCREEN);
-  PlaySound(cAudioManager::eSound::UI_SCREEN_TRANSITION);
+  cUIManager::Show(P::TRANSITION_SCREEN);
+  cAudioManager::Play(cAudioManager::eSound::UI_SCREEN_TRANSITION);
 }
 
 void cGameManager::StartStateInteruptedByCollection() {
@@ -419,7 +409,7 @@ void cGameManager::Update() {
       // Unscaled: the transition also completes while time is stopped.
       m_TransitionTimer = std::max(0.0f, m_TransitionTimer - engine::Time::unscaledDeltaTime());
       if (m_TransitionTimer == 0.0f && m_Cleanup == eCleanup::DONE) {
-        HidePage(P::TRANSITION_SCREEN);
+        cUIManager::Hide(P::TRANSITION_SCREEN);
         StartState(m_TransitionToState, false);
       }
       break;
@@ -429,7 +419,7 @@ void cGameManager::Update() {
                          Main::CameraManager->GetCameraMode() == cCameraManager::eCameraMode::IntroCamera;
       const bool countdown = Main::m_GameplayScreenCountDown && Main::m_GameplayScreenCountDown->gameObject().activeInHierarchy();
       if (intro && !countdown && engine::Input::touchCount() > 0 && !m_bTappedToSkip) {
-        ShowPage(P::FADE_TO_BLACK_SCREEN);
+        cUIManager::Show(P::FADE_TO_BLACK_SCREEN);
         m_bTappedToSkip = true;
       }
       break;
@@ -450,11 +440,11 @@ void cGameManager::Update() {
   }
   if (m_LevelUpPopupPending && CanShowPopup() && Main::m_ExperienceManager &&
       Main::m_ExperienceManager->m_nLevelUpScreenFromLevel != Main::m_ExperienceManager->m_nLevelUpScreenToLevel) {
-    ShowPage(P::LEVEL_UP_SCREEN);
+    cUIManager::Show(P::LEVEL_UP_SCREEN);
     StopXpLoop();
   }
   if (m_NarrativePopupPending && CanShowPopup()) {
-    ShowPage(P::NARRATIVE_SCREEN);
+    cUIManager::Show(P::NARRATIVE_SCREEN);
     m_NarrativePopupPending = false;
   }
 }
@@ -472,13 +462,13 @@ bool cGameManager::CanShowPopup() const {
 void cGameManager::SetupChallengeCollect() {
   if (!Main::SponsorManager || Main::SponsorManager->CheckChallengeWaitingCount() <= 0 || !CanShowPopup()) return;
   if (Main::m_SponsorCompleteScreen) Main::m_SponsorCompleteScreen->UpdateSponsorScreen();
-  ShowPage(P::OBJECTIVE_COMPLETE_SCREEN);
+  cUIManager::Show(P::OBJECTIVE_COMPLETE_SCREEN);
   StopXpLoop();
 }
 
 void cGameManager::BackToMenus() {
-  ShowPage(P::VIDEO_BACKGROUND_SCREEN);
-  HidePage(P::OBJECTIVE_PROGRESS_SCREEN);
+  cUIManager::Show(P::VIDEO_BACKGROUND_SCREEN);
+  cUIManager::Hide(P::OBJECTIVE_PROGRESS_SCREEN);
   if (Main::CameraManager) Main::CameraManager->TeleportToTitleScreenAnchor();
   if (Main::AudioManager) Main::AudioManager->PlayMusic(cAudioManager::eMusic::MAIN_MENU);
 }
@@ -488,13 +478,13 @@ void cGameManager::CanShowDialogue() {
   const cLevelTRVK* level = levels ? levels->m_currentLevel.get() : nullptr;
   if (!level) return;
   if (level->m_bShowLeaderboard) {
-    ShowPage(P::LEADERBOARD_SCREEN);
-    ShowPage(P::VIDEO_BACKGROUND_SCREEN);
+    cUIManager::Show(P::LEADERBOARD_SCREEN);
+    cUIManager::Show(P::VIDEO_BACKGROUND_SCREEN);
   }
   if (!level->m_ResultDialogue.empty()) {
     if (Main::m_FtueDialogueScreen) Main::m_FtueDialogueScreen->Setup(level->m_ResultDialogue);
-    ShowPage(P::NARRATIVE_SCREEN);
-    ShowPage(P::VIDEO_BACKGROUND_SCREEN);
+    cUIManager::Show(P::NARRATIVE_SCREEN);
+    cUIManager::Show(P::VIDEO_BACKGROUND_SCREEN);
     if (Main::GameModeManager) Main::GameModeManager->m_bNarrativeWaiting = false;
   }
 }
@@ -533,7 +523,7 @@ void cGameManager::PageTransitionOutStarted(cPage::ePage) {}
 
 void cGameManager::PageTransitionInEnded(cPage::ePage page) {
   if (page != P::LEVEL_LOADING_SCREEN) return;
-  HidePage(P::VIDEO_BACKGROUND_SCREEN);
+  cUIManager::Hide(P::VIDEO_BACKGROUND_SCREEN);
   Cleanup();
   if (Main::SceneManager) Main::SceneManager->LoadScene(CurrentLevelSceneName());
 }
@@ -552,48 +542,9 @@ void cGameManager::PageTransitionOutEnded(cPage::ePage page) {
     m_RateMeStatusWhenAsked.reset();
     if (status == 0 && Main::ZelStoreManager)
       Main::ZelStoreManager->GiveItemForFree(
-          "currency_coins", Main::TweakablesManager ? Main::TweakablesManager->m_RateMeRewardAmount : 10,
+          "currency_coins", cTweakablesManager::Current().m_RateMeRewardAmount,
           "Rate Me Reward", false);
   }
-}
-
-// ---------------------------------------------------------------- adverts
-
-bool cGameManager::ShouldShowAdverts() const {
-  const int runsBeforeFirst =
-      Main::TweakablesManager ? Main::TweakablesManager->m_nNumberOfRunsBeforeFirstInterstitial : 8;
-  const auto* stats = Main::SaveDataStats();
-  if (!stats || stats->GetNumberOfCompletedRuns() < runsBeforeFirst) return false;
-  const auto* player = Main::SaveDataPlayer();
-  if (player && player->GetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_DISABLED_ADVERTS)) return false;
-  if (Main::ZelStoreManager && Main::ZelStoreManager->GetItemBalance("remove_adverts_01") != 0) return false;
-  if (Main::AdFrameworkInterface && Main::AdFrameworkInterface->GetInterstitialBlockTime() >= 1) return false;
-  return true;
-}
-
-void cGameManager::SetAdsPageClosedTime() { m_BlockAdsPopupShownTime = engine::Clock::Now(); }
-
-void cGameManager::StartStateAfterAds(const std::string& location, eState followOnState) {
-  m_AdsLocation = location;
-  m_AdsFollowOnState = followOnState;
-  if (!ShouldShowAdverts()) {
-    StartState(followOnState, false);
-    return;
-  }
-  m_bShowedAds = true;
-  const DateTime now = engine::Clock::Now();
-  const int popupTime = Main::TweakablesManager ? Main::TweakablesManager->m_DisableAdsPopupTime : 300;
-  const bool offerShown = Main::UIManager && Main::UIManager->GetPageShownCount(P::DISABLE_ADS_SCREEN) > 0;
-  const bool offerClosedRecently = m_BlockAdsPopupShownTime >= now - std::chrono::seconds(popupTime);
-  auto* ads = Main::AdFrameworkInterface.get();
-  const bool straightToInterstitial =
-      (offerShown && offerClosedRecently) || (ads && ads->GetInterstitialSkipCount(location) != 0);
-  if (!straightToInterstitial && ads && ads->GetInterstitialsRemaining(location) != 0) {
-    StartState(S::SHOWING_ADS, false);
-    return;
-  }
-  if (Main::AdFrameworkManager) Main::AdFrameworkManager->ShowInterstitial(m_AdsLocation);
-  StartState(S::ADS_SHOW_INTERSTITIAL_THEN_CARRY_ON, false);
 }
 
 // ---------------------------------------------------------------- deep links
@@ -606,7 +557,7 @@ void cGameManager::OnHandleDeepLink(const std::string& tag) {
 bool cGameManager::HandleDeepLink(const std::string& tag) {
   if (tag.empty()) return false;
   if (tag == "FreeGift") {
-    HidePage(P::TITLE_SCREEN);
+    cUIManager::Hide(P::TITLE_SCREEN);
     StartState(S::FREE_GIFT_ENTER, false);
     return true;
   }

@@ -50,6 +50,8 @@ public:
   using DateTime = std::chrono::system_clock::time_point;
 
   static std::string StateName(eState state);
+  // The run counters of the registered game manager; none when there is no manager.
+  static cRunData* CurrentRunData();
   static std::optional<eState> StateFromName(std::string_view name);
 
   static constexpr float SHADOW_DISTANCE_IN_GAME = 10.0f;
@@ -135,8 +137,6 @@ private:
   void EnterTitleScreen(eState previous);
   bool DivertTitleScreen();
   void QueueMenuPopups(bool consultRateStatus);
-  void ShowPage(cPage::ePage page);
-  void HidePage(cPage::ePage page);
   std::string CurrentLevelSceneName() const;
 
   int m_nSceneLoadedCount = 0;

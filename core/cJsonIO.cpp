@@ -162,3 +162,23 @@ std::optional<cJsonIO::Json> cJsonIO::Parse(const std::string& text, const std::
     return std::nullopt;
   }
 }
+
+glm::vec3 cJsonIO::Vec3Or(const nlohmann::json& value, const glm::vec3& fallback) {
+  if (!value.is_array() || value.size() != 3) return fallback;
+  return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+}
+
+glm::vec4 cJsonIO::Vec4Or(const nlohmann::json& value, const glm::vec4& fallback) {
+  if (!value.is_array() || value.size() != 4) return fallback;
+  return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()};
+}
+
+glm::vec3 cJsonIO::Vec3Or(const nlohmann::json& object, const char* key, const glm::vec3& fallback) {
+  const auto it = object.find(key);
+  return it == object.end() ? fallback : Vec3Or(*it, fallback);
+}
+
+glm::vec4 cJsonIO::Vec4Or(const nlohmann::json& object, const char* key, const glm::vec4& fallback) {
+  const auto it = object.find(key);
+  return it == object.end() ? fallback : Vec4Or(*it, fallback);
+}

@@ -32,6 +32,13 @@ public:
   static void Read(const Json& object, const char* key, glm::vec4& out);
   static void Read(const Json& object, const char* key, glm::quat& out);
 
+  // Lenient reads of plain JSON (rigs, stadium looks): the fallback when the value (or
+  // the key's value) is not an array of the right length. They do not log.
+  static glm::vec3 Vec3Or(const nlohmann::json& value, const glm::vec3& fallback);
+  static glm::vec4 Vec4Or(const nlohmann::json& value, const glm::vec4& fallback);
+  static glm::vec3 Vec3Or(const nlohmann::json& object, const char* key, const glm::vec3& fallback);
+  static glm::vec4 Vec4Or(const nlohmann::json& object, const char* key, const glm::vec4& fallback);
+
   // Two-space indents; arrays of plain values stay on one line; ends with a newline.
   static std::string Dump(const Json& value);
   // Parses text; logs `what` and returns nothing when it is not JSON.

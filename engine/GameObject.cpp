@@ -24,6 +24,24 @@ GameObject* GameObject::Find(std::string_view name) {
   return nullptr;
 }
 
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> found;
+  for (Scene* scene : SceneManager::GetLoadedScenes())
+    for (GameObject* root : scene->GetRootGameObjects()) root->CollectTagged(tag, found);
+  return found;
+}
+
+std::vector<GameObject*> GameObject::FindTaggedInChildren(std::string_view tag) {
+  std::vector<GameObject*> found;
+  CollectTagged(tag, found);
+  return found;
+}
+
+void GameObject::CollectTagged(std::string_view tag, std::vector<GameObject*>& out) {
+  if (CompareTag(tag) && !IsDestroying()) out.push_back(this);
+  for (int i = 0; i < m_Transform.childCount(); ++i) m_Transform.GetChild(i)->gameObject().CollectTagged(tag, out);
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->m_GameObject = this;

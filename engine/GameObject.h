@@ -19,6 +19,11 @@ public:
   static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
   // The first active object with this name in any loaded scene (native messages use it).
   static GameObject* Find(std::string_view name);
+  // Every object with this tag in the loaded scenes, parents before children. Objects
+  // already being destroyed are left out, so destroying each of them is safe.
+  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+  // The same below this object (itself included).
+  std::vector<GameObject*> FindTaggedInChildren(std::string_view tag);
 
   ~GameObject() override;
   std::string ToString() const override { return m_Name; }
@@ -92,6 +97,7 @@ private:
 
   void Attach(std::unique_ptr<Component> component);
   void RefreshActiveInHierarchy(bool parentActive);
+  void CollectTagged(std::string_view tag, std::vector<GameObject*>& out);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !m_bActiveInHierarchy) return;

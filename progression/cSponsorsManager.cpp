@@ -41,10 +41,7 @@ int CounterFor(Kind kind, const cRunData& run) {
   return 0;
 }
 
-bool RunInGameplay() {
-  const cGameModeManager* run = Main::GameModeManager.get();
-  return run && run->GetGameState() == cGameModeManager::InGameState::Gameplay;
-}
+bool RunInGameplay() { return cGameModeManager::CurrentGameState() == cGameModeManager::InGameState::Gameplay; }
 
 }  // namespace
 
@@ -116,9 +113,9 @@ int cSponsorsManager::CheckChallengeWaitingCount() const {
 }
 
 bool cSponsorsManager::GetRunChallengeData(bool bResetTotal) {
-  cGameManager* flow = Main::GameManager.get();
-  if (!flow) return false;
-  cRunData& run = flow->m_RunData;
+  cRunData* counters = cGameManager::CurrentRunData();
+  if (!counters) return false;
+  cRunData& run = *counters;
   const bool hasChallenges = HasChallenges();
   engine::Trace::Write("run_counters", {{"counters", run.CountersToJson()},
                                         {"challenges", hasChallenges},
@@ -187,15 +184,14 @@ void cSponsorsManager::StartProgressBarOut(float time) {
 cSponsorProgressScreen* cSponsorsManager::m_SponsorProgressScreen() const { return Main::m_SponsorProgressScreen.get(); }
 
 void cSponsorsManager::CheckObjectCollisionType(eChallengeTypes type) {
-  cGameManager* flow = Main::GameManager.get();
-  if (!flow) return;
-  cRunData& counters = flow->m_RunData;
+  cRunData* counters = cGameManager::CurrentRunData();
+  if (!counters) return;
   switch (type) {
-    case eChallengeTypes::TRUCK_UNDER_BARS: counters.AddTruckedUnderBar(); break;
-    case eChallengeTypes::JUMP_OBSTACLES: counters.AddJumpedObstacle(); break;
-    case eChallengeTypes::BEAT_MOVING_DUMMIES: counters.AddMovingDummySuccess(); break;
-    case eChallengeTypes::BEAT_FALLING_DUMMIES: counters.AddFallingDummySuccess(); break;
-    case eChallengeTypes::RUN_THROUGH_TIME_GATES: counters.AddTimeGateSuccess(); break;
+    case eChallengeTypes::TRUCK_UNDER_BARS: counters->AddTruckedUnderBar(); break;
+    case eChallengeTypes::JUMP_OBSTACLES: counters->AddJumpedObstacle(); break;
+    case eChallengeTypes::BEAT_MOVING_DUMMIES: counters->AddMovingDummySuccess(); break;
+    case eChallengeTypes::BEAT_FALLING_DUMMIES: counters->AddFallingDummySuccess(); break;
+    case eChallengeTypes::RUN_THROUGH_TIME_GATES: counters->AddTimeGateSuccess(); break;
     default: break;
   }
 }

@@ -136,6 +136,18 @@ void cUIManager::HidePage(cPage::ePage page) {
   p->Hide();
 }
 
+void cUIManager::Show(cPage::ePage page) {
+  if (cUIManager* ui = Main::UIManager.get()) ui->ShowPage(page);
+}
+
+void cUIManager::Hide(cPage::ePage page) {
+  if (cUIManager* ui = Main::UIManager.get()) ui->HidePage(page);
+}
+
+void cUIManager::HideIfActive(cPage::ePage page) {
+  if (cUIManager* ui = Main::UIManager.get(); ui && ui->IsPageActive(page)) ui->HidePage(page);
+}
+
 bool cUIManager::IsPageActive(cPage::ePage page) const {
   if (cPage* p = TryGetPage(page)) return p->IsPageActive();
   engine::Log::Error("[IsPageActive] Page {0} doesn't exist in the scene!", cPage::PageName(page));

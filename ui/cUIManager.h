@@ -39,6 +39,10 @@ public:
 
   void ShowPage(cPage::ePage page);
   void HidePage(cPage::ePage page);
+  // Show and hide through the registered page manager; nothing when there is none.
+  static void Show(cPage::ePage page);
+  static void Hide(cPage::ePage page);
+  static void HideIfActive(cPage::ePage page);
   bool IsPageActive(cPage::ePage page) const;
   int GetActivePageCount() const;
   int GetPageShownCount(cPage::ePage page) const;

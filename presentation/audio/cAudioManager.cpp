@@ -100,6 +100,10 @@ void cAudioManager::StopSound(eSound sound, bool) {
 
 bool cAudioManager::IsSoundPlaying(eSound) const { return false; }
 
+void cAudioManager::Play(eSound sound) {
+  if (cAudioManager* audio = Main::AudioManager.get()) audio->TryPlaySound(sound);
+}
+
 void cAudioManager::GetCrowdCheerSound() { TryPlaySound(m_CrowdCheer.GetNext()); }
 void cAudioManager::GetCharacterSuccessDodgeSound() { TryPlaySound(m_CharacterSuccess.GetNext()); }
 void cAudioManager::GetCharacterIncorrectDodgeSound() { TryPlaySound(m_CharacterDodgedIncorrectly.GetNext()); }

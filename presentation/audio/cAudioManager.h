@@ -51,6 +51,9 @@ public:
 
   void Awake() override;
 
+  // Plays through the registered audio manager; nothing when there is none.
+  static void Play(eSound sound);
+
   void TryPlaySound(eSound sound, std::optional<float> delay = std::nullopt, bool allowDuplicates = true,
                     bool bypassReverb = true, float fPitch = 1.0f, std::optional<float> volume = std::nullopt,
                     bool bFadeIn = false);

@@ -43,11 +43,6 @@ constexpr float kEndZoneFOV = 40.0f;
 // The end-zone framing turns its yaw one way or the other, picked from this table.
 constexpr std::array<int, 6> kRotationDirections = {-1, 1, -1, 1, -1, 1};
 
-cPawn* Runner() {
-  cPlayerManager* players = Main::PlayerManager.get();
-  return players ? players->m_CharacterPawn.get() : nullptr;
-}
-
 const cGameModeManager* Run() { return Main::GameModeManager.get(); }
 
 bool RunNeedsReplayOrWon() {
@@ -64,6 +59,11 @@ glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) { return glm::mi
 float Yaw(const glm::quat& q) { return ToEuler(q).y; }
 
 }  // namespace
+
+engine::GameObject* cCameraManager::CurrentHolder() {
+  const cCameraManager* camera = Main::CameraManager.get();
+  return camera ? camera->m_CameraHolder.get() : nullptr;
+}
 
 void cCameraManager::Awake() {
   Main::Register(Main::CameraManager, this, "CameraManager");
@@ -130,7 +130,7 @@ void cCameraManager::SetCameraMode(eCameraMode mode) {
     case Mode::GamesReplay: {
       StartController(m_GameplayReplayController);
       const cGameModeManager* run = Run();
-      cPawn* runner = Runner();
+      cPawn* runner = cPlayerManager::CurrentRunner();
       if (run && run->m_bNeedsReplay) {
         SetTrackTarget(runner);
       } else if (cPlayerManager* players = Main::PlayerManager.get()) {
@@ -177,7 +177,7 @@ void cCameraManager::UpdateHolder(bool state) {
   if (!holder) return;
   if (state) {
     holder->transform().SetPosition(kParkedHolderPosition);
-  } else if (cPawn* runner = Runner()) {
+  } else if (cPawn* runner = cPlayerManager::CurrentRunner()) {
     holder->transform().SetPosition(runner->transform().position());
   }
 }
@@ -224,7 +224,7 @@ void cCameraManager::TeleportToResultCamera() {
 void cCameraManager::StartFading(bool state) {
   if (!state) return;
   if (cSponsorsManager* sponsors = Main::SponsorManager.get()) sponsors->StartProgressBarOut(0.1f);
-  if (cUIManager* ui = Main::UIManager.get()) ui->HidePage(Page::FADE_TO_BLACK_SCREEN);
+  cUIManager::Hide(Page::FADE_TO_BLACK_SCREEN);
 }
 
 float cCameraManager::GetFadeSpeed() const { return m_CameraData->m_fFadeInOutTime; }
@@ -303,7 +303,7 @@ void cCameraManager::StepCamera(float step) {
 }
 
 void cCameraManager::StepChase(float step, bool rigid) {
-  cPawn* runner = Runner();
+  cPawn* runner = cPlayerManager::CurrentRunner();
   if (!rigid && !m_TrackTarget && runner) m_TrackTarget = &runner->transform();
   engine::Transform* target = m_TrackTarget.get();
   if (!target) return;
@@ -378,7 +378,7 @@ void cCameraManager::StepEndZone(float step) {
 // ---- field of view and shake ramps ----
 
 void cCameraManager::UpdateSurgemodeCamera(float step) {
-  const cPawn* runner = Runner();
+  const cPawn* runner = cPlayerManager::CurrentRunner();
   const bool surge = runner && runner->IsInSurgeMode();
   const bool sprinting = runner && runner->IsSprinting();
   const cCameraData& data = *m_CameraData;
@@ -388,7 +388,7 @@ void cCameraManager::UpdateSurgemodeCamera(float step) {
 }
 
 void cCameraManager::UpdateSprintingCamera(float step) {
-  const cPawn* runner = Runner();
+  const cPawn* runner = cPlayerManager::CurrentRunner();
   const bool surge = runner && runner->IsInSurgeMode();
   const bool sprinting = runner && runner->IsSprinting();
   const cCameraData& data = *m_CameraData;

@@ -63,6 +63,9 @@ public:
   // Where UpdateHolder(true) parks the holder for the replay cameras.
   static constexpr glm::vec3 kParkedHolderPosition{0.0f, 5.0f, -50.0f};
 
+  // The camera holder of the registered camera manager; none when there is no manager.
+  static engine::GameObject* CurrentHolder();
+
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;

@@ -1,5 +1,6 @@
 #include "presentation/camera/cCameraRig.h"
 
+#include "core/cJsonIO.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -29,17 +30,11 @@
 
 namespace {
 
-glm::vec3 Vec3(const nlohmann::json& j, const char* key, const glm::vec3& fallback) {
-  const auto it = j.find(key);
-  if (it == j.end() || !it->is_array() || it->size() != 3) return fallback;
-  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-}
-
 engine::Transform* Anchor(const nlohmann::json& rig, const char* key, engine::Transform* parent) {
   auto* anchor = engine::GameObject::Create(key, parent);
   const nlohmann::json pose = rig.value(key, nlohmann::json::object());
-  anchor->transform().SetPosition(Vec3(pose, "position", glm::vec3(0.0f)));
-  anchor->transform().SetRotation(engine::Mathf::Euler(Vec3(pose, "euler", glm::vec3(0.0f))));
+  anchor->transform().SetPosition(cJsonIO::Vec3Or(pose, "position", glm::vec3(0.0f)));
+  anchor->transform().SetRotation(engine::Mathf::Euler(cJsonIO::Vec3Or(pose, "euler", glm::vec3(0.0f))));
   return &anchor->transform();
 }
 

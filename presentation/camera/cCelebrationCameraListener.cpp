@@ -6,31 +6,17 @@
 #include "run/runner/cPawn.h"
 #include "run/runner/cPlayerManager.h"
 
-namespace {
-
-engine::GameObject* Holder() {
-  const cCameraManager* camera = Main::CameraManager.get();
-  return camera ? camera->m_CameraHolder.get() : nullptr;
-}
-
-cPawn* Runner() {
-  cPlayerManager* players = Main::PlayerManager.get();
-  return players ? players->m_CharacterPawn.get() : nullptr;
-}
-
-}  // namespace
-
 void cCelebrationCameraListener::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&) {
-  engine::GameObject* holder = Holder();
-  const cPawn* runner = Runner();
+  engine::GameObject* holder = cCameraManager::CurrentHolder();
+  const cPawn* runner = cPlayerManager::CurrentRunner();
   if (!holder || !runner) return;
   const glm::vec3 own = holder->transform().localEulerAngles();
   holder->transform().SetLocalEulerAngles({own.x, runner->transform().localEulerAngles().y, own.z});
 }
 
 void cCelebrationCameraListener::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&) {
-  engine::GameObject* holder = Holder();
-  const cPawn* runner = Runner();
+  engine::GameObject* holder = cCameraManager::CurrentHolder();
+  const cPawn* runner = cPlayerManager::CurrentRunner();
   if (!holder || !runner) return;
   const glm::vec3 at = runner->transform().position();
   holder->transform().SetPosition({at.x, holder->transform().position().y, at.z});

@@ -1,5 +1,6 @@
 #include "presentation/camera/cCheerleaders.h"
 
+#include "core/cJsonIO.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
@@ -12,16 +13,8 @@
 
 namespace {
 
-glm::vec3 Vec3(const nlohmann::json& j, const char* key, const glm::vec3& fallback) {
-  const auto it = j.find(key);
-  if (it == j.end() || !it->is_array() || it->size() != 3) return fallback;
-  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-}
-
 engine::Color Colour(const nlohmann::json& j, const char* key, const engine::Color& fallback) {
-  const auto it = j.find(key);
-  if (it == j.end() || !it->is_array() || it->size() != 4) return fallback;
-  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+  return engine::Color(cJsonIO::Vec4Or(j, key, fallback.ToVector()));
 }
 
 }  // namespace
@@ -41,8 +34,8 @@ engine::GameObject* cCheerleaders::Build(const std::string& groupPath) {
 
   engine::Engine::BuildScope build;
   auto* root = engine::GameObject::Create("Cheerleaders");
-  root->transform().SetPosition(Vec3(group, "position", glm::vec3(0.0f)));
-  root->transform().SetRotation(engine::Mathf::Euler(Vec3(group, "euler", glm::vec3(0.0f))));
+  root->transform().SetPosition(cJsonIO::Vec3Or(group, "position", glm::vec3(0.0f)));
+  root->transform().SetRotation(engine::Mathf::Euler(cJsonIO::Vec3Or(group, "euler", glm::vec3(0.0f))));
   auto* cheerleaders = root->AddComponent<cCheerleaders>();
   cheerleaders->m_AnimCount = group.value("m_AnimCount", 1);
   const std::string controllerPath = group.value("controller", std::string());
@@ -57,8 +50,8 @@ engine::GameObject* cCheerleaders::Build(const std::string& groupPath) {
   int index = 0;
   for (const auto& place : group.value("members", nlohmann::json::array())) {
     auto* member = engine::GameObject::Create("Cheerleader " + std::to_string(index++), &root->transform());
-    member->transform().SetLocalPosition(Vec3(place, "position", glm::vec3(0.0f)));
-    member->transform().SetLocalRotation(engine::Mathf::Euler(Vec3(place, "euler", glm::vec3(0.0f))));
+    member->transform().SetLocalPosition(cJsonIO::Vec3Or(place, "position", glm::vec3(0.0f)));
+    member->transform().SetLocalRotation(engine::Mathf::Euler(cJsonIO::Vec3Or(place, "euler", glm::vec3(0.0f))));
     auto* animator = member->AddComponent<engine::Animator>();
     if (controller) animator->SetController(controller);
     if (clips) member->AddComponent<engine::ClipPlayer>()->SetClips(clips);

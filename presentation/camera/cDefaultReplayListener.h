@@ -1,10 +1,9 @@
 #pragma once
-// On the gameplay-replay camera's state: the holder stays on the runner; when the
-// shot ends after a tackle, the run goes to its replay.
-#include "engine/animation/StateMachineBehaviour.h"
+// On the gameplay-replay camera's state: the holder stays on the runner (as on the
+// replay camera's state); when the shot ends after a tackle, the run goes to its replay.
+#include "presentation/camera/cReplayStartListener.h"
 
-class cDefaultReplayListener : public engine::StateMachineBehaviour {
+class cDefaultReplayListener : public cReplayStartListener {
 public:
-  void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state) override;
   void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& state) override;
 };

@@ -30,7 +30,7 @@ void cFadeToBlackListener::OnStateExit(engine::Animator&, const engine::Animator
   cCameraManager* camera = Main::CameraManager.get();
   if (camera)
     if (engine::Camera* view = camera->m_Camera.get()) view->SetFieldOfView(60.0f);
-  if (cAudioManager* audio = Main::AudioManager.get()) audio->TryPlaySound(cAudioManager::eSound::UI_LOGO_TRANSITION);
+  cAudioManager::Play(cAudioManager::eSound::UI_LOGO_TRANSITION);
   const cGameManager* flow = Main::GameManager.get();
   engine::Animator* cameraAnimator = camera ? camera->m_Animator.get() : nullptr;
   // Only the intro controller has the player intro; a fade at the end of a run leaves the camera alone.

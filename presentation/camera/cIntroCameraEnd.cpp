@@ -15,5 +15,5 @@ void cIntroCameraEnd::OnStateEnter(engine::Animator&, const engine::AnimatorStat
   const bool tutorial = levels && levels->m_currentLevel && levels->m_currentLevel->m_bHasFTUEData;
   if (cGameModeManager* run = Main::GameModeManager.get())
     run->SetState(tutorial ? cGameModeManager::InGameState::FTUE : cGameModeManager::InGameState::Countdown);
-  if (cUIManager* ui = Main::UIManager.get()) ui->ShowPage(cPage::ePage::GAMEPLAY_SCREEN);
+  cUIManager::Show(cPage::ePage::GAMEPLAY_SCREEN);
 }

@@ -8,12 +8,10 @@
 #include "ui/cUIManager.h"
 
 void cIntroPlayerOffset::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&) {
-  if (cUIManager* ui = Main::UIManager.get(); ui && ui->IsPageActive(cPage::ePage::TAP_TO_SKIP_SCREEN))
-    ui->HidePage(cPage::ePage::TAP_TO_SKIP_SCREEN);
+  cUIManager::HideIfActive(cPage::ePage::TAP_TO_SKIP_SCREEN);
   if (cGameManager* flow = Main::GameManager.get()) flow->m_bTappedToSkip = true;
   const cLevelManager* levels = Main::LevelManager.get();
-  const cCameraManager* camera = Main::CameraManager.get();
-  engine::GameObject* holder = camera ? camera->m_CameraHolder.get() : nullptr;
+  engine::GameObject* holder = cCameraManager::CurrentHolder();
   if (holder && levels && levels->m_currentLevel)
     holder->transform().SetPosition(levels->m_currentLevel->m_vSpawnPosition + glm::vec3(0.0f, 0.1f, 0.0f));
 }

@@ -39,15 +39,7 @@ const bool kDefenderHooksRegistered = [] {
   return true;
 }();
 
-cPawn* Runner() {
-  cPlayerManager* players = Main::PlayerManager.get();
-  return players ? players->m_CharacterPawn.get() : nullptr;
-}
-
-RunState CurrentRunState() {
-  const cGameModeManager* run = Main::GameModeManager.get();
-  return run ? run->GetGameState() : RunState::LevelCreation;
-}
+RunState CurrentRunState() { return cGameModeManager::CurrentGameState().value_or(RunState::LevelCreation); }
 
 bool BeforeGameplay() { return CurrentRunState() < RunState::Gameplay; }
 
@@ -241,7 +233,7 @@ void cEnemyAI::ImpulseLocal(const glm::vec3& worldImpulse) {
 }
 
 float cEnemyAI::DistanceToRunner() {
-  cPawn* runner = Runner();
+  cPawn* runner = cPlayerManager::CurrentRunner();
   if (!runner) return 0.0f;
   m_target = &runner->gameObject();
   return glm::distance(transform().position(), runner->transform().position());
@@ -260,7 +252,7 @@ void cEnemyAI::Update() {
   if (!Main::PlayerManager.get() || m_bEnemyBroke) return;
   const float dt = engine::Time::deltaTime();
   m_fTimeInState += dt;
-  cPawn* runner = Runner();
+  cPawn* runner = cPlayerManager::CurrentRunner();
   const RunState runState = CurrentRunState();
 
   if (runner && runState == RunState::Gameover &&
@@ -295,7 +287,7 @@ void cEnemyAI::Update() {
   const cEnemyAttackData& data = AttackData();
   switch (m_eState) {
     case State::IDLE: {
-      runner = Runner();
+      runner = cPlayerManager::CurrentRunner();
       if (!runner || runner->GetState() == cPawn::eState::DEAD) break;
       if (animator) animator->SetBool(ANIM_ENEMY_ENTER_IDLE_BOOL, true);
       const float d = DistanceToRunner();
@@ -324,7 +316,7 @@ void cEnemyAI::Update() {
 }
 
 void cEnemyAI::UpdateChase() {
-  cPawn* runner = Runner();
+  cPawn* runner = cPlayerManager::CurrentRunner();
   if (!runner || runner->GetState() == cPawn::eState::DEAD) {
     SetState(State::IDLE);
     return;
@@ -403,7 +395,7 @@ void cEnemyAI::MovementStep() {
 
 void cEnemyAI::BeginTrucking() {
   SetState(State::TRUCKING);
-  cPawn* runner = Runner();
+  cPawn* runner = cPlayerManager::CurrentRunner();
   engine::NavMeshAgent* agent = m_agent.get();
   if (!runner || !agent) return;
   const cEnemyAttackData& data = AttackData();
@@ -466,14 +458,14 @@ void cEnemyAI::OnKnockedDown() {
 void cEnemyAI::GetupBack() {
   engine::Animator* animator = m_Animator.get();
   if (!animator) return;
-  const bool near = Runner() && DistanceToRunner() < AttackData().m_fChaseDistance;
+  const bool near = cPlayerManager::CurrentRunner() && DistanceToRunner() < AttackData().m_fChaseDistance;
   animator->SetTrigger(near ? ANIM_GETUP_SUPINE_TRIGGER : ANIM_GETUP_SUPINE_IDLE_TRIGGER);
 }
 
 void cEnemyAI::GetupFront() {
   engine::Animator* animator = m_Animator.get();
   if (!animator) return;
-  const bool near = Runner() && DistanceToRunner() < AttackData().m_fChaseDistance;
+  const bool near = cPlayerManager::CurrentRunner() && DistanceToRunner() < AttackData().m_fChaseDistance;
   animator->SetTrigger(near ? ANIM_GETUP_PRONE_TRIGGER : ANIM_GETUP_PRONE_IDLE_TRIGGER);
 }
 

@@ -56,9 +56,8 @@ void cBreakableWall::SetBoxesCollidable(bool collidable) {
 
 void cBreakableWall::OnTriggerEnter(engine::Collider& other) {
   if (m_State != eState::Default) return;
-  cPlayerManager* players = Main::PlayerManager.get();
-  cPawn* runner = players ? players->m_CharacterPawn.get() : nullptr;
-  if (!runner || &other.gameObject() != &runner->gameObject()) return;
+  cPawn* runner = cPlayerManager::RunnerOf(other);
+  if (!runner) return;
   engine::Log::Info("Player entered breakable wall trigger.");
   const int tier = PlayerTruckTier();
   if (!m_bPlayerTriggered) {

@@ -10,9 +10,8 @@
 
 void cDangerZone::OnTriggerEnter(engine::Collider& other) {
   if (IsPlayer(other)) {
-    cPawn* runner = Main::PlayerManager->m_CharacterPawn.get();
-    if (!runner->IsCurrentlyInAnyFailState())
-      if (cAudioManager* audio = Main::AudioManager.get()) audio->TryPlaySound(cAudioManager::eSound::REDZONE);
+    cPawn* runner = cPlayerManager::CurrentRunner();
+    if (!runner->IsCurrentlyInAnyFailState()) cAudioManager::Play(cAudioManager::eSound::REDZONE);
     runner->OnLeftPlayingField();
   } else if (IsAI(other)) {
     other.gameObject().GetComponent<cEnemyAI>()->BeginRecovery();

@@ -9,9 +9,7 @@
 #include "run/field/cTackleDummies.h"
 
 void cKnockoutTackleDummy::OnTriggerEnter(engine::Collider& other) {
-  const cPlayerManager* players = Main::PlayerManager.get();
-  const cPawn* runner = players ? players->m_CharacterPawn.get() : nullptr;
-  if (!runner || &other.gameObject() != &runner->gameObject()) return;
+  if (!cPlayerManager::RunnerOf(other)) return;
   engine::Transform* parent = transform().parent();
   if (cTackleDummies* row = parent ? parent->gameObject().GetComponent<cTackleDummies>() : nullptr) row->KnockoutDummy();
 }

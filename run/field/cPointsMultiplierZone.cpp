@@ -35,5 +35,5 @@ void cPointsMultiplierZone::Collected(bool bNoEffect) {
       if (red) red->Play("GameplayScoreTransIn", 0.0f);
     }
   }
-  if (cAudioManager* audio = Main::AudioManager.get()) audio->TryPlaySound(cAudioManager::eSound::SCORE_X2);
+  cAudioManager::Play(cAudioManager::eSound::SCORE_X2);
 }

@@ -17,14 +17,8 @@ namespace {
 constexpr const char* kStadiumsFile = "stadiums/Stadiums.json";
 constexpr const char* kArtFile = "render/placeholders.json";
 
-glm::vec3 Vec3(const nlohmann::json& j, const glm::vec3& fallback) {
-  if (!j.is_array() || j.size() != 3) return fallback;
-  return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-}
-
 engine::Color Colour(const nlohmann::json& j, const engine::Color& fallback) {
-  if (!j.is_array() || j.size() != 4) return fallback;
-  return engine::Color(j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>());
+  return engine::Color(cJsonIO::Vec4Or(j, fallback.ToVector()));
 }
 
 }  // namespace
@@ -63,7 +57,7 @@ cStadium* cStadium::Build(cLevelManager::LevelSceneEnum scene) {
     engine::Shader::SetGlobalColor("_AmbientColor", Colour(look["m_AmbientColour"], engine::Color::white()));
 
   // The ground: a collider to stand on, and the navmesh's walkable surface (its top at y = 0).
-  const glm::vec3 ground = Vec3(data.value("m_Ground", kEmpty).value("m_vSize", nlohmann::json()), {69.3f, 0.1f, 136.0f});
+  const glm::vec3 ground = cJsonIO::Vec3Or(data.value("m_Ground", kEmpty).value("m_vSize", nlohmann::json()), {69.3f, 0.1f, 136.0f});
   auto* floor = engine::GameObject::Create("Ground", &root->transform());
   floor->SetLayer(cRunnerModel::kFloorLayer);
   auto* box = floor->AddComponent<engine::BoxCollider>();
@@ -72,7 +66,7 @@ cStadium* cStadium::Build(cLevelManager::LevelSceneEnum scene) {
   stadium->m_NavSources.AddGround(glm::vec3(0.0f), ground.x, ground.z);
   for (const auto& post : data.value("m_GoalPosts", nlohmann::json::array())) {
     engine::NavMeshObstacle obstacle;
-    obstacle.center = Vec3(post, glm::vec3(0.0f));
+    obstacle.center = cJsonIO::Vec3Or(post, glm::vec3(0.0f));
     obstacle.size = {0.25f, 3.6f, 0.25f};
     stadium->m_NavSources.obstacles.push_back(obstacle);
   }

@@ -7,13 +7,6 @@
 #include "run/runner/cPawn.h"
 #include "run/runner/cPlayerManager.h"
 
-namespace {
-cPawn* Runner() {
-  const cPlayerManager* players = Main::PlayerManager.get();
-  return players ? players->m_CharacterPawn.get() : nullptr;
-}
-}  // namespace
-
 void cSurgeModePickup::Start() {
   if (m_bRegistered) return;
   cReplayManager* replay = Main::ReplayManager.get();
@@ -30,7 +23,7 @@ void cSurgeModePickup::Update() {
   const cGameModeManager* run = Main::GameModeManager.get();
   if (!run) return;
   if (run->GetGameState() == cGameModeManager::InGameState::Gameplay) {
-    const cPawn* runner = Runner();
+    const cPawn* runner = cPlayerManager::CurrentRunner();
     SetMeshRenderersState(runner && runner->IsInSurgeMode());
   } else if (run->GetGameState() == cGameModeManager::InGameState::FTUE) {
     SetMeshRenderersState(true);
@@ -41,7 +34,7 @@ void cSurgeModePickup::OnTriggerEnter(engine::Collider& other) {
   const cGameModeManager* run = Main::GameModeManager.get();
   if (!run || !run->CanCollectScoreZone() || !IsPlayer(other) || !m_bMeshEnabled) return;
   if (const cReplayManager* replay = Main::ReplayManager.get(); replay && replay->IsReplaying()) return;
-  if (cPawn* runner = Runner()) runner->m_fSurgeModeTimer.AddDuration(m_fTimeExtension);
+  if (cPawn* runner = cPlayerManager::CurrentRunner()) runner->m_fSurgeModeTimer.AddDuration(m_fTimeExtension);
   gameObject().SetActive(false);
 }
 
@@ -52,8 +45,7 @@ void cSurgeModePickup::SetMeshRenderersState(bool enabled) {
 }
 
 bool cSurgeModePickup::IsPlayer(const engine::Collider& collider) const {
-  const cPawn* runner = Runner();
-  return runner && &collider.gameObject() == &runner->gameObject();
+  return cPlayerManager::RunnerOf(collider) != nullptr;
 }
 
 void cSurgeModePickup::OnReplayRecordFrame(cReplayManager::sReplayData data) {

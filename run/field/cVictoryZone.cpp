@@ -13,9 +13,8 @@ void cVictoryZone::Start() {
 
 void cVictoryZone::OnTriggerEnter(engine::Collider& other) {
   if (!IsPlayer(other)) return;
-  cPawn* runner = Main::PlayerManager->m_CharacterPawn.get();
-  if (runner->GetState() == cPawn::eState::RUNNING)
-    if (cAudioManager* audio = Main::AudioManager.get()) audio->TryPlaySound(cAudioManager::eSound::TOUCHDOWN);
+  cPawn* runner = cPlayerManager::CurrentRunner();
+  if (runner->GetState() == cPawn::eState::RUNNING) cAudioManager::Play(cAudioManager::eSound::TOUCHDOWN);
   if (cCameraManager* camera = Main::CameraManager.get()) camera->SetEndZone(&transform());
   runner->OnEnterVictoryZone();
 }

@@ -12,9 +12,7 @@
 #include "run/field/cZoneReplay.h"
 
 bool cZoneTrigger::IsPlayer(const engine::Collider& collider) const {
-  const cPlayerManager* players = Main::PlayerManager.get();
-  const cPawn* runner = players ? players->m_CharacterPawn.get() : nullptr;
-  return runner && &collider.gameObject() == &runner->gameObject();
+  return cPlayerManager::RunnerOf(collider) != nullptr;
 }
 
 bool cZoneTrigger::IsAI(const engine::Collider& collider) const {

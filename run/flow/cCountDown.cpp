@@ -18,14 +18,7 @@ namespace {
 using RunState = cGameModeManager::InGameState;
 using Sound = cAudioManager::eSound;
 
-bool RunIsIn(RunState state) {
-  const cGameModeManager* run = Main::GameModeManager.get();
-  return run && run->GetGameState() == state;
-}
-
-void PlaySound(Sound sound) {
-  if (cAudioManager* audio = Main::AudioManager.get()) audio->TryPlaySound(sound);
-}
+bool RunIsIn(RunState state) { return cGameModeManager::CurrentGameState() == state; }
 
 }  // namespace
 
@@ -72,7 +65,7 @@ void cCountDown::UpdateCounter() {
     return;
   }
   const auto showNumber = [this](Sound sound, const char* label) {
-    PlaySound(sound);
+    cAudioManager::Play(sound);
     if (m_CountDownText) m_CountDownText->SetText(label);
   };
   switch (m_State) {
@@ -84,7 +77,7 @@ void cCountDown::UpdateCounter() {
     case eState::TWO: showNumber(Sound::TWO, "2"); break;
     case eState::ONE: showNumber(Sound::ONE, "1"); break;
     case eState::GO:
-      PlaySound(Sound::GO);
+      cAudioManager::Play(Sound::GO);
       OnGo();
       break;
     case eState::OFF: gameObject().SetActive(false); break;
@@ -106,8 +99,8 @@ void cCountDown::UpdateAlpha() { SetAlpha(m_fTimer - std::floor(m_fTimer)); }
 void cCountDown::OnGo() {
   if (cGameModeManager* run = Main::GameModeManager.get()) run->SetState(RunState::Gameplay);
   if (cCameraManager* camera = Main::CameraManager.get()) camera->m_fCurrentSpeed = camera->m_fDefaultSpeed;
-  if (cUIManager* ui = Main::UIManager.get()) ui->HidePage(cPage::ePage::FADE_TO_BLACK_SCREEN);
+  cUIManager::Hide(cPage::ePage::FADE_TO_BLACK_SCREEN);
   if (cReplayManager* replay = Main::ReplayManager.get()) replay->StartRecording();
-  PlaySound(Sound::STAGE_START);
+  cAudioManager::Play(Sound::STAGE_START);
   SetCountdownState(eState::OFF);
 }

@@ -51,22 +51,6 @@ constexpr int kFirstStageSound = static_cast<int>(Sound::STAGE_001);
 // The replay ignores touches this long, so the touch that ended the run does not skip it.
 constexpr float kReplaySkipGuard = 0.5f;
 
-void PlaySound(Sound sound) {
-  if (cAudioManager* audio = Main::AudioManager.get()) audio->TryPlaySound(sound);
-}
-
-void ShowPage(Page page) {
-  if (cUIManager* ui = Main::UIManager.get()) ui->ShowPage(page);
-}
-
-void HidePage(Page page) {
-  if (cUIManager* ui = Main::UIManager.get()) ui->HidePage(page);
-}
-
-void HidePageIfActive(Page page) {
-  if (cUIManager* ui = Main::UIManager.get(); ui && ui->IsPageActive(page)) ui->HidePage(page);
-}
-
 void AskGameFlow(GameState state) {
   if (cGameManager* flow = Main::GameManager.get()) flow->StartState(state);
 }
@@ -76,27 +60,9 @@ bool GameCompletedBefore() {
   return stats && stats->GetHasCompletedTheGame();
 }
 
-cPawn* Runner() {
-  cPlayerManager* players = Main::PlayerManager.get();
-  return players ? players->m_CharacterPawn.get() : nullptr;
-}
-
 std::shared_ptr<const cLevelTRVK> CurrentLevel() {
   cLevelManager* levels = Main::LevelManager.get();
   return levels ? levels->m_currentLevel : nullptr;
-}
-
-void CollectTagged(engine::GameObject& object, const std::string& tag, std::vector<engine::GameObject*>& out) {
-  if (object.CompareTag(tag)) out.push_back(&object);
-  for (int i = 0; i < object.transform().childCount(); ++i)
-    CollectTagged(object.transform().GetChild(i)->gameObject(), tag, out);
-}
-
-std::vector<engine::GameObject*> FindGameObjectsWithTag(const std::string& tag) {
-  std::vector<engine::GameObject*> found;
-  for (engine::Scene* scene : engine::SceneManager::GetLoadedScenes())
-    for (engine::GameObject* root : scene->GetRootGameObjects()) CollectTagged(*root, tag, found);
-  return found;
 }
 
 // A fresh instance from a template, switched off until the run asks for it.
@@ -146,6 +112,18 @@ void cGameModeManager::sScoreTracker::Reset() {
   m_ScoreCounters.fill(0);
 }
 
+std::optional<cGameModeManager::InGameState> cGameModeManager::CurrentGameState() {
+  const cGameModeManager* run = Main::GameModeManager.get();
+  if (!run) return std::nullopt;
+  return run->GetGameState();
+}
+
+const cExperienceRewards& cGameModeManager::Rewards() {
+  static const cExperienceRewards defaults;
+  const cGameModeManager* run = Main::GameModeManager.get();
+  return run && run->m_ExpRewards ? *run->m_ExpRewards : defaults;
+}
+
 cGameModeManager::cGameModeManager() : m_ExpRewards(std::make_shared<cExperienceRewards>()) {}
 cGameModeManager::~cGameModeManager() = default;
 
@@ -159,7 +137,7 @@ void cGameModeManager::Awake() {
 
 void cGameModeManager::AddScore(eScoreType type, int points) {
   m_nScore += points;
-  if (cGameManager* flow = Main::GameManager.get()) flow->m_RunData.AddNewScore(points);
+  if (cRunData* counters = cGameManager::CurrentRunData()) counters->AddNewScore(points);
   if (cScoreGameplayPopup* popup = Main::m_ScoreGameplayPopup.get())
     popup->SetScoreType(type, points);
   else
@@ -190,7 +168,8 @@ engine::Routine cGameModeManager::SetupGame() {
 
   cPlayerManager* players = Main::PlayerManager.get();
   if (players && players->m_CharacterHolder) engine::Destroy(players->m_CharacterHolder.get());
-  for (engine::GameObject* object : FindGameObjectsWithTag("RemoveOnLevelStart")) engine::Destroy(object);
+  for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag("RemoveOnLevelStart"))
+    engine::Destroy(object);
   Renew(m_Cheerleaders, m_CheerleadersTemplate);
   Renew(m_Fireworks, m_FireworksTemplate);
 
@@ -201,7 +180,7 @@ engine::Routine cGameModeManager::SetupGame() {
   if (cCameraManager* camera = Main::CameraManager.get()) {
     if (engine::Camera* view = camera->m_Camera.get()) view->SetFieldOfView(60.0f);
     camera->TeleportToGameplayStartAnchor();
-    cPawn* runner = Runner();
+    cPawn* runner = cPlayerManager::CurrentRunner();
     camera->SetTrackTarget(runner ? &runner->transform() : nullptr);
     camera->SetCameraMode(cCameraManager::eCameraMode::IntroCamera);
     for (engine::Transform* placed : {camera->m_CameraHolder ? &camera->m_CameraHolder->transform() : nullptr,
@@ -215,7 +194,7 @@ engine::Routine cGameModeManager::SetupGame() {
     if (engine::Camera* view = camera->m_Camera.get()) view->SetEnabled(true);
   }
 
-  HidePage(Page::GAMEPLAY_SCREEN);
+  cUIManager::Hide(Page::GAMEPLAY_SCREEN);
   if (cSponsorsManager* sponsors = Main::SponsorManager.get())
     if (cSponsorProgressScreen* bar = sponsors->m_SponsorProgressScreen())
       bar->SetProgressData(sponsors->GetChallengeClosestToComplete(), false);
@@ -232,7 +211,7 @@ engine::Routine cGameModeManager::SetupGame() {
   }
   SetState(State::Intro);
   AskGameFlow(GameState::PLAYING);
-  ShowPage(Page::EFFECTS_SCREEN);
+  cUIManager::Show(Page::EFFECTS_SCREEN);
 }
 
 void cGameModeManager::RetryLevel() {
@@ -258,7 +237,7 @@ void cGameModeManager::EnterState(InGameState state) {
     case State::Intro: {
       cLevelManager* levels = Main::LevelManager.get();
       if (!m_bStartFromRetry && levels)
-        PlaySound(static_cast<Sound>(kFirstStageSound + levels->m_iCurrentLevelIndex));
+        cAudioManager::Play(static_cast<Sound>(kFirstStageSound + levels->m_iCurrentLevelIndex));
       m_fCountdownTimer = level ? level->m_fTimeLimit : 0.0f;
       m_fGameTimer = 0.0f;
       break;
@@ -286,13 +265,13 @@ void cGameModeManager::EnterState(InGameState state) {
       break;
     }
     case State::Countdown:
-      HidePageIfActive(Page::TAP_TO_SKIP_SCREEN);
+      cUIManager::HideIfActive(Page::TAP_TO_SKIP_SCREEN);
       if (cScoreGameplayPopup* popup = Main::m_ScoreGameplayPopup.get()) popup->Reset();
       StartGame();
       break;
     case State::Gameplay:
-      HidePageIfActive(Page::TAP_TO_SKIP_SCREEN);
-      if (cPawn* runner = Runner()) runner->SetState(cPawn::eState::RUNNINGSTART);
+      cUIManager::HideIfActive(Page::TAP_TO_SKIP_SCREEN);
+      if (cPawn* runner = cPlayerManager::CurrentRunner()) runner->SetState(cPawn::eState::RUNNINGSTART);
       if (cPlayerManager* players = Main::PlayerManager.get()) players->EnablePlayerControls(true);
       if (camera) {
         camera->EnableCameraShake(true);
@@ -308,7 +287,7 @@ void cGameModeManager::EnterState(InGameState state) {
       if (camera) camera->EnableCameraShake(false);
       if (cPlayerManager* players = Main::PlayerManager.get()) players->EnablePlayerControls(false);
       if (camera) {
-        const cPawn* runner = Runner();
+        const cPawn* runner = cPlayerManager::CurrentRunner();
         const bool tackled =
             runner && (runner->GetState() == cPawn::eState::FALLING || runner->GetState() == cPawn::eState::DEAD);
         if (tackled)
@@ -322,7 +301,7 @@ void cGameModeManager::EnterState(InGameState state) {
           camera->SetCameraMode(cCameraManager::eCameraMode::EndZoneCamera);
         }
       }
-      HidePage(Page::GAMEPLAY_SCREEN);
+      cUIManager::Hide(Page::GAMEPLAY_SCREEN);
       break;
     }
     case State::results:
@@ -334,16 +313,16 @@ void cGameModeManager::EnterState(InGameState state) {
 }
 
 void cGameModeManager::StartGame() {
-  cPawn* runner = Runner();
+  cPawn* runner = cPlayerManager::CurrentRunner();
   if (!runner) return;
-  HidePageIfActive(Page::TAP_TO_SKIP_SCREEN);
+  cUIManager::HideIfActive(Page::TAP_TO_SKIP_SCREEN);
   HasCollectedx2Bonus = false;
   ++m_nPlayCount;
   if (cSaveDataComponent_Player::cSaveDataPlayer* player = Main::SaveDataPlayer())
     if (const cLevelManager* levels = Main::LevelManager.get()) player->IncreaseAttemptCount(levels->m_iCurrentLevelIndex);
   if (cAudioManager* audio = Main::AudioManager.get()) audio->GetCrowdCheerSound();
   if (cCameraManager* camera = Main::CameraManager.get()) camera->SetTrackTarget(&runner->transform());
-  HidePage(Page::OBJECTIVE_PROGRESS_SCREEN);
+  cUIManager::Hide(Page::OBJECTIVE_PROGRESS_SCREEN);
   runner->SetState(cPawn::eState::INTRO);
   if (cCountDown* countdown = Main::m_GameplayScreenCountDown.get()) {
     countdown->m_fStartDelay = m_fCountdownStartDelay;
@@ -367,11 +346,11 @@ void cGameModeManager::Update() {
       if (m_fCountdownTimer > 0.0f) {
         m_fCountdownTimer -= dt;
         if (m_fCountdownTimer <= 0.0f) {
-          PlaySound(Sound::GAME_OVER);
-          PlaySound(Sound::REDZONE);
-          PlaySound(Sound::INCORRECTDODGE_STING);
+          cAudioManager::Play(Sound::GAME_OVER);
+          cAudioManager::Play(Sound::REDZONE);
+          cAudioManager::Play(Sound::INCORRECTDODGE_STING);
           if (cAudioManager* audio = Main::AudioManager.get()) audio->GetCharacterIncorrectDodgeSound();
-          if (cPawn* runner = Runner()) runner->SetState(cPawn::eState::OUT_OF_BOUNDS);
+          if (cPawn* runner = cPlayerManager::CurrentRunner()) runner->SetState(cPawn::eState::OUT_OF_BOUNDS);
           m_DeathReason = "Time";
         }
       }
@@ -380,7 +359,7 @@ void cGameModeManager::Update() {
       const cReplayManager* replay = Main::ReplayManager.get();
       const bool done = (replay && replay->IsComplete()) || engine::Input::touchCount() > 0;
       if (m_fTimeInState > kReplaySkipGuard && done) {
-        HidePageIfActive(Page::TAP_TO_SKIP_SCREEN);
+        cUIManager::HideIfActive(Page::TAP_TO_SKIP_SCREEN);
         SetState(State::results);
       }
       break;
@@ -393,7 +372,7 @@ void cGameModeManager::Update() {
 }
 
 void cGameModeManager::UpdateGameover(float dt) {
-  const cPawn* runner = Runner();
+  const cPawn* runner = cPlayerManager::CurrentRunner();
   if (m_bWon) {
     if (m_fFireworksTimer > 0.0f) {
       m_fFireworksTimer -= dt;
@@ -407,7 +386,7 @@ void cGameModeManager::UpdateGameover(float dt) {
       m_fCameraCutTimer -= dt;
       const bool celebrationOver = runner && (runner->m_bFinsihedTouchDown || runner->m_bDeadAndStationary);
       if (m_fCameraCutTimer <= 0.0f || celebrationOver) {
-        ShowPage(Page::FADE_TO_BLACK_SCREEN);
+        cUIManager::Show(Page::FADE_TO_BLACK_SCREEN);
         m_fCameraCutTimer = 0.0f;
       }
       return;
@@ -432,13 +411,13 @@ void cGameModeManager::UpdateGameover(float dt) {
 
 void cGameModeManager::TriggerTouchdown() {
   if (m_eGameState != State::Gameplay) return;
-  PlaySound(Sound::STAGE_COMPLETE);
+  cAudioManager::Play(Sound::STAGE_COMPLETE);
   m_bWon = true;
   SetState(State::Gameover);
   m_fGameOverTimer = m_fGameWonDelay;
   m_fCameraCutTimer = m_fCameraCutDelay;
   m_fFireworksTimer = m_fFireworksDelay;
-  if (cGameManager* flow = Main::GameManager.get()) flow->m_RunData.AddTouchdown();
+  if (cRunData* counters = cGameManager::CurrentRunData()) counters->AddTouchdown();
   const auto level = CurrentLevel();
   AddScore(eScoreType::TIME_BONUS, level ? level->GetTimeBonus(m_fGameTimer) : 0);
 }
@@ -481,11 +460,11 @@ void cGameModeManager::EndGameToLevelSelect() {
     } else if (flow->m_GameBeaten) {
       flow->StartState(GameState::YOU_WON_THE_GAME);
     } else {
-      HidePage(Page::GAMEPLAY_SCREEN);
+      cUIManager::Hide(Page::GAMEPLAY_SCREEN);
       flow->TransitionToState(GameState::LEVEL_SELECT);
     }
   }
-  HidePage(Page::EFFECTS_SCREEN);
+  cUIManager::Hide(Page::EFFECTS_SCREEN);
 }
 
 // ---- defenders and stadium ----

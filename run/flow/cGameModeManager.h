@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ public:
 
   static std::string StateName(InGameState state);
   static std::string ScoreTypeName(eScoreType type);
+  // The state of the registered run; none when there is no run manager.
+  static std::optional<InGameState> CurrentGameState();
+  // The score values of the registered run; the asset's defaults when there is none.
+  static const cExperienceRewards& Rewards();
 
   // Where the run's score values are authored.
   static constexpr const char* kExpRewardsPath = "run/experience_rewards.json";

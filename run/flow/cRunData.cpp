@@ -14,18 +14,10 @@ namespace {
 using Score = cGameModeManager::eScoreType;
 using Sound = cAudioManager::eSound;
 
-const cExperienceRewards& Rewards() {
-  static const cExperienceRewards defaults;
-  const cGameModeManager* run = Main::GameModeManager.get();
-  return run && run->m_ExpRewards ? *run->m_ExpRewards : defaults;
-}
+const cExperienceRewards& Rewards() { return cGameModeManager::Rewards(); }
 
 void AddScore(Score type, int points) {
   if (cGameModeManager* run = Main::GameModeManager.get()) run->AddScore(type, points);
-}
-
-void PlaySound(Sound sound) {
-  if (cAudioManager* audio = Main::AudioManager.get()) audio->TryPlaySound(sound);
 }
 
 // Praise comes every other time on average, so it stays special.
@@ -52,7 +44,7 @@ void cRunData::StartNewRun() {
 }
 
 void cRunData::CorrectDodge(int scoreType, int points) {
-  PlaySound(Sound::CORRECTDODGE_STING);
+  cAudioManager::Play(Sound::CORRECTDODGE_STING);
   CrowdCheer();
   MaybePraise();
   AddScore(static_cast<Score>(scoreType), points);
@@ -79,7 +71,7 @@ void cRunData::AddJukeDodgeTackle() {
 }
 
 void cRunData::IncorrectlyDodgedTackle() {
-  PlaySound(Sound::INCORRECTDODGE_STING);
+  cAudioManager::Play(Sound::INCORRECTDODGE_STING);
   if (cAudioManager* audio = Main::AudioManager.get()) audio->GetCharacterIncorrectDodgeSound();
   ObstacleSuccess(Rewards().m_nGenericObstacle);
 }
@@ -91,7 +83,7 @@ void cRunData::OnAvoidedTackle() {
 
 void cRunData::AddKnockoutDefender(bool inSurgemode) {
   if (!inSurgemode) MaybePraise();
-  PlaySound(Sound::CORRECTDODGE_STING);
+  cAudioManager::Play(Sound::CORRECTDODGE_STING);
   CrowdCheer();
   if (inSurgemode)
     AddScore(Score::TRUCK_IN_SURGEMODE, Rewards().m_nGenericObstacle);
@@ -102,7 +94,7 @@ void cRunData::AddKnockoutDefender(bool inSurgemode) {
 }
 
 void cRunData::AddActivatedSurgemode() {
-  PlaySound(Sound::SURGEMODE);
+  cAudioManager::Play(Sound::SURGEMODE);
   ObstacleSuccess(Rewards().m_nGenericObstacle);
   ++m_nTotalActivatedSurgemodeCount;
   HandOver();
@@ -139,7 +131,7 @@ void cRunData::AddFallingDummySuccess() {
 }
 
 void cRunData::AddTimeGateSuccess() {
-  PlaySound(Sound::TIMEGATE);
+  cAudioManager::Play(Sound::TIMEGATE);
   ObstacleSuccess(Rewards().m_nGenericObstacle);
   ++m_nTotalTimeGatesPassedCount;
   HandOver();

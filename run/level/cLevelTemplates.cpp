@@ -230,8 +230,8 @@ void RegisterGameTemplates() {
     Box(o, {4.0f, 3.0f, 1.0f}, {0.0f, 1.5f, 0.0f}, true);
     o.AddComponent<cTimeFlag>();
   });
-  Placed(cLevelTemplates::kDangerAreaEdgeMarker, Type::Object, {}, "DangerAreaEdge");
-  Placed(cLevelTemplates::kDangerAreaCornerMarker, Type::Object, {}, "DangerAreaCorner");
+  Placed(cLevelTemplates::kDangerAreaEdgeMarker, Type::Object, {}, cLevelTemplates::kDangerAreaEdgeTag);
+  Placed(cLevelTemplates::kDangerAreaCornerMarker, Type::Object, {}, cLevelTemplates::kDangerAreaCornerTag);
 
   cLevelTemplates::Register({cLevelTemplates::kDangerArea, "Untagged", [](engine::GameObject& o) {
                                o.AddComponent<engine::MeshFilter>();

@@ -18,6 +18,9 @@ public:
   static constexpr const char* kGroupConnector = "GroupConnector";
   static constexpr const char* kDangerAreaEdgeMarker = "DangerAreaEdgeMarker";
   static constexpr const char* kDangerAreaCornerMarker = "DangerAreaCornerMarker";
+  // The tags the two markers carry.
+  static constexpr const char* kDangerAreaEdgeTag = "DangerAreaEdge";
+  static constexpr const char* kDangerAreaCornerTag = "DangerAreaCorner";
 
   // A later template of the same name replaces the earlier one.
   static void Register(cObjectTemplate objectTemplate);

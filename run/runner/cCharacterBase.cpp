@@ -28,11 +28,6 @@ namespace {
 
 int Hash(const char* name) { return engine::Animator::StringToHash(name); }
 
-cRunData* RunData() {
-  cGameManager* flow = Main::GameManager.get();
-  return flow ? &flow->m_RunData : nullptr;
-}
-
 // Spherical blend of two position vectors: direction turns, length blends, both unclamped.
 glm::vec3 SlerpUnclamped(const glm::vec3& a, const glm::vec3& b, float t) {
   const float la = glm::length(a), lb = glm::length(b);
@@ -251,7 +246,7 @@ void cCharacterBase::PlayRandomAnim(int AnimID, int AnimIndex, int AnimCount) {
 }
 
 void cCharacterBase::OnTruckingCollision(bool AI_inList, bool playerTrucking, bool hitWall) {
-  cRunData* run = RunData();
+  cRunData* run = cGameManager::CurrentRunData();
   // A fresh defender is knocked out even inside the debounce of another's hit: the
   // debounce only keeps one body's several muscle contacts from counting twice.
   const bool knockout = AI_inList && playerTrucking && !hitWall;
@@ -269,7 +264,7 @@ void cCharacterBase::OnTruckingCollision(bool AI_inList, bool playerTrucking, bo
 void cCharacterBase::OnSurgeBashCollision(bool inSurgemode) {
   if (m_fBashDelayTimer > 0.0f) return;
   m_fBashDelayTimer += m_fBashDelayTime;
-  if (cRunData* run = RunData()) run->AddKnockoutDefender(inSurgemode);
+  if (cRunData* run = cGameManager::CurrentRunData()) run->AddKnockoutDefender(inSurgemode);
 }
 
 void cCharacterBase::OnHitCollision(HapticTap::iOSFeedbackType type) {

@@ -39,24 +39,7 @@ constexpr std::array<const char*, 6> kDirectionNames = {"RIGHT", "LEFT", "UP", "
 cAudioManager* Audio() { return Main::AudioManager.get(); }
 cGameModeManager* Run() { return Main::GameModeManager.get(); }
 
-void PlaySound(cAudioManager::eSound sound) {
-  if (cAudioManager* audio = Audio()) audio->TryPlaySound(sound);
-}
-
-cRunData* RunData() {
-  cGameManager* flow = Main::GameManager.get();
-  return flow ? &flow->m_RunData : nullptr;
-}
-
 float SignOrPlus(float x) { return x < 0.0f ? -1.0f : 1.0f; }
-
-void DestroyTagged(engine::Transform& t, const std::string& tag) {
-  if (t.gameObject().CompareTag(tag)) {
-    engine::Destroy(&t.gameObject());
-    return;
-  }
-  for (int i = 0; i < t.childCount(); ++i) DestroyTagged(*t.GetChild(i), tag);
-}
 
 }  // namespace
 
@@ -339,10 +322,10 @@ void cPawn::UpdateState(float dt) {
       if (m_bShowboating) {
         m_fShowboatingTimer -= dt;
         if (m_fShowboatingTimer <= 0.0f) {
-          cGameModeManager* run = Run();
-          const cExperienceRewards* rewards = run ? run->m_ExpRewards.get() : nullptr;
-          m_fShowboatingTimer += rewards ? rewards->m_fShowboatInterval : 1.0f;
-          if (run && rewards) run->AddScore(cGameModeManager::eScoreType::SHOWBOAT, rewards->m_nShowboating);
+          const cExperienceRewards& rewards = cGameModeManager::Rewards();
+          m_fShowboatingTimer += rewards.m_fShowboatInterval;
+          if (cGameModeManager* run = Run())
+            run->AddScore(cGameModeManager::eScoreType::SHOWBOAT, rewards.m_nShowboating);
         }
       }
       if (m_RagdollBehaviour && m_RagdollBehaviour->state() == platform::PuppetState::Unpinned) {
@@ -415,7 +398,7 @@ void cPawn::FixedUpdate() {
     m_fDashTime += h;
     while (m_fDashTime >= kDashInterval) {
       m_fDashTime -= kDashInterval;
-      if (cRunData* run = RunData()) run->AddDashDistance();
+      if (cRunData* run = cGameManager::CurrentRunData()) run->AddDashDistance();
     }
     if (!m_bSurgeModeActive) w *= data.m_fSprintingTurningSpeed;
     v *= data.m_fSprintingSpeedMultiplier;
@@ -513,8 +496,7 @@ void cPawn::Showboat(bool b) {
   engine::Animator* animator = m_Animator.get();
   if (b && !m_bShowboating) {
     if (m_bSprinting || m_bTrucking || m_fShowBoatDelay > 0.0f) return;
-    const cGameModeManager* run = Run();
-    m_fShowboatingTimer = run && run->m_ExpRewards ? run->m_ExpRewards->m_fShowboatInterval : 1.0f;
+    m_fShowboatingTimer = cGameModeManager::Rewards().m_fShowboatInterval;
     if (animator) {
       const int count = animator->GetInteger(ANIM_SHOWBOAT_COUNT_INT);
       animator->SetFloat(ANIM_SHOWBOAT_INDEX_FLOAT, static_cast<float>(count > 0 ? engine::Random::Range(0, count) : 0));
@@ -575,13 +557,6 @@ glm::vec3 cPawn::GetFinalDodgeDistance() const {
   return side * (DodgeCurveProgress(1.0f) - DodgeCurveProgress(p)) * distance;
 }
 
-bool cPawn::CheckEnemyAlreadyDodged(const cEnemyAI* enemy) const {
-  return enemy && std::any_of(m_EnemiesDodged.begin(), m_EnemiesDodged.end(),
-                              [enemy](const engine::Handle<cEnemyAI>& h) { return h.get() == enemy; });
-}
-
-void cPawn::AddEnemyDodged(cEnemyAI* enemy) { m_EnemiesDodged.emplace_back(enemy); }
-
 void cPawn::SetKnockedDownReason(eKnockedDownAudioSource source) {
   if (m_bHasKnockedDownReason) return;
   m_bHasKnockedDownReason = true;
@@ -604,8 +579,7 @@ void cPawn::OnEnterVictoryZone() {
 }
 
 void cPawn::DropFootball() {
-  const cPlayerManager* players = Main::PlayerManager.get();
-  cPawn* possessed = players ? players->m_CharacterPawn.get() : nullptr;
+  cPawn* possessed = cPlayerManager::CurrentRunner();
   if (possessed && possessed->m_Ragdoll) possessed->m_Ragdoll->ReleaseProps();
 }
 
@@ -616,11 +590,11 @@ void cPawn::PlayIntroFidget() {
 void cPawn::ResetPlayer() {
   engine::Log::Error("Player reset");
   m_bReset = true;
-  for (engine::Scene* scene : engine::SceneManager::GetLoadedScenes())
-    for (engine::GameObject* root : scene->GetRootGameObjects()) DestroyTagged(root->transform(), "RemoveOnLevelStart");
+  for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag("RemoveOnLevelStart"))
+    engine::Destroy(object);
   cPlayerManager* players = Main::PlayerManager.get();
   if (players) players->SpawnPlayer();
-  cPawn* runner = players ? players->m_CharacterPawn.get() : nullptr;
+  cPawn* runner = cPlayerManager::CurrentRunner();
   if (cCameraManager* camera = Main::CameraManager.get()) {
     camera->SetEnabled(true);
     camera->TeleportToGameplayStartAnchor();
@@ -637,90 +611,4 @@ void cPawn::ResetPlayer() {
     camera->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   }
   if (cGameManager* flow = Main::GameManager.get()) flow->StartState(cGameManager::eState::PLAYING);
-}
-
-// ---- dodge judgement ----
-
-void cPawn::CheckForEvasionPoints() {
-  cGameModeManager* run = Run();
-  const cExperienceRewards* rewards = run ? run->m_ExpRewards.get() : nullptr;
-  glm::vec3 centre = transform().position();
-  float delay = kDodgeEvasionDelay;
-  int points = 0;
-  switch (m_State) {
-    case eState::JUMPING:
-      centre += transform().forward() * m_PlayerPawnData->m_fJumpEvasionCheckDistance * 1.5f;
-      delay = kJumpEvasionDelay;
-      points = rewards ? rewards->m_nJump : 0;
-      break;
-    case eState::SPINNING: points = rewards ? rewards->m_nSpin : 0; break;
-    case eState::JUKING: points = rewards ? rewards->m_nJuke : 0; break;
-    default: engine::Log::Error("[cPawn] (CheckForEvationPoints) Invalid state!"); return;
-  }
-  if (!run) return;
-  const float due = engine::Time::time() + delay;
-  for (cEnemyAI* enemy : run->GetEnemyList()) {
-    if (!enemy || CheckEnemyAlreadyDodged(enemy)) continue;
-    float reach = m_MinimumDodgeDistance;
-    if (const cEnemyAttackData* attack = enemy->m_AttackData.get()) {
-      reach = std::max(reach, attack->m_AttackTypes == cEnemyAttackData::AttackType::Truck
-                                  ? attack->m_fTruckAnimStartDistance
-                                  : attack->m_fAttackDistance);
-    }
-    if (glm::distance(centre, enemy->transform().position()) <= reach)
-      m_EvasionQueue.push_back({points, due, m_State, enemy, static_cast<int>(enemy->GetState())});
-  }
-}
-
-void cPawn::JudgeEvasions() {
-  // A defender destroyed while queued is judged by the state it had when last seen.
-  for (sEvasionData& entry : m_EvasionQueue)
-    if (const cEnemyAI* enemy = entry.m_Enemy.get()) entry.m_nLastEnemyState = static_cast<int>(enemy->GetState());
-  cRunData* runData = RunData();
-  const float now = engine::Time::time();
-  while (!m_EvasionQueue.empty() && now >= m_EvasionQueue.front().m_fTimer) {
-    const sEvasionData entry = m_EvasionQueue.front();
-    m_EvasionQueue.pop_front();
-    const auto enemyState = static_cast<cEnemyAI::eState>(entry.m_nLastEnemyState);
-    if (runData) {
-      if (m_State == eState::JUMPING && enemyState == cEnemyAI::eState::TACKLING_LOW)
-        runData->AddJumpDodgeTackle();
-      else if (m_State == eState::SPINNING && enemyState == cEnemyAI::eState::TRUCKING)
-        runData->AddSpinDodgeTackle();
-      else if (m_State == eState::JUKING && enemyState == cEnemyAI::eState::TRUCKING)
-        runData->AddJukeDodgeTackle();
-      else if (m_State != eState::RUNNING)
-        runData->IncorrectlyDodgedTackle();
-      runData->OnAvoidedTackle();
-    }
-    m_EnemiesDodged.push_back(entry.m_Enemy);
-  }
-}
-
-// ---- Surge mode ----
-
-void cPawn::StartSurgeMode() {
-  if (m_bSurgeModeActive) engine::Log::Error("Surgemode is already active");
-  PlaySound(cAudioManager::eSound::SURGEMODE);
-  PlaySound(cAudioManager::eSound::SURGEMODE_PARTICLES);
-  if (cRunData* run = RunData()) run->AddActivatedSurgemode();
-  m_bSurgeModeActive = true;
-  m_bHasSurgeModeCharge = false;
-  m_fSurgeModeTimer.SetDuration(m_SurgeModeTrait.m_fDuration + m_PlayerPawnData->m_fSurgeModeDuration);
-  if (cGameplayScreen* hud = Main::m_GameplayScreen.get()) hud->ShowSurgeModeBar();
-  if (cAudioManager* audio = Audio()) audio->GetCharacterSurgemodeSound();
-  if (engine::Animator* animator = m_Animator.get()) animator->SetBool(ANIM_SURGE_MODE_BOOL, true);
-  m_bSprinting = true;
-}
-
-void cPawn::UpdateSurgeMode(float dt) {
-  if (!m_bSurgeModeActive) return;
-  if (m_fSurgeModeTimer.Update(dt)) {
-    if (engine::Animator* animator = m_Animator.get()) animator->SetBool(ANIM_SURGE_MODE_BOOL, false);
-    m_bSurgeModeActive = false;
-    if (cGameplayScreen* hud = Main::m_GameplayScreen.get()) hud->HideSurgeModeBar();
-    m_bSprinting = false;
-  } else {
-    m_bSprinting = true;
-  }
 }

@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "engine/Log.h"
+#include "engine/physics/Collider.h"
 #include "platform/ragdoll/PropHolder.h"
 #include "platform/ragdoll/Ragdoll.h"
 #include "platform/ragdoll/RagdollProp.h"
@@ -22,6 +23,16 @@ engine::Transform* FindBelow(engine::Transform& t, std::string_view name) {
 }
 
 }  // namespace
+
+cPawn* cPlayerManager::CurrentRunner() {
+  const cPlayerManager* players = Main::PlayerManager.get();
+  return players ? players->m_CharacterPawn.get() : nullptr;
+}
+
+cPawn* cPlayerManager::RunnerOf(const engine::Collider& collider) {
+  cPawn* runner = CurrentRunner();
+  return runner && &collider.gameObject() == &runner->gameObject() ? runner : nullptr;
+}
 
 cPawn* cPlayerManager::PawnProperty::get() const {
   if (const cPlayerController* controller = m_Owner.m_PlayerController.get()) return controller->m_PossessedPawn.get();

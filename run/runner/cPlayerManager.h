@@ -8,6 +8,10 @@
 #include <functional>
 #include <memory>
 
+namespace engine {
+class Collider;
+}
+
 class cCharacterBase;
 class cPawn;
 class cPlayerController;
@@ -31,6 +35,11 @@ public:
     cPlayerManager& m_Owner;
     engine::Handle<cPawn> m_Unpossessed;  // kept while there is no controller
   };
+
+  // The runner of the registered player manager; none when there is no manager or runner.
+  static cPawn* CurrentRunner();
+  // The current runner when `collider` is on its object; none otherwise.
+  static cPawn* RunnerOf(const engine::Collider& collider);
 
   void Awake() override;
 
