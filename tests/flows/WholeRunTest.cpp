@@ -5,6 +5,7 @@
 
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "presentation/replay/cReplayManager.h"
 #include "run/flow/cGameModeManager.h"
 
 #include <gtest/gtest.h>
@@ -62,8 +63,17 @@ TEST_P(WholeRunTest, EndsInTheResultsWithItsOutcomeInTheTrace) {
   if (c.runStates == kReplayed) {
     // The replay loops (a pass of the last keys at half speed) until the player touches.
     ASSERT_TRUE(game.RunUntil([] { return InRunState(Run::Replay); }, 60 * 20));
-    game.Frames(60 * 8);
+    // A pass shows the last ten seconds at half speed; it starts over at its end.
+    int passes = 1;
+    float last = 0.0f;
+    for (int frame = 0; frame < 60 * 25; ++frame) {
+      game.Frames(1);
+      const float timer = Main::ReplayManager->m_ReplayTimer;
+      if (timer < last) ++passes;
+      last = timer;
+    }
     EXPECT_TRUE(InRunState(Run::Replay));
+    EXPECT_GE(passes, 2);
     engine::Input::Instance()->PushTouch(0, engine::TouchPhase::Began, {300, 300},
                                          engine::Time::unscaledTimeAsDouble() + 0.001);
   }
