@@ -54,8 +54,8 @@ public:
 private:
   struct Voice {
     bool used = false;
-    Settings settings;
-    std::shared_ptr<const Samples> samples;
+    Settings settings{};
+    std::shared_ptr<const Samples> samples{};
     int frequency = 0;
     double step = 1.0;  // source samples per output sample at pitch 1
     double position = 0.0;
