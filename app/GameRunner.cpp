@@ -95,9 +95,12 @@ bool GameRunner::Start() {
   engine::PlayerPrefs::Reload();
 
   if (m_Options.seed) {
-    // Same seed, same run: the clock's milliseconds and the generator are pinned.
-    const auto now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
-    engine::Clock::UseVirtual(now + std::chrono::milliseconds(((*m_Options.seed % 1000) + 1000) % 1000));
+    // Same seed, same run: the clock starts at noon (UTC) today plus the seed's
+    // milliseconds, so the generator and the shuffle bags (seeded from the clock's
+    // second) draw the same every time.
+    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    engine::Clock::UseVirtual(today + std::chrono::hours(12) +
+                              std::chrono::milliseconds(((*m_Options.seed % 1000) + 1000) % 1000));
     Main::InitialiseStatics(engine::Clock::Millisecond());
   }
 
