@@ -12,6 +12,8 @@ public:
   bool IsWaitingToBeAsked() const;
   bool HasRatingBeenGiven() const;
   bool TryShowRateMePopupAndClearConditions();
+  // Rated: the status is stored and the app's store page opens.
+  void PlayerResponse_DoRateMe();
   void PlayerResponse_DontRateMe();
 
   static constexpr const char* kStatusKey = "RateMeStatus";

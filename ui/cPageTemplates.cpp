@@ -13,6 +13,7 @@
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
 #include "ui/cScoreGameplayPopup.h"
+#include "ui/popup/cGenericPopupScreen.h"
 
 #include <map>
 #include <utility>
@@ -51,6 +52,48 @@ void AddRunWidgets(engine::GameObject* content) {
   auto* scoreLabel = engine::GameObject::Create("Label", &popup->transform());
   scoreLabel->AddComponent<engine::RectTransform>()->Fill();
   scores->m_ScoreLabel = scoreLabel->AddComponent<engine::Text>();
+}
+
+engine::GameObject* AddWidget(engine::Transform& parent, const char* name) {
+  auto* object = engine::GameObject::Create(name, &parent);
+  object->AddComponent<engine::RectTransform>();
+  return object;
+}
+
+engine::Text* AddText(engine::Transform& parent, const char* name) {
+  return AddWidget(parent, name)->AddComponent<engine::Text>();
+}
+
+cButton* AddPopupButton(engine::Transform& parent, const char* name, B id) {
+  auto* object = AddWidget(parent, name);
+  object->AddComponent<engine::Button>();
+  auto* button = object->AddComponent<cButton>();
+  button->m_Button = id;
+  return button;
+}
+
+// The generic popup: a panel with the message in two places (over an item, or alone
+// in the middle), the three item blocks and the three answer buttons.
+engine::GameObject* BuildGenericPopupPage(cPage::ePage page) {
+  auto* root = cPageTemplates::BuildStandardPage(page);
+  engine::GameObject* content = Content(root);
+  auto* popup = content->AddComponent<cGenericPopupScreen>();
+  auto& panel = AddWidget(content->transform(), "Popup")->transform();
+  panel.gameObject().AddComponent<engine::Image>();
+  popup->m_TopText = AddText(panel, "TopText");
+  popup->m_MiddleText = AddText(panel, "MiddleText");
+  popup->m_StarsHolder = AddWidget(panel, "Stars");
+  AddText(popup->m_StarsHolder->transform(), "Label")->SetText("\u2605\u2605\u2605\u2605\u2605");
+  popup->m_SurgePointsHolder = AddWidget(panel, "SurgePoints");
+  AddWidget(popup->m_SurgePointsHolder->transform(), "Icon")->AddComponent<engine::Image>();
+  popup->m_SurgePointsCostText = AddText(popup->m_SurgePointsHolder->transform(), "Cost");
+  popup->m_GenericImageHolder = AddWidget(panel, "GenericImage");
+  popup->m_GenericImage = AddWidget(popup->m_GenericImageHolder->transform(), "Image")->AddComponent<engine::Image>();
+  // The buttons lie over the panel, in the page's own rectangle.
+  popup->m_NoButton = AddPopupButton(content->transform(), "NoButton", B::POPUP_NO);
+  popup->m_YesButton = AddPopupButton(content->transform(), "YesButton", B::POPUP_YES);
+  popup->m_OkButton = AddPopupButton(content->transform(), "OkButton", B::POPUP_YES);
+  return root;
 }
 
 struct ButtonSpec {
@@ -92,6 +135,7 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
       video->SetActive(true);
       return root;
     };
+  if (name == "GenericPopupScreen") return BuildGenericPopupPage;
   if (name == "ObjectiveCompleteScreen")
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);

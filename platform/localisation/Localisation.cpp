@@ -17,6 +17,12 @@ bool Localisation::TryGetTranslation(const std::string& term, std::string& trans
   return true;
 }
 
+std::string Localisation::GetTranslation(const std::string& term) {
+  std::string translation;
+  TryGetTranslation(term, translation);
+  return translation;
+}
+
 void Localisation::SetTranslation(const std::string& term, const std::string& translation) { Table()[term] = translation; }
 void Localisation::ClearTranslations() { Table().clear(); }
 

@@ -11,6 +11,8 @@ public:
   // The translation of `term` in the current language; false (and `translation`
   // untouched) when the term has none.
   static bool TryGetTranslation(const std::string& term, std::string& translation);
+  // The translation of `term`, or empty when it has none.
+  static std::string GetTranslation(const std::string& term);
   static void SetTranslation(const std::string& term, const std::string& translation);
   static void ClearTranslations();
 };
