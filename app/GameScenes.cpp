@@ -42,6 +42,7 @@
 #include "services/cUserNotificationManager.h"
 #include "ui/cLoadingScreen.h"
 #include "ui/cPageTemplates.h"
+#include "ui/cUIBackButtonManager.h"
 #include "ui/cUIManager.h"
 
 namespace {
@@ -72,6 +73,7 @@ void BuildMain(engine::Scene&) {
   zelApp->m_VersionXML = engine::Resources::LoadText("app/version.xml");
   zelApp->m_GameName = "Touchdown Runner";
   engine::GameObject::Create("DeepLinkManager")->AddComponent<cDeepLinkManager>();
+  engine::GameObject::Create("BackButtonManager")->AddComponent<Zelmont::UI::cUIBackButtonManager>();
   // The page manager starts before the game flow: the flow reads screens that pages register.
   auto* ui = engine::GameObject::Create("UI");
   ui->AddComponent<engine::Canvas>();

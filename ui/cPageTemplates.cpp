@@ -13,6 +13,7 @@
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
 #include "ui/cScoreGameplayPopup.h"
+#include "ui/frontend/cTitleScreen.h"
 #include "ui/popup/cGenericPopupScreen.h"
 
 #include <map>
@@ -146,10 +147,12 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
   if (it == ButtonPages().end()) return {};
   const std::vector<ButtonSpec>* buttons = &it->second;
   const bool hud = name == "GameplayScreen";
-  return [buttons, hud](cPage::ePage page) {
+  const bool title = name == "TitleScreen";
+  return [buttons, hud, title](cPage::ePage page) {
     auto* root = cPageTemplates::BuildStandardPage(page);
     for (const auto& b : *buttons) AddButton(Content(root), b.name, b.id, b.toState);
     if (hud) AddRunWidgets(Content(root));
+    if (title) Content(root)->AddComponent<cTitleScreen>();
     return root;
   };
 }
