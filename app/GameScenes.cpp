@@ -42,6 +42,7 @@
 #include "services/cUserNotificationManager.h"
 #include "ui/cLoadingScreen.h"
 #include "ui/cPageTemplates.h"
+#include "platform/localisation/Localisation.h"
 #include "ui/cUIBackButtonManager.h"
 #include "ui/cUIManager.h"
 
@@ -67,6 +68,8 @@ void BuildBoot(engine::Scene&) {
 
 // Every manager of "Main" wakes (and writes its slot) before any of them starts.
 void BuildMain(engine::Scene&) {
+  // The screens look their texts up as they wake.
+  platform::Localisation::LoadLanguage("localisation/English.json");
   engine::GameObject::Create("SceneManager")->AddComponent<cSceneManager>();
   // Native code finds the app shell by this object's name.
   auto* zelApp = engine::GameObject::Create("ZelApp")->AddComponent<ZelApp>();
