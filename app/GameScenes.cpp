@@ -44,6 +44,8 @@
 #include "services/cUserNotificationManager.h"
 #include "ui/cLoadingScreen.h"
 #include "ui/cPageTemplates.h"
+#include "platform/localisation/Localisation.h"
+#include "ui/cUIBackButtonManager.h"
 #include "ui/cUIManager.h"
 
 namespace {
@@ -68,12 +70,15 @@ void BuildBoot(engine::Scene&) {
 
 // Every manager of "Main" wakes (and writes its slot) before any of them starts.
 void BuildMain(engine::Scene&) {
+  // The screens look their texts up as they wake.
+  platform::Localisation::LoadLanguage("localisation/English.json");
   engine::GameObject::Create("SceneManager")->AddComponent<cSceneManager>();
   // Native code finds the app shell by this object's name.
   auto* zelApp = engine::GameObject::Create("ZelApp")->AddComponent<ZelApp>();
   zelApp->m_VersionXML = engine::Resources::LoadText("app/version.xml");
   zelApp->m_GameName = "Touchdown Runner";
   engine::GameObject::Create("DeepLinkManager")->AddComponent<cDeepLinkManager>();
+  engine::GameObject::Create("BackButtonManager")->AddComponent<Zelmont::UI::cUIBackButtonManager>();
   // The page manager starts before the game flow: the flow reads screens that pages register.
   auto* ui = engine::GameObject::Create("UI");
   ui->AddComponent<engine::Canvas>();

@@ -36,6 +36,7 @@
 #include "services/cAnalyticsManager.h"
 #include "services/cRateMeManager.h"
 #include "services/cUserNotificationManager.h"
+#include "ui/popup/cGenericPopupScreen.h"
 #include "ui/cFtueDialogueScreen.h"
 #include "ui/cUIManager.h"
 
@@ -358,6 +359,7 @@ void cGameManager::QueueMenuPopups(bool consultRateStatus) {
   if (!Main::UserNotificationManager || !Main::RateMeManager) return;
   if (Main::UserNotificationManager->ShowLocalNotificationRequestPopup() &&
       (!consultRateStatus || !Main::RateMeManager->IsWaitingToBeAsked())) {
+    if (Main::m_GenericPopupScreen) Main::m_GenericPopupScreen->SetupNotificationPopup();
     cUIManager::Show(P::RATE_ME_SCREEN);
   } else if (Main::RateMeManager->TryShowRateMePopupAndClearConditions()) {
     if (Main::ZelApp && Main::ZelApp->RequestNativeAppReview()) {
@@ -367,6 +369,7 @@ void cGameManager::QueueMenuPopups(bool consultRateStatus) {
     }
     // The reward is for the answer to this popup, so remember what the status was.
     m_RateMeStatusWhenAsked = RateStatus(*Main::RateMeManager);
+    if (Main::m_GenericPopupScreen) Main::m_GenericPopupScreen->SetupRateMe();
     cUIManager::Show(P::RATE_ME_SCREEN);
   }
 }
