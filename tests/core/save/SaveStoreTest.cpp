@@ -234,7 +234,7 @@ TEST_F(SaveStore, SettingsThatCannotBeWrittenStillCountTheSave) {
   EXPECT_EQ(Counter(), 1);
   EXPECT_EQ(events.back(), "saved");
   EXPECT_EQ(FilesWritten(), (std::vector<std::string>{kPlayerFile, kStatsFile, kAchievementsFile}));
-  EXPECT_TRUE(Logged(LogLevel::Error, "Stored settings could not be written to " + temp.string()));
+  EXPECT_TRUE(Logged(LogLevel::Error, "Stored settings could not be written to " + temp.string() + ": Is a directory"));
   EXPECT_FALSE(fs::exists(File("prefs.json")));
 }
 
