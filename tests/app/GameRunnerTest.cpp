@@ -42,7 +42,10 @@ TEST(GameRunner, BootsIntoMainAndRegistersTheManagers) {
 
 TEST(GameRunner, TheSameSeedGivesTheSameTrace) {
   auto strip = [](std::vector<nlohmann::json> lines) {
-    // The data folder differs between the two runs.
+    // The data folder differs between the two runs, and the save writer's files are
+    // reported in the frame the game sees the writer's thread finish them (a new player's
+    // initial coins are saved at boot).
+    std::erase_if(lines, [](const nlohmann::json& line) { return line.value("kind", "") == "file_written"; });
     for (auto& line : lines) line.erase("data_dir");
     return lines;
   };
