@@ -24,6 +24,7 @@
 #include "presentation/quality/HapticTap.h"
 #include "presentation/quality/cQualityManager.h"
 #include "presentation/replay/cReplayManager.h"
+#include "progression/cCharacterManager.h"
 #include "progression/cExperienceManager.h"
 #include "progression/cSponsorsManager.h"
 #include "progression/cTweakablesManager.h"
@@ -88,6 +89,9 @@ void BuildMain(engine::Scene&) {
     uiManager->m_PageDrawOrder = cUIManager::ReadPageDrawOrder(*pages, cPageTemplates::Find);
   engine::GameObject::Create("TweakablesManager")->AddComponent<cTweakablesManager>();
   engine::GameObject::Create("ZelStoreManager")->AddComponent<cZelStoreManager>();
+  // After the store: its start hands the catalogue over before the roster gives the starter.
+  auto* roster = engine::GameObject::Create("CharacterManager")->AddComponent<cCharacterManager>();
+  if (auto list = engine::Resources::LoadJson("store/roster.json")) roster->ReadRoster(*list);
   engine::GameObject::Create("SponsorManager")->AddComponent<cSponsorsManager>();
   engine::GameObject::Create("ExperienceManager")->AddComponent<cExperienceManager>();
   engine::GameObject::Create("RateMeManager")->AddComponent<cRateMeManager>();

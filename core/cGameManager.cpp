@@ -124,6 +124,8 @@ void cGameManager::Start() {
   }
   engine::Log::Info("Boot Count: {0}", m_nBootCount);
   if (stats && m_nBootCount <= 1) stats->SetLastAllowNotificationsPopupDay(DateTimeTicks::DayOfYear(Today()));
+  // The store set itself up in its own start, which comes first: the initial coins can go.
+  RegisterForTweakablesUpdate();
   StartState(S::TITLE_SCREEN, false);
 }
 
@@ -581,8 +583,12 @@ void cGameManager::UpdateTweakables() {
   if (!Main::TweakablesManager || Main::TweakablesManager->m_nInitialCoins <= 0 || !player ||
       player->GetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_RECEIVED_INITIAL_COINS))
     return;
-  if (Main::ZelStoreManager)
-    Main::ZelStoreManager->GiveItemForFree(ZelStore::COINS_CURRENCY(), Main::TweakablesManager->m_nInitialCoins,
-                                           "Initial coins", false);
+  cZelStoreManager* store = Main::ZelStoreManager.get();
+  if (!store) return;
+  // The flag follows the coins: a store that could not give (not set up, no coin item)
+  // leaves it off, so the next update gives them.
+  const int before = store->GetItemBalance(ZelStore::COINS_CURRENCY_ITEM_ID);
+  store->GiveItemForFree(ZelStore::COINS_CURRENCY(), Main::TweakablesManager->m_nInitialCoins, "Initial coins", false);
+  if (store->GetItemBalance(ZelStore::COINS_CURRENCY_ITEM_ID) == before) return;
   player->SetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_RECEIVED_INITIAL_COINS, true);
 }
