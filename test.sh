@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (warnings as errors under CI), and runs the tests.
+# Installs what is missing, builds and runs the tests. What runs when:
+#   ./test.sh            the whole suite (preset default); arguments go to this ctest
+#                        (./test.sh -R Nrbf, ./test.sh -L flows, ./test.sh -LE render)
+#   CI=true ./test.sh    the whole suite built with warnings as errors (preset ci), then a
+#                        short run of each fuzzer, the tests labelled threads under
+#                        ThreadSanitizer (preset tsan) and the whole suite under
+#                        AddressSanitizer and UndefinedBehaviorSanitizer (preset asan)
+#   GAME_FUZZ=1, GAME_TSAN=1, GAME_ASAN=1   one of those extra runs outside CI
+# The sanitizer options (halt on the first report) are in the test presets.
 source "$(dirname "$0")/scripts/common.sh"
 ensure_packages
+ci=false
+[[ "${CI:-}" == "true" ]] && ci=true
 preset=default
-[[ "${CI:-}" == "true" ]] && preset=ci
+$ci && preset=ci
 build "$preset"
 ctest --preset "$preset" "$@"
 
@@ -24,14 +34,27 @@ fuzz_briefly() {
     "$dir/fuzz/$t" -max_total_time="${FUZZ_SECONDS:-25}" -rss_limit_mb=2048 -artifact_prefix="$dir/$t-" "$dir/corpus/$t"
   done
 }
-fuzz_briefly
+if $ci || [[ "${GAME_FUZZ:-}" == "1" ]]; then fuzz_briefly; fi
 
-# The tests of the code that uses threads (the device's UI thread and its queues, the save
-# writer), again under ThreadSanitizer in a build of their own (build-tsan). Under CI, or
-# when asked.
+# The tests of the code that runs threads of its own (label threads: the device's UI
+# thread and its queues, the save writer), again under ThreadSanitizer (build-tsan). The
+# build preset builds only the test programs that hold them.
 thread_sanitizer() {
   cmake --preset tsan -S "$ROOT" >/dev/null
-  cmake --build --preset tsan --target tests_threads tests_platform
-  TSAN_OPTIONS=halt_on_error=1 ctest --preset tsan -R "AlertAndShareQueues|UiThread|AlertDialog|DeviceEvents|JavaBridge|FileProvider|SaveFileWriter"
+  cmake --build --preset tsan -j"$(nproc)"
+  ctest --preset tsan -L threads
 }
-if [[ "${CI:-}" == "true" || "${GAME_TSAN:-}" == "1" ]]; then thread_sanitizer; fi
+if $ci || [[ "${GAME_TSAN:-}" == "1" ]]; then thread_sanitizer; fi
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan).
+# Mesa's software GL driver is loaded for each GL context and unloaded after it; once
+# unloaded, LeakSanitizer no longer sees the driver's globals and reports the blocks they
+# still hold as leaked. Preloaded, the driver stays mapped and nothing is reported.
+address_sanitizer() {
+  cmake --preset asan -S "$ROOT" >/dev/null
+  cmake --build --preset asan -j"$(nproc)"
+  local driver
+  driver=$(find /usr/lib -path '*/dri/swrast_dri.so' -print -quit 2>/dev/null)
+  LD_PRELOAD="$driver" ctest --preset asan
+}
+if $ci || [[ "${GAME_ASAN:-}" == "1" ]]; then address_sanitizer; fi

@@ -10,6 +10,7 @@
 #include "platform/device/VeltoPlayer.h"
 #include "run/level/cLevelManager.h"
 #include "ui/cButton.h"
+#include "ui/cGameplayControlButtonsListener.h"
 #include "ui/cUIManager.h"
 
 #include <algorithm>
@@ -180,6 +181,57 @@ nlohmann::json PerformDeepLink(const nlohmann::json& entry) {
   return {{"delivered", static_cast<bool>(Main::DeepLinkManager)}, {"tag", entry["tag"]}, {"launch", launch}};
 }
 
+// ------------------------------------------------------------ move
+
+using Listener = cGameplayControlButtonsListener;
+struct MoveButton {
+  const char* name;
+  void (Listener::*down)();
+  void (Listener::*up)();  // none for a tap
+};
+constexpr std::array<MoveButton, 9> kMoveButtons = {{
+    {"truck", &Listener::TruckStart, &Listener::TruckEnd},
+    {"sprint", &Listener::SprintStart, &Listener::SprintEnd},
+    {"showboat", &Listener::ShowboatStart, &Listener::ShowboatEnd},
+    {"jump", &Listener::Jump, nullptr},
+    {"juke_left", &Listener::JukeLeft, nullptr},
+    {"juke_right", &Listener::JukeRight, nullptr},
+    {"spin_left", &Listener::SpinLeft, nullptr},
+    {"spin_right", &Listener::SpinRight, nullptr},
+    {"surge", &Listener::SurgemodeStart, nullptr},
+}};
+
+const MoveButton* MoveButtonOf(const nlohmann::json& entry) {
+  const std::string name = entry.contains("move") && entry["move"].is_string() ? entry["move"].get<std::string>() : "";
+  for (const MoveButton& b : kMoveButtons)
+    if (name == b.name) return &b;
+  return nullptr;
+}
+
+bool ValidateMove(const nlohmann::json& entry, std::string* error) {
+  const MoveButton* button = MoveButtonOf(entry);
+  if (!button)
+    return Fail(error, "move needs \"move\": truck, sprint, showboat (held), jump, juke_left, juke_right, "
+                       "spin_left, spin_right or surge");
+  if (button->up && (!entry.contains("held") || !entry["held"].is_boolean()))
+    return Fail(error, "move \"" + std::string(button->name) + "\" needs \"held\": true (pressed) or false (let go)");
+  return true;
+}
+
+// The HUD's move button, pressed (a tap) or held down and let go.
+nlohmann::json PerformMove(const nlohmann::json& entry) {
+  const MoveButton& button = *MoveButtonOf(entry);
+  Listener* listener = nullptr;
+  if (cUIManager* ui = Main::UIManager.get())
+    if (cPage* hud = ui->TryGetPage(cPage::ePage::GAMEPLAY_SCREEN)) listener = hud->GetComponentInChildren<Listener>(true);
+  nlohmann::json result = {{"move", button.name}, {"delivered", listener != nullptr}};
+  if (!listener) return result;
+  const bool down = !button.up || entry["held"].get<bool>();
+  (listener->*(down ? button.down : button.up))();
+  if (button.up) result["held"] = down;
+  return result;
+}
+
 // ------------------------------------------------------------ alert
 
 constexpr std::array<std::pair<const char*, int>, 3> kAlertButtons = {
@@ -234,7 +286,7 @@ nlohmann::json PerformText(const nlohmann::json& entry) {
   return {{"delivered", true}, {"text", keyboard->text()}, {"open", keyboard->active()}};
 }
 
-const std::array<InputScript::Kind, 8> kKinds = {{
+const std::array<InputScript::Kind, 9> kKinds = {{
     {"back", true, ValidateBack, PerformBack},
     {"touch", true, ValidateTouch, PerformTouch},
     {"tilt", true, ValidateTilt, PerformTilt},
@@ -243,6 +295,7 @@ const std::array<InputScript::Kind, 8> kKinds = {{
     {"deep_link", false, ValidateDeepLink, PerformDeepLink},
     {"alert", false, ValidateAlert, PerformAlert},
     {"text", false, ValidateText, PerformText},
+    {"move", false, ValidateMove, PerformMove},
 }};
 
 }  // namespace

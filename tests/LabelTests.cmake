@@ -4,8 +4,7 @@
 #   discovered  the ctest names gtest_discover_tests gave its tests
 #   test_labels label, path pairs; a path ending in / stands for every file below it
 if(NOT EXISTS "${listing}")
-  message(WARNING "no test listing ${listing}: tests are not labelled")
-  return()
+  return()  # not built: gtest_discover_tests says so with a NOT_BUILT test
 endif()
 file(READ "${listing}" json)
 

@@ -13,6 +13,7 @@
 #include "progression/daily/cDailyRewardScreen.h"
 #include "run/flow/cCountDown.h"
 #include "ui/cButton.h"
+#include "ui/cGameplayControlButtonsListener.h"
 #include "ui/cPageArt.h"
 #include "ui/cScoreGameplayPopup.h"
 
@@ -38,6 +39,8 @@ void AddButton(engine::GameObject* content, const char* name, B id, S toState = 
 
 // The run's widgets on the in-game HUD: the 3-2-1 countdown and the score popups.
 void AddRunWidgets(engine::GameObject* content) {
+  // The move buttons' handlers: taps go to the runner, holds are pushed every frame.
+  content->AddComponent<cGameplayControlButtonsListener>();
   auto* widget = engine::GameObject::Create("CountDown", &content->transform());
   widget->AddComponent<engine::RectTransform>();
   auto* countdown = widget->AddComponent<cCountDown>();

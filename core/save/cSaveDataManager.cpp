@@ -30,7 +30,14 @@ void cSaveDataManager::Start() {
   }
 }
 
-void cSaveDataManager::Update() { ReportWrites(); }
+// Headless runs wait for the writer here, so a save's report lands in a fixed frame
+// and one input gives one trace; a window keeps the writer off the frame.
+void cSaveDataManager::Update() {
+  if (engine::Application::isHeadless())
+    Flush();
+  else
+    ReportWrites();
+}
 
 // The process may be killed while in the background: pause returns only when the files
 // are replaced. Resuming saves too, but need not wait.

@@ -2,6 +2,7 @@
 
 #include "core/save/DateTimeTicks.h"
 #include "core/Main.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/Random.h"
@@ -183,8 +184,9 @@ void cCameraManager::UpdateHolder(bool state) {
 }
 
 void cCameraManager::ResetReplayCamera() {
-  // Seeded from the date-time ticks of now (100 ns steps), cut to 32 bits.
-  const auto now = std::chrono::system_clock::now();
+  // Seeded from the date-time ticks of now (100 ns steps), cut to 32 bits; the engine's
+  // clock, which headless runs pin, so a replayed run repeats.
+  const auto now = engine::Clock::Now();
   const auto subSecond = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()) % std::chrono::seconds(1);
   const int64_t ticks = DateTimeTicks::FromWallClock(DateTimeTicks::WallClock(now)) + subSecond.count() * 10;
   engine::Random::InitState(static_cast<int>(static_cast<uint32_t>(ticks)));

@@ -1,11 +1,13 @@
 #include "run/defenders/cEnemyAI.h"
 
+#include "core/EnumNames.h"
 #include "core/Main.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/Trace.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateMachineBehaviour.h"
@@ -25,11 +27,16 @@
 #include "run/runner/cPlayerManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
 using State = cEnemyAI::eState;
+
+constexpr std::array<const char*, 12> kStateNames = {
+    "NOT_SET",  "GAMEOVER", "IDLE",    "CHASESTART", "CHASING",      "DOWN",
+    "TRUCKING", "RECOVER_FROM_RUNNING", "JUMPING", "LANDING", "TACKLING_LOW", "TACKLING_HIGH"};
 using RunState = cGameModeManager::InGameState;
 
 // The defenders' own animator hooks, registered before any controller is built.
@@ -57,6 +64,14 @@ const cEnemyAttackData& DefaultAttackData() {
 }
 
 }  // namespace
+
+std::string cEnemyAI::StateName(eState state) { return EnumNames::NameOf(kStateNames, static_cast<int>(state)); }
+
+nlohmann::json cEnemyAI::TraceIdentity() {
+  engine::GameObject& placed = PlacedObject();
+  const cEditableObstacle* identity = placed.GetComponent<cEditableObstacle>();
+  return {{"object", placed.name()}, {"feature", identity ? identity->Index() : -1}};
+}
 
 const cEnemyAttackData& cEnemyAI::AttackData() const { return m_AttackData ? *m_AttackData : DefaultAttackData(); }
 
@@ -118,6 +133,10 @@ void cEnemyAI::SetState(eState state) {
   ExitState(previous);
   m_fTimeInState = 0.0f;
   m_eState = state;
+  nlohmann::json line = TraceIdentity();
+  line["state"] = StateName(state);
+  line["previous"] = StateName(previous);
+  engine::Trace::Write("defender_state", std::move(line));
   EnterState(state, previous);
 }
 
@@ -480,6 +499,14 @@ void cEnemyAI::Attack() {
 }
 
 void cEnemyAI::Jump() { SetState(State::JUMPING); }
+
+bool cEnemyAI::OnMessage(const std::string& method, const std::string&) {
+  if (method == "Attack") Attack();
+  else if (method == "Jump") Jump();
+  else if (method == "EvaluateState") EvaluateState();
+  else return false;
+  return true;
+}
 
 void cEnemyAI::EvaluateState() { SetState(State::IDLE); }
 

@@ -9,7 +9,10 @@
 
 #include <glm/glm.hpp>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
+#include <string>
 
 namespace engine {
 class NavMeshAgent;
@@ -68,6 +71,12 @@ public:
   void Start() override;
   void OnDestroy() override;
   void Update() override;
+  // Clip events: "Attack", "Jump", "EvaluateState".
+  bool OnMessage(const std::string& method, const std::string& argument) override;
+
+  static std::string StateName(eState state);
+  // Who this defender is in the trace: its placed object's name and level feature index.
+  nlohmann::json TraceIdentity();
 
   eState GetState() const { return m_eState; }
   // A request for the current state is ignored.

@@ -92,10 +92,19 @@ nlohmann::json cGameModeManager::ResultToJson() const {
   }
   return {{"won", m_bWon},
           {"reason", m_bWon ? std::string("Touchdown") : m_DeathReason},
-          {"score", GetMultipliedScore()},
+          {"score", GetResultsScore()},
           {"multiplier", m_nScoreMultiplier},
           {"breakdown", std::move(breakdown)},
           {"time", m_fGameTimer}};
+}
+
+int cGameModeManager::GetResultsScore() const {
+  int total = 0;
+  for (int type = 0; type <= static_cast<int>(eScoreType::TRUCK_IN_SURGEMODE); ++type) {
+    const int points = m_ScoreCountTracker.GetScore(static_cast<eScoreType>(type));
+    total += static_cast<eScoreType>(type) == eScoreType::ZONE ? points * m_nScoreMultiplier : points;
+  }
+  return total;
 }
 
 std::string cGameModeManager::ScoreTypeName(eScoreType type) {
@@ -163,6 +172,7 @@ void cGameModeManager::ResetScore() {
 
 engine::Routine cGameModeManager::SetupGame() {
   m_bWon = false;
+  m_bPlayCounted = false;
   m_bNeedsReplay = false;
   ResetScore();
 
@@ -317,9 +327,13 @@ void cGameModeManager::StartGame() {
   if (!runner) return;
   cUIManager::HideIfActive(Page::TAP_TO_SKIP_SCREEN);
   HasCollectedx2Bonus = false;
-  ++m_nPlayCount;
-  if (cSaveDataComponent_Player::cSaveDataPlayer* player = Main::SaveDataPlayer())
-    if (const cLevelManager* levels = Main::LevelManager.get()) player->IncreaseAttemptCount(levels->m_iCurrentLevelIndex);
+  if (!m_bPlayCounted) {
+    m_bPlayCounted = true;
+    ++m_nPlayCount;
+    if (cSaveDataComponent_Player::cSaveDataPlayer* player = Main::SaveDataPlayer())
+      if (const cLevelManager* levels = Main::LevelManager.get())
+        player->IncreaseAttemptCount(levels->m_iCurrentLevelIndex);
+  }
   if (cAudioManager* audio = Main::AudioManager.get()) audio->GetCrowdCheerSound();
   if (cCameraManager* camera = Main::CameraManager.get()) camera->SetTrackTarget(&runner->transform());
   cUIManager::Hide(Page::OBJECTIVE_PROGRESS_SCREEN);

@@ -114,7 +114,8 @@ public:
   void AddScore(eScoreType type, int points);
   int GetScore() const { return m_nScore; }
   int GetScoreMultiplier() const { return m_nScoreMultiplier; }
-  int GetMultipliedScore() const { return m_nScore * m_nScoreMultiplier; }
+  // The results' total: every type's points, the zone points times the multiplier.
+  int GetResultsScore() const;
   void IncreaseScoreMultiplier();
   void ResetScore();
 
@@ -126,6 +127,7 @@ public:
   float m_fCameraCutTimer = 0.0f;
   float m_fGameOverTimer = 0.0f;
   int m_nPlayCount = 0;  // runs started since launch, retries included
+  bool m_bPlayCounted = false;  // this run's play and attempt are counted: a runner reset before play counts none again
   bool m_bWon = false;
   bool m_bNeedsReplay = false;
   InGameState m_eGameState = InGameState::LevelCreation;

@@ -9,6 +9,8 @@
 #include "progression/cSponsorsManager.h"
 #include "run/flow/cGameModeManager.h"
 
+#include <cmath>
+
 namespace {
 
 using Score = cGameModeManager::eScoreType;
@@ -150,8 +152,8 @@ void cRunData::AddStarCount(int stars) {
 void cRunData::AddDashDistance() {
   m_nTotalRushedDistance += kDashStep;
   if (m_CheckRushDistanceFreq > kDashHandOverDistance) {
-    // Keeps the counters: the distance folded here is folded again by the next event.
-    HandOver(true);
+    // Clears the counters like every other hand-over, so each unit is counted once.
+    HandOver();
     m_CheckRushDistanceFreq = 0.0f;
   } else {
     m_CheckRushDistanceFreq += kDashStep;
@@ -173,7 +175,8 @@ void cRunData::ResetTotalChallengeData() {
   m_nTotalGateSmashCount = 0;
   m_nTotalTouchdownCount = 0;
   m_nTotalAvoidTackleCount = 0;
-  m_nTotalRushedDistance = 0.0f;
+  // The challenges count whole units: the fraction waits for the next hand-over.
+  m_nTotalRushedDistance -= std::floor(m_nTotalRushedDistance);
   m_nTotalTruckedUnderBarCount = 0;
   m_nTotalObstaclesJumpedCount = 0;
   m_nTotalSpinDodgeTackleCount = 0;

@@ -17,7 +17,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeAssembly.h"
-#include "run/defenders/cAIJumping.h"
+#include "run/defenders/cDefenderModel.h"
 #include "run/field/cBreakableWall.h"
 #include "run/field/cCollisionEnterExitCheck.h"
 #include "run/field/cEditableObstacle.h"
@@ -137,26 +137,7 @@ void RegisterGameTemplates() {
     Art(o, "surge_pickup");
     o.AddComponent<cSurgeModePickup>();
   });
-  Placed("Defender", Type::Object, [](engine::GameObject& o) {
-    auto* capsule = o.AddComponent<engine::CapsuleCollider>();
-    capsule->SetRadius(0.4f);
-    capsule->SetHeight(1.8f);
-    capsule->SetCenter({0.0f, 0.9f, 0.0f});
-    Art(o, "character");
-    // The body the AI steers: agent, kinematic until a tackle or a jump, animator.
-    auto* agent = o.AddComponent<engine::NavMeshAgent>();
-    agent->SetSpeed(4.5f);
-    agent->SetAcceleration(6.0f);
-    agent->SetStoppingDistance(0.5f);
-    auto* body = o.AddComponent<engine::Rigidbody>();
-    body->SetKinematic(true);
-    body->SetFreezeRotation(true);
-    body->SetMass(82.0f);
-    if (auto controller = engine::AnimatorController::Load("characters/defender_animator.json"))
-      o.AddComponent<engine::Animator>()->SetController(controller);
-    o.AddComponent<cEnemyAI>();
-    o.AddComponent<cAIJumping>();
-  });
+  Placed("Defender", Type::Object, [](engine::GameObject& o) { cDefenderModel::Build(o); });
   for (const auto& [wall, level, surge] :
        {std::tuple{"BreakableWall_0", 0, false}, std::tuple{"BreakableWall_1", 1, false},
         std::tuple{"BreakableWall_2", 2, false}, std::tuple{"BreakableWall_3", 3, false},
@@ -184,13 +165,13 @@ void RegisterGameTemplates() {
     Box(o, {4.0f, 0.3f, 0.3f}, {0.0f, 1.2f, 0.0f}, false);
     Art(o, "gate");
     ChallengeArea(o, {4.0f, 1.0f, 1.0f}, {0.0f, 0.5f, 0.0f}, cSponsorsManager::eChallengeTypes::TRUCK_UNDER_BARS);
-  });
+  }, "LowBar");
   // Only a jump takes the runner through the space above the hurdle.
   Placed("JumpHurdle", Type::Object, [](engine::GameObject& o) {
     Box(o, {3.0f, 0.8f, 0.2f}, {0.0f, 0.4f, 0.0f}, false);
     Art(o, "gate");
     ChallengeArea(o, {3.0f, 2.0f, 1.0f}, {0.0f, 1.8f, 0.0f}, cSponsorsManager::eChallengeTypes::JUMP_OBSTACLES);
-  });
+  }, "Jumpable");
   Placed("TackleDummies", Type::Object, [](engine::GameObject& o) {
     auto* row = o.AddComponent<cTackleDummies>();
     auto* trigger = engine::GameObject::Create("TriggerArea", &o.transform());
@@ -200,7 +181,7 @@ void RegisterGameTemplates() {
         ->transform()
         .SetLocalPosition({0.0f, 0.0f, -2.0f});
     // Two dummies 1.18 apart; the row copies the second for every further one.
-    const cObjectTemplate dummy{"TackleDummy", "Untagged", [](engine::GameObject& d) {
+    const cObjectTemplate dummy{"TackleDummy", "Dummies", [](engine::GameObject& d) {
                                   auto* capsule = d.AddComponent<engine::CapsuleCollider>();
                                   capsule->SetRadius(0.4f);
                                   capsule->SetHeight(1.8f);
@@ -215,6 +196,7 @@ void RegisterGameTemplates() {
   Placed("MovingDummy", Type::Object, [](engine::GameObject& o) {
     auto* moving = o.AddComponent<cMovingDummy>();
     auto* dummy = engine::GameObject::Create("Dummy", &o.transform());
+    dummy->SetTag("Dummies");
     moving->dummyt = dummy;
     auto* capsule = dummy->AddComponent<engine::CapsuleCollider>();
     capsule->SetRadius(0.4f);

@@ -330,8 +330,10 @@ bool cCharacterBase::ApplyCollisionRules(const platform::MuscleCollision& contac
     } else if (defender) {
       const auto type = defender->m_AttackData ? defender->m_AttackData->m_AttackTypes
                                                : cEnemyAttackData::AttackType::Truck;
-      run->m_DeathReason = std::string("Defender - ") + cEnemyAttackData::AttackTypeName(type);
+      // Recorded first, so the first reason's "Obstacle - Defender" never overwrites the
+      // defender's own: the reason must not depend on how many limbs touched.
       ownRunner->SetKnockedDownReason(cPawn::eKnockedDownAudioSource::Defender);
+      run->m_DeathReason = std::string("Defender - ") + cEnemyAttackData::AttackTypeName(type);
     }
   }
   return true;

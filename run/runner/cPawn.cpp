@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/Trace.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
@@ -128,9 +129,11 @@ void cPawn::SetState(eState state) {
       return;
     }
   }
-  ExitState(m_State);
+  const eState previous = m_State;
+  ExitState(previous);
   m_fTimeInState = 0.0f;
   m_State = state;
+  engine::Trace::Write("runner_state", {{"state", StateName(state)}, {"previous", StateName(previous)}});
   EnterState(state);
   if (state == eState::JUMPING || state == eState::SPINNING || state == eState::JUKING) CheckForEvasionPoints();
 }
@@ -519,6 +522,8 @@ void cPawn::TurnWithGyro(float x) {
   m_bTurnThisTick = true;
   const float c = std::clamp(x, -1.0f, 1.0f);
   m_fTurnSpeedPercent = std::clamp(m_fTurnSpeedPercent + c * dt * 15.0f, -std::fabs(c), std::fabs(c));
+  // A flat device (inside the dead zone: exactly 0) leaves the camera offset at rest.
+  if (x == 0.0f) return;
   m_fTurnCameraOffset = std::clamp(
       m_fTurnCameraOffset + SignOrPlus(x) * m_PlayerPawnData->m_fTurnCameraOssetAcceleration * dt, -1.0f, 1.0f);
 }

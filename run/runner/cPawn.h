@@ -165,6 +165,7 @@ private:
   void UpdateState(float dt);
   void UpdateRunSpeed(float dt);
   void JudgeEvasions();
+  void TraceJudgement(const sEvasionData& entry, const char* result) const;
   void UpdateSurgeMode(float dt);
   bool IsPlayerInputEnabled() const;
   float DodgeCurveProgress(float p) const;

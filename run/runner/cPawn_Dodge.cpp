@@ -6,6 +6,7 @@
 #include "core/cGameManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/Trace.h"
 #include "progression/cExperienceRewards.h"
 #include "run/defenders/cEnemyAI.h"
 #include "run/defenders/cEnemyAttackData.h"
@@ -52,6 +53,16 @@ void cPawn::CheckForEvasionPoints() {
   }
 }
 
+void cPawn::TraceJudgement(const sEvasionData& entry, const char* result) const {
+  cEnemyAI* enemy = entry.m_Enemy.get();
+  nlohmann::json defender = enemy ? enemy->TraceIdentity() : nlohmann::json();
+  engine::Trace::Write("dodge", {{"move", StateName(entry.m_State)},
+                                 {"runner", StateName(m_State)},
+                                 {"defender", std::move(defender)},
+                                 {"defender_state", cEnemyAI::StateName(static_cast<cEnemyAI::eState>(entry.m_nLastEnemyState))},
+                                 {"result", result}});
+}
+
 void cPawn::JudgeEvasions() {
   // A defender destroyed while queued is judged by the state it had when last seen.
   for (sEvasionData& entry : m_EvasionQueue)
@@ -62,14 +73,19 @@ void cPawn::JudgeEvasions() {
     const sEvasionData entry = m_EvasionQueue.front();
     m_EvasionQueue.pop_front();
     const auto enemyState = static_cast<cEnemyAI::eState>(entry.m_nLastEnemyState);
+    const bool dodged = (m_State == eState::JUMPING && enemyState == cEnemyAI::eState::TACKLING_LOW) ||
+                        (m_State == eState::SPINNING && enemyState == cEnemyAI::eState::TRUCKING) ||
+                        (m_State == eState::JUKING && enemyState == cEnemyAI::eState::TRUCKING);
+    const bool missed = !dodged && m_State != eState::RUNNING;
+    TraceJudgement(entry, dodged ? "dodged" : missed ? "missed" : "avoided");
     if (runData) {
-      if (m_State == eState::JUMPING && enemyState == cEnemyAI::eState::TACKLING_LOW)
+      if (dodged && m_State == eState::JUMPING)
         runData->AddJumpDodgeTackle();
-      else if (m_State == eState::SPINNING && enemyState == cEnemyAI::eState::TRUCKING)
+      else if (dodged && m_State == eState::SPINNING)
         runData->AddSpinDodgeTackle();
-      else if (m_State == eState::JUKING && enemyState == cEnemyAI::eState::TRUCKING)
+      else if (dodged)
         runData->AddJukeDodgeTackle();
-      else if (m_State != eState::RUNNING)
+      else if (missed)
         runData->IncorrectlyDodgedTackle();
       runData->OnAvoidedTackle();
     }

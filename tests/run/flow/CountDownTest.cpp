@@ -65,8 +65,13 @@ TEST_F(CountDown, TutorialHoldsTheCountdownOutOfSight) {
   EXPECT_EQ(run->GetGameState(), State::Gameplay);
 }
 
-TEST_F(CountDown, EveryCountdownStartCountsARun) {
+// A second countdown of the same set-up is a runner reset before play: no second play.
+TEST_F(CountDown, ACountdownCountsARunOncePerSetUp) {
   EXPECT_EQ(run->GetPlayCount(), 1);
+  run->SetState(State::Countdown);
+  EXPECT_EQ(run->GetPlayCount(), 1);
+  run->m_bPlayCounted = false;  // what the next run's set-up does
+  run->SetState(State::Intro);
   run->SetState(State::Countdown);
   EXPECT_EQ(run->GetPlayCount(), 2);
 }

@@ -60,15 +60,27 @@ TEST_F(RunCounters, FoldCapsAtTheQuantityAndCompletesOnce) {
   EXPECT_FALSE(sponsors->m_bDisplayAtNextRequest);
 }
 
-TEST_F(RunCounters, DashHandOverKeepsTheDistance) {
+TEST_F(RunCounters, DashHandOverCountsEachUnitOnceAndKeepsTheFraction) {
   DrawChallenges(Kind::RUSH_YARDS, 1000);
   // 100 units of steps build up before the periodic hand-over
   for (int step = 0; step < 700 && Lines("run_counters").empty(); ++step) flow->m_RunData.AddDashDistance();
   ASSERT_EQ(Lines("run_counters").size(), 1u);
-  EXPECT_FALSE(Lines("run_counters")[0]["cleared"]);
+  EXPECT_TRUE(Lines("run_counters")[0]["cleared"]);
   EXPECT_EQ(sponsors->m_CurrentSponsorChallenges[0].y, 100);
-  EXPECT_GT(flow->m_RunData.m_nTotalRushedDistance, 100.0f);
+  // The whole units are handed over; the fraction (100.2 less 100) waits.
+  const float left = flow->m_RunData.m_nTotalRushedDistance;
+  EXPECT_GT(left, 0.0f);
+  EXPECT_LT(left, 1.0f);
   EXPECT_EQ(flow->m_RunData.m_CheckRushDistanceFreq, 0.0f);
+
+  // The next event hands over what came since, not the 100 again.
+  flow->m_RunData.OnAvoidedTackle();
+  EXPECT_EQ(sponsors->m_CurrentSponsorChallenges[0].y, 100);
+  // A second stretch of sprinting adds its own 100, with the kept fraction in it.
+  Lines("run_counters");
+  for (int step = 0; step < 700 && sponsors->m_CurrentSponsorChallenges[0].y < 200; ++step)
+    flow->m_RunData.AddDashDistance();
+  EXPECT_EQ(sponsors->m_CurrentSponsorChallenges[0].y, 200);
 }
 
 TEST_F(RunCounters, RunCompleteCommitsTheStatisticsOncePerRun) {

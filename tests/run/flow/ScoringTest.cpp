@@ -36,7 +36,7 @@ TEST_F(Scoring, OnlyResetAndMultiplierRaiseScoreChange) {
   EXPECT_EQ(raised, 0);
   run->IncreaseScoreMultiplier();
   EXPECT_EQ(raised, 1);
-  EXPECT_EQ(run->GetMultipliedScore(), 200);
+  EXPECT_EQ(run->GetResultsScore(), 200);
   run->ResetScore();
   EXPECT_EQ(raised, 2);
   EXPECT_EQ(run->GetScore(), 0);
@@ -54,6 +54,22 @@ TEST_F(Scoring, MissingPopupIsLoggedOnEveryScoreAndStillCounted) {
   for (const auto& [level, text] : logs)
     if (level == engine::LogLevel::Error && text == "There's no 'ScoreGameplayPopup' script on any screen!") ++errors;
   EXPECT_EQ(errors, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The results page multiplies only the zone points; the trace's run_result agrees.
+TEST_F(Scoring, ResultsScoreMultipliesOnlyTheZonePoints) {
+  run->AddScore(Score::ZONE, 300);
+  run->AddScore(Score::TRUCK, 600);
+  run->AddScore(Score::TIME_BONUS, 100);
+  run->IncreaseScoreMultiplier();
+  run->IncreaseScoreMultiplier();
+  ASSERT_EQ(run->GetScoreMultiplier(), 3);
+  EXPECT_EQ(run->GetResultsScore(), 300 * 3 + 600 + 100);
+  EXPECT_EQ(run->ResultToJson()["score"], 300 * 3 + 600 + 100);
 }
 
 }  // namespace

@@ -220,7 +220,7 @@ TEST_F(LevelBuilderTest, RecreateRebuildsObjectsAndDefendersButNotHolders) {
   m_Engine.Frame(kFrame);
   EXPECT_FALSE(old);
   ASSERT_NE(PlacedAt(2), nullptr);
-  EXPECT_TRUE(PlacedAt(2)->GetComponent<cEnemyAI>()->m_AttackData);
+  EXPECT_TRUE(PlacedAt(2)->GetComponentInChildren<cEnemyAI>()->m_AttackData);
   EXPECT_EQ(m_Log.Texts(engine::LogLevel::Error), std::vector<std::string>{});
 
   // A holder is refused and stays destroyed.

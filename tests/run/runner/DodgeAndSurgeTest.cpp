@@ -214,8 +214,10 @@ TEST_F(Contacts, TruckingIntoATruckerIsLeftToTheImpulseTestAndScoresNothing) {
   runner->m_bTrucking = true;
   EXPECT_TRUE(Touch(runner->m_Ragdoll.get(), ragdoll));
   EXPECT_EQ(CountOf(Score::TRUCK), 0);
-  EXPECT_EQ(run->m_DeathReason, "Obstacle - Defender");
+  EXPECT_EQ(run->m_DeathReason, "Defender - TackleHigh") << "the first contact keeps the defender's reason";
   EXPECT_EQ(runner->m_eKnockedDownSource, cPawn::eKnockedDownAudioSource::Defender);
+  EXPECT_TRUE(Touch(runner->m_Ragdoll.get(), ragdoll));
+  EXPECT_EQ(run->m_DeathReason, "Defender - TackleHigh") << "and so does every further limb";
   EXPECT_TRUE(Touch(ragdoll, runner->m_Ragdoll.get())) << "its own side too, against a trucking runner";
   runner->m_bTrucking = false;
   EXPECT_FALSE(Touch(ragdoll, runner->m_Ragdoll.get())) << "else the trucker's side only fires its hit";
