@@ -123,6 +123,11 @@ void cGameManager::Start() {
   }
   engine::Log::Info("Boot Count: {0}", m_nBootCount);
   if (stats && m_nBootCount <= 1) stats->SetLastAllowNotificationsPopupDay(DateTimeTicks::DayOfYear(Today()));
+  // A player already at the truck's upgrade stage who never saw its tutorial gets it now.
+  if (const auto* player = Main::SaveDataPlayer();
+      player && !player->GetHasShownTruckTraitUpgrade() &&
+      player->GetLevelUnlockedIndex() >= kTruckTraitFTUELevelUnlock - 1)
+    m_bTraitUpgradeFTUEActive = true;
   StartState(S::TITLE_SCREEN, false);
 }
 
