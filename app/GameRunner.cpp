@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/render/RenderModule.h"
@@ -95,9 +96,12 @@ bool GameRunner::Start() {
   engine::PlayerPrefs::Reload();
 
   if (m_Options.seed) {
-    // Same seed, same run: the clock's milliseconds and the generator are pinned.
-    const auto now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
-    engine::Clock::UseVirtual(now + std::chrono::milliseconds(((*m_Options.seed % 1000) + 1000) % 1000));
+    // Same seed, same run: the clock starts at noon (UTC) today plus the seed's
+    // milliseconds, so the generator and the shuffle bags (seeded from the clock's
+    // second) draw the same every time.
+    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    engine::Clock::UseVirtual(today + std::chrono::hours(12) +
+                              std::chrono::milliseconds(((*m_Options.seed % 1000) + 1000) % 1000));
     Main::InitialiseStatics(engine::Clock::Millisecond());
   }
 
@@ -111,6 +115,8 @@ bool GameRunner::Start() {
       return false;
     }
   }
+  // Sound: SDL's device pulls the mix in a window; headless the frames step it.
+  modules.audio = m_Window ? engine::AudioModule::Output::Device : engine::AudioModule::Output::Stepped;
   // The device must know whether a window is open: message boxes and links need one.
   modules.deviceWindow = m_Window ? m_Window->window : nullptr;
   // The window's GL context, else headless EGL, else the null renderer. Headless
@@ -126,6 +132,7 @@ bool GameRunner::Start() {
   const StandardModules added = AddStandardModules(*m_Engine, std::move(modules));
   m_Input = added.input;
   engine::RenderModule* render = added.render;
+  if (!m_Options.audioCapturePath.empty() && !added.audio->StartCapture(m_Options.audioCapturePath)) return false;
   platform::Activity::Current()->getPackageManager()->SetAppPackageName(ZelApp::GetBundleIdentifier());
   render->SetRenderEveryFrame(engine::GraphicsDevice::backend() == engine::GraphicsBackend::Window);
   for (const auto& snapshot : m_Options.snapshots) render->AddSnapshot(snapshot);

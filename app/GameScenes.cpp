@@ -89,7 +89,8 @@ void BuildMain(engine::Scene&) {
   engine::GameObject::Create("AdFrameworkInterface")->AddComponent<AdFrameworkInterface>();
   engine::GameObject::Create("ZMMessageManager")->AddComponent<ZMMessageManager>();
   engine::GameObject::Create("AnalyticsManager")->AddComponent<cAnalyticsManager>();
-  engine::GameObject::Create("AudioManager")->AddComponent<cAudioManager>();
+  auto* audio = engine::GameObject::Create("AudioManager")->AddComponent<cAudioManager>();
+  if (auto table = engine::Resources::LoadJson("audio/sound_table.json")) audio->ReadSettings(*table);
   // The game camera under its cut-scene holder, with its anchors.
   cCameraRig::Build();
   auto* run = engine::GameObject::Create("GameModeManager")->AddComponent<cGameModeManager>();
