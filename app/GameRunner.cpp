@@ -93,6 +93,7 @@ bool GameRunner::Start() {
   engine::Application::SetPersistentDataPath(m_Options.dataDir.empty() ? DefaultDataDir() : m_Options.dataDir);
   engine::Application::SetContentPath(FindContentDir(m_Options.contentDir));
   engine::Application::ClearQuitRequest();
+  engine::Application::SetTargetFrameRate(60);
   engine::PlayerPrefs::Reload();
 
   if (m_Options.seed) {
@@ -160,10 +161,12 @@ bool GameRunner::Step() {
   m_Engine->Frame(dt);
   ++m_nFrames;
   if (m_Window) {
-    // Real time: hand the rest of a 60 Hz frame back to the machine.
+    // Real time: hand the rest of the frame back to the machine (the quality level
+    // sets the rate).
+    const double frame = 1.0 / engine::Application::targetFrameRate();
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - m_LastTicks) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
-    if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+    if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
   }
   return !engine::Application::quitRequested();
 }

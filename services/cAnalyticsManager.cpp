@@ -20,3 +20,7 @@ void cAnalyticsManager::LogDailyPlay(int nDay) {
 void cAnalyticsManager::LogReceivedSurgePoints(int nPoints, const std::string& reason) {
   engine::Trace::Write("analytics", {{"call", "LogReceivedSurgePoints"}, {"points", nPoints}, {"reason", reason}});
 }
+
+void cAnalyticsManager::LogZMMessage() {}
+
+void cAnalyticsManager::LogFreeGift() {}

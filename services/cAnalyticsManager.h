@@ -17,4 +17,6 @@ public:
   // The daily reward cell claimed, 0-based.
   void LogDailyPlay(int nDay);
   void LogReceivedSurgePoints(int nPoints, const std::string& reason);
+  void LogZMMessage();
+  void LogFreeGift();
 };

@@ -1,6 +1,6 @@
 // A scripted run heard through its capture: the countdown's voice where the trace puts
 // it over the crowd, and the same script giving the same samples and trace twice.
-#include "TestTempDir.h"
+#include "support/TestTempDir.h"
 
 #include "app/GameRunner.h"
 #include "engine/Trace.h"

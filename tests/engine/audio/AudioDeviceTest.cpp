@@ -1,6 +1,6 @@
 // The device path: SDL's audio thread pulls the same mix the frames would step. SDL's
 // "disk" driver stands in for a sound card and writes what it was given to a file.
-#include "TestTempDir.h"
+#include "support/TestTempDir.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,6 @@
 // Sources, clips and the stepped module inside an engine: what a frame of the game
 // does to the sound, the files clips come from, and the capture of the mix.
-#include "TestTempDir.h"
+#include "support/TestTempDir.h"
 
 #include "engine/Application.h"
 #include "engine/Engine.h"

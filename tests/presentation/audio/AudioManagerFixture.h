@@ -1,7 +1,7 @@
 #pragma once
 // An audio object over tones written for the test, in an engine with the stepped
 // mixer: every length and volume below is the test's own, so timings are exact.
-#include "TestTempDir.h"
+#include "support/TestTempDir.h"
 
 #include "app/StandardModules.h"
 #include "core/Main.h"
