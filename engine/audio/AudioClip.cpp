@@ -28,11 +28,36 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file) 
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-  return Resources::Load<AudioClip>(path, [&](const std::filesystem::path& file) {
-    auto clip = Decode(file);
-    if (!clip) Log::Error("[AudioClip] (Load) {0} could not be decoded", path);
+  return Resources::Load<AudioClip>(path, [&](const std::filesystem::path& file) -> std::shared_ptr<AudioClip> {
+    SF_INFO info{};
+    SNDFILE* sf = sf_open(file.string().c_str(), SFM_READ, &info);
+    if (sf) sf_close(sf);
+    if (!sf || info.frames <= 0 || info.channels <= 0) {
+      Log::Error("[AudioClip] (Load) {0} could not be decoded", path);
+      return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->m_Name = file.stem().string();
+    clip->m_nFrequency = info.samplerate;
+    clip->m_PendingFile = file;
+    clip->m_nPendingSamples = static_cast<int>(info.frames);
     return clip;
   });
+}
+
+int AudioClip::samples() const {
+  if (m_Data) return static_cast<int>(m_Data->size());
+  return m_PendingFile.empty() ? 0 : m_nPendingSamples;
+}
+
+const std::shared_ptr<const AudioClip::Samples>& AudioClip::data() const {
+  if (!m_Data && !m_PendingFile.empty()) {
+    const auto decoded = Decode(m_PendingFile);
+    if (decoded) m_Data = decoded->m_Data;
+    else Log::Error("[AudioClip] {0} could not be decoded", m_PendingFile.string());
+    m_PendingFile.clear();
+  }
+  return m_Data;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, Samples samples, int frequency) {

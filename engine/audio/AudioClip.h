@@ -19,23 +19,33 @@ public:
   // is missing or not a sound.
   static std::shared_ptr<AudioClip> Decode(const std::filesystem::path& file);
   // Below the content folder, cached: the same path gives the same clip while held.
+  // Only the file's header is read here; its samples are decoded the first time they
+  // are asked for (the first play), so a sound table loaded at start costs a few file
+  // headers instead of decoding every sound of the game before the title.
   static std::shared_ptr<AudioClip> Load(const std::string& path);
   static std::shared_ptr<AudioClip> Create(std::string name, Samples samples, int frequency);
 
   const std::string& name() const { return m_Name; }
   int frequency() const { return m_nFrequency; }
-  int samples() const { return m_Data ? static_cast<int>(m_Data->size()) : 0; }
+  int samples() const;
   float length() const { return m_nFrequency > 0 ? static_cast<float>(samples()) / m_nFrequency : 0.0f; }
-  bool isLoaded() const { return m_Data != nullptr; }
-  const std::shared_ptr<const Samples>& data() const { return m_Data; }
+  bool isLoaded() const { return m_Data != nullptr || !m_PendingFile.empty(); }
+  // The samples, decoded now if the clip was loaded from a file and not yet played.
+  const std::shared_ptr<const Samples>& data() const;
 
   // Frees the samples; a source still playing them keeps its own hold until it stops.
-  void UnloadAudioData() { m_Data.reset(); }
+  void UnloadAudioData() {
+    m_Data.reset();
+    m_PendingFile.clear();
+  }
 
 private:
   std::string m_Name;
   int m_nFrequency = 0;
-  std::shared_ptr<const Samples> m_Data;
+  mutable std::shared_ptr<const Samples> m_Data;
+  // A loaded file whose samples are still to be decoded, and its length in samples.
+  mutable std::filesystem::path m_PendingFile;
+  int m_nPendingSamples = 0;
 };
 
 // A clip decoded on a worker thread, polled once per frame. Headless, the load

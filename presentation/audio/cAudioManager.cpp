@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <utility>
 
 namespace {
@@ -199,22 +198,14 @@ void cAudioManager::CreateSources() {
 }
 
 void cAudioManager::LoadSoundClips() {
-  // Decoded side by side, then cached and handed over on this thread in table order:
-  // still all loaded here, before anything can ask for a sound.
-  std::vector<std::pair<S, std::future<std::shared_ptr<engine::AudioClip>>>> decodes;
+  // Every row's clip is loaded here, before anything can ask for a sound; the engine
+  // reads only each file's header now and decodes a clip the first time it plays.
   for (const auto& [sound, path] : m_SoundsPath) {
     if (path.empty()) continue;
-    decodes.emplace_back(sound, std::async(std::launch::async,
-                                           [file = engine::Resources::Resolve(path)] { return engine::AudioClip::Decode(file); }));
-  }
-  for (auto& [sound, decode] : decodes) {
-    auto decoded = decode.get();
-    const std::string& path = m_SoundsPath[sound];
-    if (!decoded) engine::Log::Error("[AudioClip] (Load) {0} could not be decoded", path);
     cSoundData data;
     data.m_Type = sound;
     data.m_bLoop = m_SoundIsLooped.contains(sound);
-    if (decoded) data.m_AudioClip = engine::Resources::Load<engine::AudioClip>(path, [&](const auto&) { return decoded; });
+    data.m_AudioClip = engine::AudioClip::Load(path);
     data.volume = m_SoundVolume[sound];
     m_SoundsLoaded[sound] = std::move(data);
   }

@@ -1,5 +1,7 @@
 // The committed sounds: every file under content/audio decodes to a clip that is not
 // silent, and the set stays small, as the shipped game carries it all.
+#include "engine/Application.h"
+#include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,29 @@ TEST(ShippedSounds, EveryFileDecodesToAnAudibleMonoClip) {
     EXPECT_GT(peak, 0.1f) << entry.path() << " is nearly silent";
   }
   EXPECT_GT(files, 0);
+}
+
+// The sound table loads every clip at start: a load reads the header, and the samples
+// come, the same as a decode's, the first time they are asked for.
+TEST(ShippedSounds, ALoadedClipKnowsItsLengthAtOnceAndDecodesWhenFirstPlayed) {
+  const std::string content = engine::Application::contentPath();
+  engine::Application::SetContentPath(GAME_CONTENT_DIR);
+  engine::Resources::ClearCache();
+  const auto file = std::filesystem::recursive_directory_iterator(kAudio / "music")->path();
+  const auto decoded = engine::AudioClip::Decode(file);
+  const auto loaded = engine::AudioClip::Load(std::filesystem::relative(file, GAME_CONTENT_DIR).string());
+  ASSERT_TRUE(decoded);
+  ASSERT_TRUE(loaded);
+  EXPECT_TRUE(loaded->isLoaded());
+  EXPECT_EQ(loaded->samples(), decoded->samples());
+  EXPECT_EQ(loaded->frequency(), decoded->frequency());
+  ASSERT_TRUE(loaded->data());
+  EXPECT_EQ(*loaded->data(), *decoded->data());
+  loaded->UnloadAudioData();
+  EXPECT_FALSE(loaded->isLoaded());
+  EXPECT_FALSE(loaded->data()) << "an unloaded clip is not decoded again";
+  engine::Resources::ClearCache();
+  engine::Application::SetContentPath(content);
 }
 
 TEST(ShippedSounds, TheWholeSetStaysUnderFourMegabytes) {
