@@ -16,6 +16,7 @@
 // What is left of the reporting frame is the frame itself, the trace lines, the hooks and
 // OnGameDataSaved. The hand-over (BM_FullSaveEncrypted, 45-150 us either way) swings
 // with the writer's thread taking the core; the settings' text adds a few microseconds.
+#include "bench/BenchSaveData.h"
 #include "core/Main.h"
 #include "core/save/cSaveDataComponent_Achievements.h"
 #include "core/save/cSaveDataComponent_Player.h"
@@ -44,31 +45,11 @@ struct SaveObject {
   std::filesystem::path dir;
 
   explicit SaveObject(bool inMemory) {
-    // /tmp is a RAM disk on many machines; /var/tmp is on the real disk.
-    const bool shm = inMemory && std::filesystem::is_directory("/dev/shm");
-    const bool varTmp = std::filesystem::is_directory("/var/tmp");
-    const auto base = shm ? std::filesystem::path("/dev/shm")
-                          : varTmp ? std::filesystem::path("/var/tmp") : std::filesystem::temp_directory_path();
-    // A folder of this process's own: another run of the benchmark may be under way.
-    dir = base / ("bench_save_records." + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::Application::SetPersistentDataPath(dir.string());
-    engine::Application::SetContentPath(GAME_CONTENT_DIR);
-    engine::PlayerPrefs::Reload();
-    engine::Log::SetEchoToStderr(false);
+    dir = UseBenchDataFolder("bench_save_records", inMemory);
     engine = std::make_unique<engine::Engine>();
     {
       engine::Engine::BuildScope scope;
-      auto* object = engine::GameObject::Create("SaveData");
-      manager = object->AddComponent<cSaveDataManager>();
-      auto* player = object->AddComponent<cSaveDataComponent_Player>();
-      auto* stats = object->AddComponent<cSaveDataComponent_Stats>();
-      auto* achievements = object->AddComponent<Zelmont::SaveData::cSaveDataComponent_Achievements>();
-      player->m_SaveKey = "player";
-      stats->m_SaveKey = "stats";
-      achievements->m_SaveKey = "achievements";
-      player->m_UseEncryption = stats->m_UseEncryption = achievements->m_UseEncryption = true;
+      manager = CreateSaveObject();
     }
     engine->Frame(1.0f / 60.0f);
     // Progress deep into the game, so every array holds real values.

@@ -12,6 +12,7 @@
 //   until on disk, disk                   15.1 ms         19.0 ms   (the fsyncs)
 //   until on disk, memory                 257 us          274 us
 // On one core the two writers' threads take turns with the game's thread.
+#include "bench/BenchSaveData.h"
 #include "core/Main.h"
 #include "core/save/cSaveDataComponent_Achievements.h"
 #include "core/save/cSaveDataComponent_Player.h"
@@ -44,30 +45,12 @@ struct StoreAndSave {
   std::filesystem::path dir;
 
   explicit StoreAndSave(bool inMemory) {
-    const bool shm = inMemory && std::filesystem::is_directory("/dev/shm");
-    const auto base = shm ? std::filesystem::path("/dev/shm")
-                          : std::filesystem::is_directory("/var/tmp") ? std::filesystem::path("/var/tmp")
-                                                                     : std::filesystem::temp_directory_path();
-    dir = base / ("bench_store_purchase." + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::Application::SetPersistentDataPath(dir.string());
-    engine::Application::SetContentPath(GAME_CONTENT_DIR);
-    engine::PlayerPrefs::Reload();
-    engine::Log::SetEchoToStderr(false);
+    dir = UseBenchDataFolder("bench_store_purchase", inMemory);
     engine = std::make_unique<engine::Engine>();
     {
       // The boot scene's save object, then "Main"'s store over the shipped catalogue.
       engine::Engine::BuildScope scope;
-      auto* object = engine::GameObject::Create("SaveData");
-      saves = object->AddComponent<cSaveDataManager>();
-      auto* player = object->AddComponent<cSaveDataComponent_Player>();
-      auto* stats = object->AddComponent<cSaveDataComponent_Stats>();
-      auto* achievements = object->AddComponent<Zelmont::SaveData::cSaveDataComponent_Achievements>();
-      player->m_SaveKey = "player";
-      stats->m_SaveKey = "stats";
-      achievements->m_SaveKey = "achievements";
-      player->m_UseEncryption = stats->m_UseEncryption = achievements->m_UseEncryption = true;
+      saves = CreateSaveObject();
       store = engine::GameObject::Create("ZelStoreManager")->AddComponent<cZelStoreManager>();
     }
     engine->Frame(1.0f / 60.0f);

@@ -5,22 +5,6 @@
 
 namespace {
 
-void ReadCurve(const cJsonIO::Json& json, const char* key, engine::AnimationCurve& curve) {
-  const auto it = json.find(key);
-  if (it == json.end()) return;
-  std::vector<engine::Keyframe> keys;
-  bool valid = it->is_array();
-  for (const auto& key : *it) {
-    if (!valid) break;
-    valid = key.is_array() && key.size() == 2 && key[0].is_number() && key[1].is_number();
-    if (valid) keys.push_back({key[0].get<float>(), key[1].get<float>()});
-  }
-  if (valid)
-    curve = engine::AnimationCurve(std::move(keys));
-  else
-    engine::Log::Warning("[cPlayerPawnData] (FromJson) '{0}' is not a list of [time, value] keys", key);
-}
-
 void ReadClip(const cJsonIO::Json& json, const char* key, cPlayerPawnData::sClip& clip) {
   const auto it = json.find(key);
   if (it == json.end() || !it->is_object()) return;
@@ -47,18 +31,18 @@ std::shared_ptr<cPlayerPawnData> cPlayerPawnData::FromJson(const cJsonIO::Json& 
   cJsonIO::Read(json, "m_fSprintingSpeedMultiplier", data->m_fSprintingSpeedMultiplier);
   cJsonIO::Read(json, "m_fTruckingSpeedMultiplier", data->m_fTruckingSpeedMultiplier);
   cJsonIO::Read(json, "m_fRunningSlowdown", data->m_fRunningSlowdown);
-  ReadCurve(json, "m_RunSpeedCurve", data->m_RunSpeedCurve);
-  ReadCurve(json, "m_SprintSpeedCurve", data->m_SprintSpeedCurve);
+  cJsonIO::Read(json, "m_RunSpeedCurve", data->m_RunSpeedCurve);
+  cJsonIO::Read(json, "m_SprintSpeedCurve", data->m_SprintSpeedCurve);
   cJsonIO::Read(json, "m_fSurgeModeDuration", data->m_fSurgeModeDuration);
   cJsonIO::Read(json, "m_fTurnSpeedMax", data->m_fTurnSpeedMax);
   cJsonIO::Read(json, "m_fTurnSpeedAcceleration", data->m_fTurnSpeedAcceleration);
   cJsonIO::Read(json, "m_fTurnCameraOssetAcceleration", data->m_fTurnCameraOssetAcceleration);
-  ReadCurve(json, "m_TurnSpeedCurve", data->m_TurnSpeedCurve);
+  cJsonIO::Read(json, "m_TurnSpeedCurve", data->m_TurnSpeedCurve);
   cJsonIO::Read(json, "m_fSprintingTurningSpeed", data->m_fSprintingTurningSpeed);
   cJsonIO::Read(json, "m_fDodgeDistance", data->m_fDodgeDistance);
   cJsonIO::Read(json, "m_fSpinDistance", data->m_fSpinDistance);
-  ReadCurve(json, "m_JukeMoveCurveX", data->m_JukeMoveCurveX);
-  ReadCurve(json, "m_SpinMoveCurveX", data->m_SpinMoveCurveX);
+  cJsonIO::Read(json, "m_JukeMoveCurveX", data->m_JukeMoveCurveX);
+  cJsonIO::Read(json, "m_SpinMoveCurveX", data->m_SpinMoveCurveX);
   ReadClip(json, "m_JukeClip", data->m_JukeClip);
   ReadClip(json, "m_SpinClip", data->m_SpinClip);
   cJsonIO::Read(json, "m_fJumpUpForce", data->m_fJumpUpForce);
