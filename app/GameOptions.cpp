@@ -12,7 +12,7 @@ bool ParseInt(const char* text, int& out) {
 }  // namespace
 
 const char* GameOptions::Usage() {
-  return "usage: game [--headless] [--data-dir DIR] [--frames N] [--seed N] [--trace FILE] [--input FILE] [--frame-time SECONDS] [--snapshot FRAME:FILE.png]...";
+  return "usage: game [--headless] [--data-dir DIR] [--frames N] [--seed N] [--trace FILE] [--input FILE] [--frame-time SECONDS] [--snapshot FRAME:FILE.png]... [--audio-capture FILE.wav]";
 }
 
 std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv, std::string* error) {
@@ -75,6 +75,10 @@ std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv,
         return std::nullopt;
       }
       options.snapshots.push_back(std::move(*request));
+    } else if (arg == "--audio-capture") {
+      const char* v = value("--audio-capture");
+      if (!v) return std::nullopt;
+      options.audioCapturePath = v;
     } else {
       if (error) *error = "unknown argument: " + arg;
       return std::nullopt;

@@ -16,6 +16,7 @@ struct GameOptions {
   float frameTime = 1.0f / 60.0f;  // headless frame time
   std::string contentDir;
   std::vector<engine::SnapshotRequest> snapshots;  // --snapshot FRAME:FILE.png, repeatable
+  std::string audioCapturePath;  // --audio-capture FILE.wav: what the mixer played
 
   // Parses argv; on a bad argument returns nothing and fills `error`.
   static std::optional<GameOptions> Parse(int argc, const char* const* argv, std::string* error);

@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/render/RenderModule.h"
@@ -92,12 +93,16 @@ bool GameRunner::Start() {
   engine::Application::SetPersistentDataPath(m_Options.dataDir.empty() ? DefaultDataDir() : m_Options.dataDir);
   engine::Application::SetContentPath(FindContentDir(m_Options.contentDir));
   engine::Application::ClearQuitRequest();
+  engine::Application::SetTargetFrameRate(60);
   engine::PlayerPrefs::Reload();
 
   if (m_Options.seed) {
-    // Same seed, same run: the clock's milliseconds and the generator are pinned.
-    const auto now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
-    engine::Clock::UseVirtual(now + std::chrono::milliseconds(((*m_Options.seed % 1000) + 1000) % 1000));
+    // Same seed, same run: the clock starts at noon (UTC) today plus the seed's
+    // milliseconds, so the generator and the shuffle bags (seeded from the clock's
+    // second) draw the same every time.
+    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    engine::Clock::UseVirtual(today + std::chrono::hours(12) +
+                              std::chrono::milliseconds(((*m_Options.seed % 1000) + 1000) % 1000));
     Main::InitialiseStatics(engine::Clock::Millisecond());
   }
 
@@ -111,6 +116,8 @@ bool GameRunner::Start() {
       return false;
     }
   }
+  // Sound: SDL's device pulls the mix in a window; headless the frames step it.
+  modules.audio = m_Window ? engine::AudioModule::Output::Device : engine::AudioModule::Output::Stepped;
   // The device must know whether a window is open: message boxes and links need one.
   modules.deviceWindow = m_Window ? m_Window->window : nullptr;
   // The window's GL context, else headless EGL, else the null renderer. Headless
@@ -126,6 +133,7 @@ bool GameRunner::Start() {
   const StandardModules added = AddStandardModules(*m_Engine, std::move(modules));
   m_Input = added.input;
   engine::RenderModule* render = added.render;
+  if (!m_Options.audioCapturePath.empty() && !added.audio->StartCapture(m_Options.audioCapturePath)) return false;
   platform::Activity::Current()->getPackageManager()->SetAppPackageName(ZelApp::GetBundleIdentifier());
   render->SetRenderEveryFrame(engine::GraphicsDevice::backend() == engine::GraphicsBackend::Window);
   for (const auto& snapshot : m_Options.snapshots) render->AddSnapshot(snapshot);
@@ -153,10 +161,12 @@ bool GameRunner::Step() {
   m_Engine->Frame(dt);
   ++m_nFrames;
   if (m_Window) {
-    // Real time: hand the rest of a 60 Hz frame back to the machine.
+    // Real time: hand the rest of the frame back to the machine (the quality level
+    // sets the rate).
+    const double frame = 1.0 / engine::Application::targetFrameRate();
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - m_LastTicks) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
-    if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+    if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
   }
   return !engine::Application::quitRequested();
 }

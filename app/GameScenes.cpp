@@ -16,10 +16,12 @@
 #include "engine/render/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "platform/devicerating/DeviceRating.h"
 #include "presentation/audio/cAudioManager.h"
 #include "presentation/camera/cCameraRig.h"
 #include "presentation/camera/cCheerleaders.h"
 #include "presentation/character/cSurgeGlowShader.h"
+#include "presentation/quality/HapticTap.h"
 #include "presentation/quality/cQualityManager.h"
 #include "presentation/replay/cReplayManager.h"
 #include "progression/cExperienceManager.h"
@@ -89,13 +91,18 @@ void BuildMain(engine::Scene&) {
   engine::GameObject::Create("AdFrameworkInterface")->AddComponent<AdFrameworkInterface>();
   engine::GameObject::Create("ZMMessageManager")->AddComponent<ZMMessageManager>();
   engine::GameObject::Create("AnalyticsManager")->AddComponent<cAnalyticsManager>();
-  engine::GameObject::Create("AudioManager")->AddComponent<cAudioManager>();
+  auto* audio = engine::GameObject::Create("AudioManager")->AddComponent<cAudioManager>();
+  if (auto table = engine::Resources::LoadJson("audio/sound_table.json")) audio->ReadSettings(*table);
   // The game camera under its cut-scene holder, with its anchors.
   cCameraRig::Build();
   auto* run = engine::GameObject::Create("GameModeManager")->AddComponent<cGameModeManager>();
   // Each run set-up makes the stadium's cheerleaders afresh, switched off until the results.
   run->m_CheerleadersTemplate = [] { return cCheerleaders::Build(); };
-  engine::GameObject::Create("QualityManager")->AddComponent<cQualityManager>();
+  // The device rating sits beside the quality manager and hands it the phone's score.
+  auto* qualityObject = engine::GameObject::Create("QualityManager");
+  qualityObject->AddComponent<platform::DeviceRating>();
+  qualityObject->AddComponent<cQualityManager>();
+  engine::GameObject::Create("HapticTap")->AddComponent<HapticTap>();
   engine::GameObject::Create("ReplayManager")->AddComponent<cReplayManager>();
   // The player service spawns the runner model for every run; its controller sits beside it.
   auto* playerManager = engine::GameObject::Create("PlayerManager");

@@ -29,5 +29,6 @@ StandardModules AddStandardModules(engine::Engine& engine, ModuleOptions options
     engine.AddModule(std::make_unique<engine::AnimationModule>());
     engine.AddModule(std::make_unique<engine::ClipPlayerModule>());
   }
+  if (options.audio) added.audio = engine.AddModule(std::make_unique<engine::AudioModule>(*options.audio));
   return added;
 }

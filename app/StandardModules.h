@@ -9,9 +9,12 @@
 //   navigation the navmesh the stadiums bake (no frame hook);
 //   device     a headless device's UI thread settles, its events are traced (OnInput);
 //   render     cameras, overlays and snapshots (OnRender, OnAfterRender);
-//   animation  animators, then the clip players that follow them (OnAnimate).
+//   animation  animators, then the clip players that follow them (OnAnimate);
+//   audio      the mixer, stepped by the frame at its end (OnFrameEnd), or pulled by
+//              SDL's device in a window.
 // Each can be left out (tests and benchmarks that need less); the defaults are the game's.
 #include "app/InputScript.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/render/GraphicsDevice.h"
 
 #include <optional>
@@ -38,6 +41,7 @@ struct ModuleOptions {
   SDL_Window* deviceWindow = nullptr;  // message boxes and links need one
   std::optional<engine::GraphicsDevice::Settings> render = std::nullopt;  // none: no render module
   bool animation = true;
+  std::optional<engine::AudioModule::Output> audio = engine::AudioModule::Output::Stepped;  // none: no audio module
 };
 
 // The modules added; null where left out.
@@ -48,6 +52,7 @@ struct StandardModules {
   engine::NavMesh* navMesh = nullptr;
   platform::DeviceModule* device = nullptr;
   engine::RenderModule* render = nullptr;
+  engine::AudioModule* audio = nullptr;
 };
 
 StandardModules AddStandardModules(engine::Engine& engine, ModuleOptions options = {});

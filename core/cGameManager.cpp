@@ -208,6 +208,7 @@ void cGameManager::EnterState(eState entering, eState previous) {
     case S::LEVEL_STARTING:
       m_RunData.StartNewRun();
       cUIManager::Hide(P::TOP_BAR_SCREEN);
+      if (Main::AudioManager) Main::AudioManager->StopMusic();
       if (Main::m_GameplayScreenCountDown) Main::m_GameplayScreenCountDown->SetCountdownState(cCountDown::eState::OFF);
       if (Main::GameModeManager) StartRoutine(Main::GameModeManager->SetupGame());
       break;

@@ -11,6 +11,7 @@ std::string g_DataPath = "data";
 std::string g_ContentPath = "content";
 bool g_Headless = true;
 bool g_Quit = false;
+int g_TargetFrameRate = 60;
 std::function<void(const std::string&)> g_UrlOpener;
 }  // namespace
 
@@ -38,6 +39,9 @@ void Application::OpenURL(const std::string& url) {
   if (g_UrlOpener) g_UrlOpener(url);
 }
 void Application::SetURLOpener(std::function<void(const std::string&)> opener) { g_UrlOpener = std::move(opener); }
+
+int Application::targetFrameRate() { return g_TargetFrameRate > 0 ? g_TargetFrameRate : 60; }
+void Application::SetTargetFrameRate(int framesPerSecond) { g_TargetFrameRate = framesPerSecond; }
 
 void Application::Quit() { g_Quit = true; }
 bool Application::quitRequested() { return g_Quit; }

@@ -27,6 +27,11 @@ public:
   static void OpenURL(const std::string& url);
   static void SetURLOpener(std::function<void(const std::string&)> opener);
 
+  // Frames per second the runner paces a real-time window to (60 until set; 0 or
+  // less means 60). Headless runs keep their fixed frame time.
+  static int targetFrameRate();
+  static void SetTargetFrameRate(int framesPerSecond);
+
   // Asks the runner to stop after this frame.
   static void Quit();
   static bool quitRequested();

@@ -7,3 +7,7 @@ void cAnalyticsManager::Awake() { Main::Register(Main::AnalyticsManager, this, "
 void cAnalyticsManager::LogResultsScreen(bool) {}
 
 void cAnalyticsManager::LogAdvertRemovalScreen(eAdvertRemoval) {}
+
+void cAnalyticsManager::LogZMMessage() {}
+
+void cAnalyticsManager::LogFreeGift() {}

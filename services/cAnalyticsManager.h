@@ -10,4 +10,6 @@ public:
   void Awake() override;
   void LogResultsScreen(bool won);
   void LogAdvertRemovalScreen(eAdvertRemoval choice);
+  void LogZMMessage();
+  void LogFreeGift();
 };

@@ -16,6 +16,10 @@ bool cRateMeManager::HasRatingBeenGiven() const { return Status() == eRateMeStat
 
 bool cRateMeManager::TryShowRateMePopupAndClearConditions() { return false; }
 
+void cRateMeManager::PlayerResponse_DoRateMe() {
+  engine::PlayerPrefs::SetInt(kStatusKey, static_cast<int>(eRateMeStatus::RATED));
+}
+
 void cRateMeManager::PlayerResponse_DontRateMe() {
   engine::PlayerPrefs::SetInt(kStatusKey, static_cast<int>(eRateMeStatus::DENIED));
 }

@@ -12,6 +12,8 @@ public:
   bool IsWaitingToBeAsked() const;
   bool HasRatingBeenGiven() const;
   bool TryShowRateMePopupAndClearConditions();
+  // The store page has no link yet, so only the status is recorded.
+  void PlayerResponse_DoRateMe();
   void PlayerResponse_DontRateMe();
 
   static constexpr const char* kStatusKey = "RateMeStatus";

@@ -1,9 +1,14 @@
 #include "services/cUserNotificationManager.h"
 
 #include "core/Main.h"
+#include "engine/PlayerPrefs.h"
 
 void cUserNotificationManager::Awake() {
   Main::Register(Main::UserNotificationManager, this, "UserNotificationManager");
 }
 
 bool cUserNotificationManager::ShowLocalNotificationRequestPopup() { return false; }
+
+void cUserNotificationManager::PlayerResponse_AllowNotifications() { engine::PlayerPrefs::SetInt(kPermissionKey, 1); }
+
+void cUserNotificationManager::PlayerResponse_DenyNotifications() { engine::PlayerPrefs::SetInt(kPermissionKey, 0); }

@@ -7,4 +7,8 @@ class cUserNotificationManager : public engine::Component {
 public:
   void Awake() override;
   bool ShowLocalNotificationRequestPopup();
+  // The player's answer, kept in the stored setting "LocalNotificationPermissions".
+  void PlayerResponse_AllowNotifications();
+  void PlayerResponse_DenyNotifications();
+  static constexpr const char* kPermissionKey = "LocalNotificationPermissions";
 };

@@ -4,10 +4,26 @@
 #include "core/Main.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
+#include "core/app/ZelApp.h"
+#include "core/save/cSaveDataComponent_Player.h"
+#include "engine/Application.h"
+#include "presentation/audio/cAudioManager.h"
+#include "presentation/quality/HapticTap.h"
+#include "presentation/replay/cReplayManager.h"
+#include "progression/cZelStoreManager.h"
+#include "run/flow/cCountDown.h"
+#include "run/flow/cGameModeManager.h"
+#include "run/input/cInputManager.h"
+#include "services/ZMMessageManager.h"
 #include "services/cAnalyticsManager.h"
+#include "services/cRateMeManager.h"
+#include "services/cRemoteDataManager.h"
+#include "services/cUserNotificationManager.h"
+#include "social/cNativeSocial.h"
 #include "ui/cUIManager.h"
 
 #include <array>
+#include <cctype>
 
 namespace {
 constexpr std::array<const char*, 61> kButtonNames = {
@@ -89,33 +105,137 @@ void cButton::Awake() {
 
 void cButton::ButtonPressed() { PerformAction(m_Button, m_ToGameState, name()); }
 
+bool cButton::IsOpenableMessageLink(const std::string& url) {
+  // A remote message must not make the phone open anything but web and store pages.
+  auto scheme = [&url](std::string_view prefix) {
+    if (url.size() <= prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+    return true;
+  };
+  return scheme("http://") || scheme("https://") || scheme("market://");
+}
+
 void cButton::PerformAction(eButton button, cGameManager::eState toGameState, const std::string& objectName) {
   cGameManager* gm = Main::GameManager.get();
-  // A click during the timed screen transition does nothing at all.
+  // A click during the timed screen transition does nothing at all, not even a sound.
   if (!gm || gm->IsTransitioning()) return;
+  if (HapticTap* haptics = HapticTap::Instance()) haptics->Trigger(HapticTap::iOSFeedbackType::SelectionChange);
+  cAudioManager::Play(cAudioManager::eSound::BUTTON_PRESS);
+  // The touch that pressed the button must not also reach the run as a tap.
+  if (cInputManager* input = Main::InputManager.get()) input->ResetInput();
+
   using S = cGameManager::eState;
+  using P = cPage::ePage;
+  cUIManager* ui = Main::UIManager.get();
+  auto hide = [ui](P page) {
+    if (ui) ui->HidePage(page);
+  };
+  auto flipSetting = [](int setting) {
+    if (auto* record = Main::SaveDataPlayer()) record->SetPlayerSetting(setting, !record->GetPlayerSetting(setting));
+  };
   switch (button) {
     case eButton::NOT_SET:
       engine::Log::Error("Button not set! {0}", objectName);
       break;
-    case eButton::GAMEPLAY_PAUSE:
-      if (Main::UIManager && Main::UIManager->IsPageActive(cPage::ePage::NARRATIVE_SCREEN)) break;
-      gm->StartState(gm->m_State == S::PAUSED ? S::PLAYING : S::PAUSED, false);
+    case eButton::ZM_MESSAGE_SHOW:
+      if (!Main::ZMMessageManager || !Main::ZMMessageManager->ShowInterstitial(true)) ZelApp::OpenZelmontOnAppStore();
+      if (Main::AnalyticsManager) Main::AnalyticsManager->LogZMMessage();
       break;
+    case eButton::ZM_MESSAGE_OK: {
+      std::string title, message, url;
+      cRemoteDataManager::GetZMMessageContents(title, message, url);
+      if (IsOpenableMessageLink(url)) engine::Application::OpenURL(url);
+      else if (!url.empty()) engine::Log::Warning("[cButton] (ButtonPressed) House message link not opened: {0}", url);
+      gm->StartState(S::TITLE_SCREEN, false);
+      hide(P::ZELMONT_MESSAGE_SCREEN);
+      break;
+    }
+    case eButton::ZM_MESSAGE_CLOSE:
+      gm->StartState(S::TITLE_SCREEN, false);
+      hide(P::ZELMONT_MESSAGE_SCREEN);
+      break;
+    case eButton::RATE_ME_SCREEN_OK:
+    case eButton::RATE_ME_SCREEN_LATER:
+      if (Main::RateMeManager) {
+        if (button == eButton::RATE_ME_SCREEN_OK) Main::RateMeManager->PlayerResponse_DoRateMe();
+        else Main::RateMeManager->PlayerResponse_DontRateMe();
+      }
+      gm->StartState(S::TITLE_SCREEN, false);
+      hide(P::RATE_ME_SCREEN);
+      break;
+    case eButton::ALLOW_NOTIFICATIONS_OK:
+      if (Main::UserNotificationManager) Main::UserNotificationManager->PlayerResponse_AllowNotifications();
+      gm->StartState(S::TITLE_SCREEN, false);
+      break;
+    case eButton::ALLOW_NOTIFICATIONS_LATER:
+      if (Main::UserNotificationManager) Main::UserNotificationManager->PlayerResponse_DenyNotifications();
+      gm->StartState(S::TITLE_SCREEN, false);
+      break;
+    case eButton::TOGGLE_MUSIC: flipSetting(cSaveDataComponent_Player::PLAYER_HAS_DISBLED_AUDIO); break;
+    case eButton::TOGGLE_SFX: flipSetting(cSaveDataComponent_Player::PLAYER_HAS_DISBLED_SFX); break;
+    case eButton::TOGGLE_VO: flipSetting(cSaveDataComponent_Player::PLAYER_HAS_DISABLED_VO); break;
     case eButton::SETTINGS_SCREEN_ENTER: gm->StartState(S::SETTINGS, false); break;
     case eButton::SETTINGS_SCREEN_LEAVE: gm->StartStateAfterAds("Settings", S::TITLE_SCREEN); break;
     case eButton::CREDITS_SCREEN_ENTER: gm->StartState(S::CREDITS, false); break;
     case eButton::CREDITS_SCREEN_LEAVE: gm->StartState(S::SETTINGS, false); break;
+    case eButton::NATIVE_SERVICE_LOGIN: {
+      NativeSocialAgent& agent = cNativeSocial::Agent();
+      if (agent.IsLoggedIn()) agent.DoLogOutButtonAction();
+      else agent.DoLogInButtonAction();
+      break;
+    }
+    case eButton::SHOW_LEADERBOARDS: cNativeSocial::Agent().ShowLeaderboard("Main"); break;
+    case eButton::VIEW_ACHIEVEMENTS: cNativeSocial::Agent().ShowAchievements(); break;
     case eButton::ADS_NO_THANKS:
       gm->StartState(S::ADS_SHOW_INTERSTITIAL_THEN_CARRY_ON, false);
       if (Main::AnalyticsManager) Main::AnalyticsManager->LogAdvertRemovalScreen(cAnalyticsManager::eAdvertRemoval::Enable);
+      break;
+    case eButton::TITLE_PLAY_CAREER: {
+      const auto* record = Main::SaveDataPlayer();
+      if (record && !record->GetIsPlayerCreated() && record->GetLevelUnlockedIndex() >= 2)
+        gm->StartState(S::CHARACTER_SELECT, false);
+      else
+        gm->StartState(S::LEVEL_SELECT, false);
+      break;
+    }
+    case eButton::FREE_GIFT_ENTER: gm->StartState(S::FREE_GIFT_ENTER, false); break;
+    case eButton::FREE_GIFT_LEAVE:
+      if (Main::AnalyticsManager) Main::AnalyticsManager->LogFreeGift();
+      gm->StartState(S::TITLE_SCREEN, false);
+      break;
+    case eButton::CHARACTER_SELECT_ENTER:
+      gm->StartState(S::CHARACTER_SELECT_DISPLAY, false);
+      hide(P::TITLE_SCREEN);
+      break;
+    case eButton::CHARACTER_SELECT_LEAVE:
+      if (Main::ZelStoreManager && Main::ZelStoreManager->IsAnyPurchaseInProgress()) break;
+      gm->StartStateAfterAds("CharacterSelectLeave", S::TITLE_SCREEN);
+      break;
+    case eButton::GAMEPLAY_PAUSE:
+      if (ui && ui->IsPageActive(P::NARRATIVE_SCREEN)) break;
+      gm->StartState(gm->m_State == S::PAUSED ? S::PLAYING : S::PAUSED, false);
+      break;
+    case eButton::RESULT_CONTINUE:
+      if (Main::GameModeManager) Main::GameModeManager->EndGameToLevelSelect();
+      gm->m_bLevelCompletedAndRetried = false;
+      break;
+    case eButton::RESULT_RETRY:
+      if (Main::ReplayManager) Main::ReplayManager->StopReplay();
+      if (Main::m_GameplayScreenCountDown) Main::m_GameplayScreenCountDown->SetCountdownState(cCountDown::eState::OFF);
+      if (Main::GameModeManager) Main::GameModeManager->m_bStartFromRetry = true;
+      gm->RetryLevel(true);
+      gm->StartState(S::LEVEL_STARTING, false);
+      break;
+    case eButton::FORFEIT_GAME:
+      if (Main::GameModeManager) Main::GameModeManager->EndGameToLevelSelect();
       break;
     case eButton::SET_GAME_STATE:
       gm->StartState(toGameState, false);
       break;
     case eButton::YOU_WON_THE_GAME_CONTINUE: gm->TransitionToState(S::LEVEL_SELECT); break;
     default:
-      // The other actions belong to the screens and services that own them.
+      // Nothing, or an action of a screen or service that is not in the game yet.
       break;
   }
 }

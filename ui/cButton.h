@@ -82,8 +82,13 @@ public:
 
   void Awake() override;
   void ButtonPressed();
-  // The action of an id, for a press that comes from no placed button (scripts).
+  // A press of an id: the haptic, the button sound, the touch input reset, then the
+  // id's action; nothing while the game flow's timed transition runs. Also for
+  // presses that come from no placed button (scripts).
   static void PerformAction(eButton button, cGameManager::eState toGameState, const std::string& objectName);
+
+  // Only web and store addresses may be opened from a remote message.
+  static bool IsOpenableMessageLink(const std::string& url);
 
   eButton m_Button = eButton::NOT_SET;
   bool m_RespondToBackButton = false;

@@ -13,7 +13,8 @@ namespace platform {
 Activity::Activity()
     : JavaObject("com.velto.player.VeltoPlayerActivity"),
       m_PackageManager(std::make_shared<PackageManager>()),
-      m_NotificationManager(std::make_shared<NotificationManager>()) {
+      m_NotificationManager(std::make_shared<NotificationManager>()),
+      m_Vibrator(std::make_shared<Vibrator>()) {
   Define("getPackageManager",
          [this](const JavaArgs&) -> JavaValue { return std::static_pointer_cast<JavaObject>(m_PackageManager); });
   Define("getSystemService", [this](const JavaArgs& args) -> JavaValue {
@@ -46,6 +47,7 @@ void Activity::startActivity(std::shared_ptr<Intent> intent) {
 
 std::shared_ptr<JavaObject> Activity::getSystemService(const std::string& name) const {
   if (name == "notification") return m_NotificationManager;
+  if (name == "vibrator") return m_Vibrator;
   return nullptr;
 }
 

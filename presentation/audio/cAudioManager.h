@@ -1,12 +1,25 @@
 #pragma once
-// The game's one audio object. Every sound is asked for by id through TryPlaySound or
-// one of the shuffle-bag draws. Nothing is heard yet: each request is traced as a
-// "sound" line with its id, so runs and tests can follow what would play.
+// The game's one audio object: 32 sound channels taken in rotation, the sound table
+// loaded at creation, the player's three switches, the pause of in-game sounds, and
+// the music and stadium ambience, each on a pair of sources so one can fade out while
+// the next fades in. Every request is also traced as a "sound" line with its id.
 #include "core/cShuffleBag.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <array>
+#include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
+
+class cIngameSound;
 
 class cAudioManager : public engine::Component {
 public:
@@ -45,11 +58,65 @@ public:
   enum class eMusic : int { NOT_SET = -1, MAIN_MENU = 0, COUNT = 1 };
   enum class eAmbient : int { NOT_SET = -1, CROWD_LOOP = 0, COUNT = 1 };
   enum class eAmbientTransitionType : int { FADE_IN_OUT = 0, CROSS_FADE = 1 };
+  enum class eMusicSwitchState : int { FADE_OUT_THEN_IN = 0, FADE_IN = 1, FADE_OUT = 2, DONE = 3 };
+  enum class eAmbientSwitchState : int { FADE_OUT = 0, RELOAD = 1, FADE_IN = 2, CROSS_FADE = 3, DONE = 4 };
+
+  // Editor rows.
+  struct cSoundClipInfo {
+    std::string name;
+    eSound sound = eSound::NOT_SET;
+    std::string filePath;
+    bool looped = false;
+    float delay = 0.0f;
+    bool UISound = false;
+    float volume = 1.0f;
+  };
+  struct cMusicClipInfo {
+    std::string name;
+    eMusic music = eMusic::NOT_SET;
+    std::string filePath;
+    bool looped = false;
+    float volume = 1.0f;
+  };
+  struct cAmbientClipInfo {
+    std::string name;
+    eAmbient ambient = eAmbient::NOT_SET;
+    std::string filePath;
+    float volume = 1.0f;
+  };
+  // A loaded sound.
+  struct cSoundData {
+    eSound m_Type = eSound::NOT_SET;
+    bool m_bLoop = false;
+    std::shared_ptr<engine::AudioClip> m_AudioClip;
+    float delay = 0.0f;
+    float volume = 1.0f;
+  };
+  struct sSoundFade {
+    float volume = 0.0f;  // the target
+    int sound = 0;        // the channel
+  };
+  struct sQueue {
+    eMusic m_Music = eMusic::NOT_SET;
+    bool m_bOverrideFade = false;
+    float m_fFadeTime = 0.0f;
+    bool m_bFade = false;
+    std::optional<float> m_fFadeAfter;
+  };
 
   // The member name of an id ("STAGE_007" for 1406); the number for ids without one.
   static std::string SoundName(eSound sound);
+  // The id of a member name; none for a name that is no member.
+  static std::optional<eSound> SoundFromName(const std::string& name);
+  // The editor data as authored in content (content/audio/sound_table.json): the
+  // channel count, the music fade and the three row lists. Rows naming no known id
+  // are logged and left out.
+  void ReadSettings(const nlohmann::json& table);
 
   void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
 
   // Plays through the registered audio manager; nothing when there is none.
   static void Play(eSound sound);
@@ -57,9 +124,11 @@ public:
   void TryPlaySound(eSound sound, std::optional<float> delay = std::nullopt, bool allowDuplicates = true,
                     bool bypassReverb = true, float fPitch = 1.0f, std::optional<float> volume = std::nullopt,
                     bool bFadeIn = false);
+  void TryPlaySoundPitched(eSound sound, float fPitch);
   void StopSound(eSound sound, bool bFadeOut = false);
-  // No sound plays yet, so none is ever playing.
+  void StopAllSounds();
   bool IsSoundPlaying(eSound sound) const;
+  void ChangeSoundVolume(eSound sound, float volume);
 
   // Shuffle-bag draws: each plays the next id of its own bag.
   void GetCrowdCheerSound();
@@ -74,20 +143,127 @@ public:
   void GetCharacterJumpSound();
   void GetBreakableWallSound();
 
+  void ToggleSoundsGlobal(bool enabled);
+  void ToggleVOGlobal(bool enabled);
+  void ToggleMusicGlobal(bool bEnabled);
+  bool IsAudioEnabled() const { return m_bSoundEnabled; }
+  bool IsMusicEnabled() const { return m_bMusicEnabled; }
+  bool IsVOEnabled() const { return m_bVOEnabled; }
+
+  void RegisterInGameSound(cIngameSound* sound);
+  void UnregisterInGameSound(cIngameSound* sound);
+  void PauseIngameSounds(bool paused);
+  // An advert that plays sound holds all of the game's.
+  void AdvertsHaveAudio(bool hasAudio);
+
+  // Music and ambience.
   void PlayMusic(eMusic music);
+  void PlayMusic(eMusic music, float fFadeTime);
+  void StopMusic();
+  void StopMusic(float fFadeOutTime, bool clearQueue = false);
+  void QueueMusic(eMusic music, float fFadeTime, std::optional<float> fFadeAfter = std::nullopt);
+  void QueueMusic(eMusic music, bool bFade, float fFadeTime, std::optional<float> fFadeAfter = std::nullopt);
+  void ClearQueue() { m_MusicQueue.clear(); }
   void ChangeAmbient(eAmbient newAmbient, float fFadeTime = 0.0f,
                      eAmbientTransitionType transitionType = eAmbientTransitionType::FADE_IN_OUT);
+  void StopAmbient(float fFadeOutTime);
+
+  // Editor settings.
+  bool m_AutoAttachToAudioListener = true;
+  int m_AudioChannels = 32;
+  std::vector<cSoundClipInfo> m_SoundsList;
+  std::vector<cMusicClipInfo> m_MusicList;
+  std::vector<cAmbientClipInfo> m_AmbientList;
+  bool m_MusicShouldFadeInOut = true;
+  float m_MusicFadeTime = 0.5f;
+
+  // Tables built at creation.
+  std::set<eSound> m_SoundIsLooped;
+  std::map<eSound, float> m_SoundVolume;
+  std::map<eSound, std::string> m_SoundsPath;
+  std::map<eSound, float> m_SoundIsDelayed;
+  std::set<eSound> m_SoundIsUsedInUI;
+  std::map<eSound, cSoundData> m_SoundsLoaded;
+  std::map<eMusic, cMusicClipInfo> m_MusicClipInfo;
+  std::map<eAmbient, cAmbientClipInfo> m_AmbientClipInfo;
+
+  // Channels.
+  std::vector<engine::Handle<engine::AudioSource>> m_Channels;
+  std::vector<eSound> m_SoundsPlayedOnChannel;
+  std::vector<bool> m_ChannelAudioPaused;
+  int m_NextFreeChannel = 0;
+  std::vector<int> m_SoundsToFadeOut;
+  std::vector<sSoundFade> m_SoundsToFade;
+
+  // Switches.
+  bool m_bSoundEnabled = true;
+  bool m_bVOEnabled = true;
+  bool m_bMusicEnabled = true;
+  bool m_bSoundsPaused = false;
+
+  std::vector<engine::Handle<cIngameSound>> m_IngameSounds;
+
+  // Music.
+  std::array<engine::Handle<engine::AudioSource>, 2> m_MusicSource;
+  std::array<std::shared_ptr<engine::AudioClip>, static_cast<size_t>(eMusic::COUNT)> m_Musiclips;
+  eMusic m_CurrentMusic = eMusic::NOT_SET;
+  int m_CurrentMusicSource = 0;
+  eMusicSwitchState m_MusicSwitchState = eMusicSwitchState::DONE;
+  float m_fCurrentMusicFadeTime = 0.0f;
+  float m_fMusicFadeTimer = 0.0f;
+  float m_fMusicFadeStartVolume = 0.0f;
+  float m_fMusicFadeEndVolume = 0.0f;
+  std::vector<sQueue> m_MusicQueue;
+  sQueue m_BatchQueue;
+
+  // Ambience.
+  std::array<engine::Handle<engine::AudioSource>, 2> m_Ambient;
+  int m_nActiveAmbient = 0;
+  std::optional<cAmbientClipInfo> m_CurrentAmbient;
+  std::shared_ptr<engine::AudioClipRequest> m_AmbientRequest;
+  eAmbientSwitchState m_AmbientSwitchState = eAmbientSwitchState::DONE;
+  float m_fCurrentAmbientFadeTime = 0.0f;
+  float m_fAmbientFadeTimer = 0.0f;
+  float m_fAmbientStartVolume = 0.0f;
 
 private:
+  void BuildTables();
+  void CreateSources();
+  void LoadSoundClips();
+  void LoadMusic();
+  void FillShuffleBags();
+  void ReadSwitches();
+  void AttachToAudioListener();
+
+  void PlaySound(const std::shared_ptr<engine::AudioClip>& clip, eSound sound, bool loop, std::optional<float> delay,
+                 float volume, bool bypassReverb, float fPitch, bool bFadeIn);
+  int TakeChannel();
+  bool ChannelPlays(int channel) const;
+  engine::AudioSource* Channel(int channel) const { return m_Channels[static_cast<size_t>(channel)].get(); }
+  void ReleaseFades(int channel);
+  void StepFadeOuts(float dt);
+  void StepFades(float dt);
+
+  void PlayMusicFaded(eMusic music, bool fade, float fadeTime);
+  engine::AudioSource* MusicSource(int index) const { return m_MusicSource[static_cast<size_t>(index)].get(); }
+  void StepMusic(float dt);
+  void StepMusicQueue();
+  engine::AudioSource* AmbientSource(int index) const { return m_Ambient[static_cast<size_t>(index)].get(); }
+  void StepAmbient(float dt);
+  void ReleaseAmbientSource(engine::AudioSource& source);
+
+  int m_AdvertsHandler = 0;
+  std::vector<int> m_PausedChannels;
+
+  cShuffleBag<eSound> m_CharacterRunning;
   cShuffleBag<eSound> m_CrowdCheer;
   cShuffleBag<eSound> m_CharacterSuccess;
   cShuffleBag<eSound> m_CharacterDodgedIncorrectly;
   cShuffleBag<eSound> m_EnteringSurgemode;
+  cShuffleBag<eSound> m_BreakableWalls;
   cShuffleBag<eSound> m_TackledByDefender;
   cShuffleBag<eSound> m_DummiesImpact;
-  cShuffleBag<eSound> m_CharacterRunning;
   cShuffleBag<eSound> m_CharacterSpin;
   cShuffleBag<eSound> m_CharacterJuke;
   cShuffleBag<eSound> m_CharacterJump;
-  cShuffleBag<eSound> m_BreakableWall;
 };

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
@@ -110,6 +111,8 @@ cCameraManager* cCameraRig::Build(engine::Transform* parent, const std::string& 
   auto* object = engine::GameObject::Create(kCameraName, &holder->transform());
   object->SetTag("MainCamera");
   auto* camera = object->AddComponent<engine::Camera>();
+  // The game hears from the camera; the audio object attaches itself here.
+  object->AddComponent<engine::AudioListener>();
   const nlohmann::json view = rig.value("m_Camera", nlohmann::json::object());
   camera->SetClipPlanes(view.value("near", 0.3f), view.value("far", 1000.0f));
   // Black where nothing is drawn, as before any camera existed; a stadium brings its sky.

@@ -1,6 +1,9 @@
 #pragma once
-// The replay recorder and player. Nothing is recorded yet, so a replay is complete
-// as soon as it is asked for.
+// The replay recorder and player. While a run plays it takes ten keys a second into a
+// ring of key times (the last ten seconds); every replay object keeps its own record
+// per key slot. Playback walks the ring at half speed, handing each object the two
+// slots around the replay time and how far between them it is, and loops until the
+// run leaves the replay.
 #include "engine/Component.h"
 
 #include <vector>
@@ -12,35 +15,55 @@ public:
   enum class eReplayState : int { Idle = 0, Recording = 1, Replaying = 2, Complete = 3 };
   // The replay clock handed to every replay object.
   struct sReplayData {
-    int nKey0 = 0;
-    int nKey1 = 0;
+    int nKey0 = 0;  // recording: the slot written; playing: the slot at or before the time
+    int nKey1 = 0;  // playing: the slot after nKey0
     float fReplayTime = 0.0f;
-    float fInterpolationTime = 0.0f;
+    float fInterpolationTime = 0.0f;  // playing: 0..1 from nKey0 to nKey1
   };
 
   void Awake() override;
+  // Playback steps in the frame's update; a key is taken after the frame.
+  void Update() override;
+  void LateUpdate() override;
 
-  // Characters go to the front of the list, everything else to the end.
-  void Register(iReplayObject* object, bool atFront);
+  // Adds the object once; characters go to the front of the list, everything else to the end.
+  void Register(iReplayObject* object, bool bAddToStart);
   void Unregister(iReplayObject* object);
-  // Key slots every object sizes its records by.
+  // Key slots every object sizes its records by: N keys a second for the duration, plus one.
   int GetMaxReplayFrames() const { return m_ReplayFPS * m_ReplayDuration + 1; }
+
+  void StartRecording();
+  void StopRecording();
+  // Refused with no key, or while recording.
+  bool StartReplay();
+  void StopReplay();
   bool IsReplaying() const { return m_ReplayState == eReplayState::Replaying; }
+  // Nothing enters Complete: a replay ends only through StopReplay.
+  bool IsComplete() const { return m_ReplayState == eReplayState::Complete; }
+  bool IsRecording() const { return m_ReplayState == eReplayState::Recording; }
   eReplayState GetReplayState() const { return m_ReplayState; }
+  void SetReplayTime(float time);
+  void Reset();
 
   int m_ReplayFPS = 10;
   int m_ReplayDuration = 10;
-  eReplayState m_ReplayState = eReplayState::Idle;
+  float m_ReplaySpeed = 0.5f;
   std::vector<iReplayObject*> m_ReplayObjects;
-
-  void StartRecording() { m_bRecording = true; }
-  void StopReplay() { m_bRecording = false; }
-  void StopRecording() { m_bRecording = false; }
-  // Playback comes with the recorder; until then a replay is complete at once.
-  void StartReplay() {}
-  bool IsComplete() const { return true; }
-  bool IsRecording() const { return m_bRecording; }
+  eReplayState m_ReplayState = eReplayState::Idle;
+  float m_ReplayStartTime = 0.0f;
+  float m_ReplayTimer = 0.0f;
+  float m_ReplayTimerTickCheck = 0.0f;
+  sReplayData m_ReplayData;
+  int m_MinReplayKey = 0;
+  int m_MaxReplayKey = 0;
+  int m_NumReplayKeys = 0;
+  std::vector<float> m_ReplayFrameTimes;
 
 private:
-  bool m_bRecording = false;
+  void RecordTick(float deltaTime);
+  void PlaybackStep(float deltaTime);
+  int Wrap(int slot) const;
+  // The objects' calls walk a copy: an object may unregister from inside its hook.
+  template <class F>
+  void ForEachObject(F&& call);
 };

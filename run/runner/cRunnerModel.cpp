@@ -19,6 +19,7 @@
 #include "platform/ragdoll/RagdollDefinition.h"
 #include "platform/ragdoll/RagdollProp.h"
 #include "presentation/character/cSurgeGlowShader.h"
+#include "presentation/replay/cReplayBall.h"
 #include "run/runner/cPawn.h"
 
 namespace {
@@ -97,5 +98,6 @@ engine::GameObject* cRunnerModel::BuildFootball() {
   ball->AddComponent<engine::SphereCollider>()->SetRadius(0.12f);
   ball->AddComponent<engine::Rigidbody>()->SetMass(0.4f);
   ball->AddComponent<platform::RagdollProp>();
+  ball->AddComponent<cReplayBall>();
   return ball;
 }

@@ -3,7 +3,9 @@
 // the run must end in the results with the outcome, score and counters in the trace.
 #include "support/GameHarness.h"
 
+#include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "presentation/replay/cReplayManager.h"
 #include "run/flow/cGameModeManager.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +44,9 @@ std::string StartLevel(int level) {
 
 bool InRunState(Run state) { return Main::GameModeManager && Main::GameModeManager->GetGameState() == state; }
 
+const std::vector<std::string> kEnded = {"Intro", "Countdown", "Gameplay", "Gameover"};
+const std::vector<std::string> kReplayed = {"Intro", "Countdown", "Gameplay", "Gameover", "Replay", "results"};
+
 TEST_P(WholeRunTest, EndsInTheResultsWithItsOutcomeInTheTrace) {
   const WholeRun& c = GetParam();
   GameHarness game(StartLevel(c.level));
@@ -54,6 +59,23 @@ TEST_P(WholeRunTest, EndsInTheResultsWithItsOutcomeInTheTrace) {
     game.Frames(step.afterFrames - played);
     played = step.afterFrames;
     engine::Input::Instance()->SetAcceleration({step.tilt, 0.0f, -1.0f});
+  }
+  if (c.runStates == kReplayed) {
+    // The replay loops (a pass of the last keys at half speed) until the player touches.
+    ASSERT_TRUE(game.RunUntil([] { return InRunState(Run::Replay); }, 60 * 20));
+    // A pass shows the last ten seconds at half speed; it starts over at its end.
+    int passes = 1;
+    float last = 0.0f;
+    for (int frame = 0; frame < 60 * 25; ++frame) {
+      game.Frames(1);
+      const float timer = Main::ReplayManager->m_ReplayTimer;
+      if (timer < last) ++passes;
+      last = timer;
+    }
+    EXPECT_TRUE(InRunState(Run::Replay));
+    EXPECT_GE(passes, 2);
+    engine::Input::Instance()->PushTouch(0, engine::TouchPhase::Began, {300, 300},
+                                         engine::Time::unscaledTimeAsDouble() + 0.001);
   }
   // The longest run here is the 53 s time limit of level 4, then the results' delays.
   ASSERT_TRUE(game.ReachState(S::LEVEL_COMPLETE, 60 * 70));
@@ -81,9 +103,6 @@ TEST_P(WholeRunTest, EndsInTheResultsWithItsOutcomeInTheTrace) {
     EXPECT_GT(result["breakdown"]["TIME_BONUS"]["points"].get<int>(), 0);
   }
 }
-
-const std::vector<std::string> kEnded = {"Intro", "Countdown", "Gameplay", "Gameover"};
-const std::vector<std::string> kReplayed = {"Intro", "Countdown", "Gameplay", "Gameover", "Replay", "results"};
 
 // Level 1's defender stands at x = 8 on the 30; a straight run passes it by, a slight
 // turn right meets it, a longer one carries the runner over the right sideline. Level 4

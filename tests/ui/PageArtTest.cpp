@@ -90,12 +90,18 @@ glm::vec2 ArtCentre(const nlohmann::json& element, const engine::Canvas& canvas)
   return (anchor * canvas.size() + position) * canvas.scaleFactor();
 }
 
+// The art is checked at the headless screen's own 1280 x 720, not at the smaller
+// render size the quality level picks for it.
+void DrawAtScreenSize() { engine::GraphicsDevice::SetResolution(0, 0); }
+
 // A fresh game on its title page, fully shown (its buttons respond).
 bool TitleShown(GameHarness& game) {
-  return game.started && game.ReachState(S::TITLE_SCREEN) && game.RunUntil([] {
+  const bool shown = game.started && game.ReachState(S::TITLE_SCREEN) && game.RunUntil([] {
     const cPage* title = Main::UIManager->TryGetPage(P::TITLE_SCREEN);
     return title && title->IsPageActive() && !title->IsInTransition();
   });
+  DrawAtScreenSize();
+  return shown;
 }
 
 TEST(PageArt, TitlePageInksItsTitleAndDrawsItsButtonsWhereTheArtPutsThem) {
@@ -269,6 +275,7 @@ TEST(PageArt, CountdownNumberShowsInItsDiscInTheMiddleOfTheHud) {
   GameHarness game(R"({"frame": 30, "kind": "button", "button": "LEVEL_SELECT_NODE_PLAY", "level": 1})");
   ASSERT_TRUE(game.started);
   ASSERT_TRUE(game.ReachState(S::PLAYING, 1200));
+  DrawAtScreenSize();
   cGameModeManager* run = Main::GameModeManager.get();
   using Run = cGameModeManager::InGameState;
   // The end of the intro camera starts the countdown and brings the HUD in.

@@ -147,3 +147,26 @@ TEST(DeviceEvents, UiThreadEventsReachTheTraceOnTheMainThread) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Vibrator, TheActivityHandsItOutAndEveryVibrationIsTraced) {
+  platform::DeviceEvents::Flush();
+  TraceCapture lines;
+  auto vibrator = platform::Activity::Current()->getSystemService("vibrator");
+  ASSERT_NE(vibrator, nullptr);
+  EXPECT_TRUE(std::get<bool>(vibrator->Call("hasVibrator")));
+  vibrator->Call("vibrate", {40});
+  vibrator->Call("vibrate", {std::static_pointer_cast<platform::JavaObject>(
+                                 std::make_shared<platform::JavaLongArray>(std::vector<long long>{0, 50, 60, 40})),
+                             -1});
+  platform::DeviceEvents::Flush();
+  const auto vibrations = lines.OfKind("vibrate");
+  ASSERT_EQ(vibrations.size(), 2u);
+  EXPECT_EQ(vibrations[0]["ms"], 40);
+  EXPECT_EQ(vibrations[1]["pattern"], nlohmann::json({0, 50, 60, 40}));
+  EXPECT_EQ(vibrations[1]["repeat"], -1);
+  EXPECT_THROW(vibrator->Call("vibrate", {std::string("long")}), platform::JavaException);
+}
+
+}  // namespace

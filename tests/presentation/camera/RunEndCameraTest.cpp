@@ -1,6 +1,8 @@
 // The end of a run through the camera's shots: none of them keeps the run waiting.
 #include "support/CameraFixture.h"
 
+#include "engine/Time.h"
+#include "engine/input/Input.h"
 #include "presentation/replay/cReplayManager.h"
 
 namespace camera_test {
@@ -41,7 +43,13 @@ TEST_F(RunEndCamera, TackleGoesFromTheGameplayReplayShotIntoTheReplayAndTheResul
   // The shot (2.5 s) ends before the run's own 3 s wait would start the replay.
   EXPECT_EQ(run->GetGameState(), State::Replay);
   EXPECT_EQ(camera->GetCameraMode(), cCameraManager::eCameraMode::ReplayCamera);
-  RunFor(1.0f);
+  // The replay loops until the player touches the screen.
+  RunFor(4.0f);
+  EXPECT_EQ(run->GetGameState(), State::Replay);
+  EXPECT_FALSE(AskedForResults());
+  const double now = engine::Time::unscaledTimeAsDouble();
+  input->PushTouch(0, engine::TouchPhase::Began, {300, 300}, now + 0.001);
+  RunFor(0.1f);
   EXPECT_EQ(States(), (std::vector<std::string>{"Gameover", "Replay", "results"}));
   EXPECT_TRUE(AskedForResults());
 

@@ -1,0 +1,61 @@
+#pragma once
+// Decoded sound: one channel of float samples at the file's own rate. Clips come from
+// the content folder (WAV, FLAC or Ogg Vorbis), cached while referenced, or are made
+// in memory. Sources share the sample block, so releasing a clip that still plays
+// only drops the clip's hold on it.
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioClip {
+public:
+  using Samples = std::vector<float>;
+
+  // Decodes a file; more than one channel is mixed down to one. Empty when the file
+  // is missing or not a sound.
+  static std::shared_ptr<AudioClip> Decode(const std::filesystem::path& file);
+  // Below the content folder, cached: the same path gives the same clip while held.
+  static std::shared_ptr<AudioClip> Load(const std::string& path);
+  static std::shared_ptr<AudioClip> Create(std::string name, Samples samples, int frequency);
+
+  const std::string& name() const { return m_Name; }
+  int frequency() const { return m_nFrequency; }
+  int samples() const { return m_Data ? static_cast<int>(m_Data->size()) : 0; }
+  float length() const { return m_nFrequency > 0 ? static_cast<float>(samples()) / m_nFrequency : 0.0f; }
+  bool isLoaded() const { return m_Data != nullptr; }
+  const std::shared_ptr<const Samples>& data() const { return m_Data; }
+
+  // Frees the samples; a source still playing them keeps its own hold until it stops.
+  void UnloadAudioData() { m_Data.reset(); }
+
+private:
+  std::string m_Name;
+  int m_nFrequency = 0;
+  std::shared_ptr<const Samples> m_Data;
+};
+
+// A clip decoded on a worker thread, polled once per frame. Headless, the load
+// finishes on the frame after the request (waiting for the worker then if need be),
+// so a run's timing never depends on how fast the machine decodes.
+class AudioClipRequest {
+public:
+  static std::shared_ptr<AudioClipRequest> Start(const std::string& path);
+
+  bool isDone();
+  // The clip once done; empty when the file could not be decoded.
+  std::shared_ptr<AudioClip> asset() { return isDone() ? m_Clip : nullptr; }
+  const std::string& path() const { return m_Path; }
+
+private:
+  std::string m_Path;
+  int m_nRequestFrame = 0;
+  bool m_bDone = false;
+  std::future<std::shared_ptr<AudioClip>> m_Decode;
+  std::shared_ptr<AudioClip> m_Clip;
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+AudioMixer::AudioMixer(int sampleRate) : m_nSampleRate(sampleRate) {}
+
+int AudioMixer::AddVoice() {
+  std::lock_guard lock(m_Lock);
+  for (size_t i = 0; i < m_Voices.size(); ++i) {
+    if (!m_Voices[i].used) {
+      m_Voices[i] = Voice{.used = true};
+      return static_cast<int>(i);
+    }
+  }
+  m_Voices.push_back(Voice{.used = true});
+  return static_cast<int>(m_Voices.size() - 1);
+}
+
+void AudioMixer::RemoveVoice(int voice) {
+  std::lock_guard lock(m_Lock);
+  if (voice >= 0 && voice < static_cast<int>(m_Voices.size())) m_Voices[static_cast<size_t>(voice)] = Voice{};
+}
+
+void AudioMixer::SetSettings(int voice, const Settings& settings) {
+  std::lock_guard lock(m_Lock);
+  m_Voices.at(static_cast<size_t>(voice)).settings = settings;
+}
+
+void AudioMixer::Play(int voice, std::shared_ptr<const Samples> samples, int frequency, double delaySeconds) {
+  std::lock_guard lock(m_Lock);
+  Voice& v = m_Voices.at(static_cast<size_t>(voice));
+  v.samples = std::move(samples);
+  v.frequency = frequency > 0 ? frequency : m_nSampleRate;
+  v.step = static_cast<double>(v.frequency) / m_nSampleRate;
+  v.position = 0.0;
+  v.delay = static_cast<int64_t>(std::llround(std::max(0.0, delaySeconds) * m_nSampleRate));
+  v.playing = v.samples && !v.samples->empty();
+  v.paused = false;
+}
+
+void AudioMixer::Stop(int voice) {
+  std::lock_guard lock(m_Lock);
+  Voice& v = m_Voices.at(static_cast<size_t>(voice));
+  v.playing = false;
+  v.paused = false;
+  v.position = 0.0;
+  v.delay = 0;
+  v.samples.reset();
+}
+
+void AudioMixer::SetPaused(int voice, bool paused) {
+  std::lock_guard lock(m_Lock);
+  Voice& v = m_Voices.at(static_cast<size_t>(voice));
+  if (v.playing) v.paused = paused;
+}
+
+bool AudioMixer::IsPlaying(int voice) const {
+  std::lock_guard lock(m_Lock);
+  const Voice& v = m_Voices.at(static_cast<size_t>(voice));
+  return v.playing && !v.paused;
+}
+
+bool AudioMixer::IsPaused(int voice) const {
+  std::lock_guard lock(m_Lock);
+  return m_Voices.at(static_cast<size_t>(voice)).paused;
+}
+
+double AudioMixer::Time(int voice) const {
+  std::lock_guard lock(m_Lock);
+  const Voice& v = m_Voices.at(static_cast<size_t>(voice));
+  return v.playing && v.frequency > 0 ? v.position / v.frequency : 0.0;
+}
+
+void AudioMixer::SetTime(int voice, double seconds) {
+  std::lock_guard lock(m_Lock);
+  Voice& v = m_Voices.at(static_cast<size_t>(voice));
+  if (!v.samples) return;
+  const double frames = static_cast<double>(v.samples->size());
+  v.position = std::clamp(seconds * v.frequency, 0.0, std::max(0.0, frames - 1.0));
+}
+
+void AudioMixer::SetListenerPaused(bool paused) {
+  std::lock_guard lock(m_Lock);
+  m_bListenerPaused = paused;
+}
+bool AudioMixer::listenerPaused() const {
+  std::lock_guard lock(m_Lock);
+  return m_bListenerPaused;
+}
+void AudioMixer::SetListenerVolume(float volume) {
+  std::lock_guard lock(m_Lock);
+  m_fListenerVolume = std::clamp(volume, 0.0f, 1.0f);
+}
+float AudioMixer::listenerVolume() const {
+  std::lock_guard lock(m_Lock);
+  return m_fListenerVolume;
+}
+
+int AudioMixer::VoiceCount() const {
+  std::lock_guard lock(m_Lock);
+  return static_cast<int>(std::count_if(m_Voices.begin(), m_Voices.end(), [](const Voice& v) { return v.used; }));
+}
+
+void AudioMixer::Mix(float* out, int frames) {
+  std::fill(out, out + frames, 0.0f);
+  std::lock_guard lock(m_Lock);
+  for (Voice& v : m_Voices) {
+    if (!v.used || !v.playing || v.paused) continue;
+    if (m_bListenerPaused && !v.settings.ignoreListenerPause) continue;
+    const float gain = v.settings.volume * (v.settings.ignoreListenerVolume ? 1.0f : m_fListenerVolume);
+    MixVoice(v, gain, out, frames);
+  }
+  for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void AudioMixer::MixVoice(Voice& v, float gain, float* out, int frames) {
+  int start = 0;
+  if (v.delay > 0) {
+    const int64_t wait = std::min<int64_t>(v.delay, frames);
+    v.delay -= wait;
+    start = static_cast<int>(wait);
+  }
+  const float* data = v.samples->data();
+  const size_t count = v.samples->size();
+  const double length = static_cast<double>(count);
+  const double step = v.step * std::max(0.0f, v.settings.pitch);
+  double position = v.position;
+  for (int i = start; i < frames; ++i) {
+    const size_t index = static_cast<size_t>(position);
+    const float frac = static_cast<float>(position - static_cast<double>(index));
+    const float a = data[index];
+    const float b = index + 1 < count ? data[index + 1] : (v.settings.loop ? data[0] : 0.0f);
+    out[i] += (a + (b - a) * frac) * gain;
+    position += step;
+    if (position >= length) {
+      if (!v.settings.loop) {
+        v.playing = false;
+        v.samples.reset();
+        position = 0.0;
+        break;
+      }
+      position = std::fmod(position, length);
+    }
+  }
+  v.position = position;
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// The one mixer: every source is a voice here, summed into one channel of float
+// samples at the output rate. It does the delays, volumes, loops and the pitch (by
+// resampling with linear interpolation). Its state is guarded by one lock, since in a
+// window SDL's audio thread pulls the mix while the game's thread changes voices.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+class AudioMixer {
+public:
+  using Samples = std::vector<float>;
+  static constexpr int kDefaultSampleRate = 44100;
+
+  // What the game sets on a voice; the mixer keeps the play position itself.
+  struct Settings {
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    bool loop = false;
+    bool ignoreListenerVolume = false;
+    bool ignoreListenerPause = false;
+  };
+
+  explicit AudioMixer(int sampleRate = kDefaultSampleRate);
+
+  int sampleRate() const { return m_nSampleRate; }
+
+  int AddVoice();
+  void RemoveVoice(int voice);
+  void SetSettings(int voice, const Settings& settings);
+  // Starts the samples from the top after `delaySeconds` of silence.
+  void Play(int voice, std::shared_ptr<const Samples> samples, int frequency, double delaySeconds);
+  void Stop(int voice);
+  void SetPaused(int voice, bool paused);
+  bool IsPlaying(int voice) const;  // started, not paused, not yet at its end
+  bool IsPaused(int voice) const;
+  double Time(int voice) const;     // seconds into the samples
+  void SetTime(int voice, double seconds);
+
+  // The listener's pause silences (and holds) every voice that does not ignore it;
+  // its volume scales every voice that does not ignore it.
+  void SetListenerPaused(bool paused);
+  bool listenerPaused() const;
+  void SetListenerVolume(float volume);
+  float listenerVolume() const;
+
+  // Writes the next `frames` output samples (overwriting `out`) and moves every voice on.
+  void Mix(float* out, int frames);
+  int VoiceCount() const;
+
+private:
+  struct Voice {
+    bool used = false;
+    Settings settings{};
+    std::shared_ptr<const Samples> samples{};
+    int frequency = 0;
+    double step = 1.0;  // source samples per output sample at pitch 1
+    double position = 0.0;
+    int64_t delay = 0;  // output samples of silence before the start
+    bool playing = false;
+    bool paused = false;
+  };
+  void MixVoice(Voice& voice, float gain, float* out, int frames);
+
+  const int m_nSampleRate;
+  mutable std::mutex m_Lock;
+  std::vector<Voice> m_Voices;
+  bool m_bListenerPaused = false;
+  float m_fListenerVolume = 1.0f;
+};
+
+}  // namespace engine

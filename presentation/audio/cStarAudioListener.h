@@ -1,0 +1,13 @@
+#pragma once
+// The sound of one star of the results filling; the third also calls the three stars.
+#include "engine/Component.h"
+
+class cStarAudioListener : public engine::Component {
+public:
+  enum class eStarID : int { One = 0, Two = 1, Three = 2 };
+
+  // Bound to the star's fill animation.
+  void OnStarFill();
+
+  eStarID m_eStarID = eStarID::One;
+};

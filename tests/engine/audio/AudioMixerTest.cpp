@@ -1,0 +1,157 @@
+// The mixer alone: delays, pitch, loops, volumes, pauses and the limit, sample by
+// sample on clips of a constant level at the output rate, so every figure is exact.
+#include "engine/audio/AudioMixer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 1000;  // one output sample a millisecond keeps the figures readable
+
+std::shared_ptr<const engine::AudioMixer::Samples> Level(float level, int count) {
+  return std::make_shared<const engine::AudioMixer::Samples>(static_cast<size_t>(count), level);
+}
+
+std::vector<float> Mix(engine::AudioMixer& mixer, int frames) {
+  std::vector<float> out(static_cast<size_t>(frames));
+  mixer.Mix(out.data(), frames);
+  return out;
+}
+
+// Index of the first sample that is not silent, or -1.
+int FirstSound(const std::vector<float>& out) {
+  for (size_t i = 0; i < out.size(); ++i)
+    if (out[i] != 0.0f) return static_cast<int>(i);
+  return -1;
+}
+int SoundingSamples(const std::vector<float>& out) {
+  int n = 0;
+  for (float s : out) n += s != 0.0f;
+  return n;
+}
+
+TEST(AudioMixer, ADelayedVoiceIsSilentForExactlyTheDelayThenSounds) {
+  engine::AudioMixer mixer(kRate);
+  const int voice = mixer.AddVoice();
+  mixer.Play(voice, Level(0.5f, 100), kRate, 0.25);
+  // The delay runs across mixes as well as inside one.
+  const auto first = Mix(mixer, 200);
+  const auto second = Mix(mixer, 200);
+  EXPECT_EQ(FirstSound(first), -1);
+  EXPECT_EQ(FirstSound(second), 50);
+  EXPECT_EQ(SoundingSamples(second), 100);
+  EXPECT_TRUE(mixer.IsPlaying(voice) == false);
+}
+
+TEST(AudioMixer, PitchResamplesTheClipSoItsLengthDividesByThePitch) {
+  struct Case {
+    float pitch;
+    int clipRate;
+    int sounding;
+  };
+  // A clip at half the output rate lasts twice as long, unless the pitch makes up for it.
+  for (const Case c : {Case{1.0f, kRate, 100}, Case{2.0f, kRate, 50}, Case{0.5f, kRate, 200},
+                       Case{1.0f, kRate / 2, 200}, Case{2.0f, kRate / 2, 100}}) {
+    engine::AudioMixer mixer(kRate);
+    const int voice = mixer.AddVoice();
+    mixer.SetSettings(voice, {.pitch = c.pitch});
+    mixer.Play(voice, Level(0.5f, 100), c.clipRate, 0.0);
+    EXPECT_EQ(SoundingSamples(Mix(mixer, 400)), c.sounding) << "pitch " << c.pitch << " rate " << c.clipRate;
+  }
+}
+
+TEST(AudioMixer, ALoopedVoicePlaysOnPastItsEndAndAPlainOneStopsThere) {
+  engine::AudioMixer mixer(kRate);
+  const int looped = mixer.AddVoice();
+  const int plain = mixer.AddVoice();
+  mixer.SetSettings(looped, {.volume = 0.25f, .loop = true});
+  mixer.SetSettings(plain, {.volume = 0.5f});
+  mixer.Play(looped, Level(1.0f, 30), kRate, 0.0);
+  mixer.Play(plain, Level(1.0f, 30), kRate, 0.0);
+  const auto out = Mix(mixer, 100);
+  EXPECT_FLOAT_EQ(out[10], 0.75f);
+  EXPECT_FLOAT_EQ(out[90], 0.25f);
+  EXPECT_TRUE(mixer.IsPlaying(looped));
+  EXPECT_FALSE(mixer.IsPlaying(plain));
+  // 100 samples into a 30-sample loop: 10 samples, 10 ms, into its fourth pass.
+  EXPECT_NEAR(mixer.Time(looped), 0.010, 1e-9);
+}
+
+TEST(AudioMixer, TheListenersVolumeScalesOnlyVoicesThatDoNotIgnoreIt) {
+  engine::AudioMixer mixer(kRate);
+  const int follows = mixer.AddVoice();
+  const int ignores = mixer.AddVoice();
+  mixer.SetSettings(ignores, {.volume = 0.5f, .ignoreListenerVolume = true});
+  mixer.SetSettings(follows, {.volume = 0.5f});
+  mixer.SetListenerVolume(0.2f);
+  mixer.Play(follows, Level(1.0f, 10), kRate, 0.0);
+  EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 0.1f);
+  mixer.Stop(follows);
+  mixer.Play(ignores, Level(1.0f, 10), kRate, 0.0);
+  EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 0.5f);
+}
+
+TEST(AudioMixer, TheListenersPauseSilencesAndHoldsVoicesThatDoNotIgnoreIt) {
+  engine::AudioMixer mixer(kRate);
+  const int held = mixer.AddVoice();
+  const int goesOn = mixer.AddVoice();
+  mixer.SetSettings(goesOn, {.volume = 0.5f, .ignoreListenerPause = true});
+  mixer.Play(held, Level(0.25f, 100), kRate, 0.0);
+  mixer.Play(goesOn, Level(1.0f, 100), kRate, 0.0);
+  Mix(mixer, 20);
+  mixer.SetListenerPaused(true);
+  const auto paused = Mix(mixer, 40);
+  EXPECT_FLOAT_EQ(paused[0], 0.5f);
+  EXPECT_NEAR(mixer.Time(held), 0.020, 1e-9);
+  EXPECT_NEAR(mixer.Time(goesOn), 0.060, 1e-9);
+  // A held voice still counts as playing: the pause is the listener's, not the voice's.
+  EXPECT_TRUE(mixer.IsPlaying(held));
+  mixer.SetListenerPaused(false);
+  EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 0.75f);
+}
+
+TEST(AudioMixer, APausedVoiceKeepsItsPlaceAndIsNotPlaying) {
+  engine::AudioMixer mixer(kRate);
+  const int voice = mixer.AddVoice();
+  mixer.Play(voice, Level(0.5f, 100), kRate, 0.0);
+  Mix(mixer, 30);
+  mixer.SetPaused(voice, true);
+  EXPECT_FALSE(mixer.IsPlaying(voice));
+  EXPECT_EQ(FirstSound(Mix(mixer, 50)), -1);
+  mixer.SetPaused(voice, false);
+  EXPECT_EQ(SoundingSamples(Mix(mixer, 100)), 70);
+}
+
+TEST(AudioMixer, TheSumIsHeldWithinFullScale) {
+  engine::AudioMixer mixer(kRate);
+  for (float level : {0.75f, 0.75f, -0.25f}) mixer.Play(mixer.AddVoice(), Level(level, 10), kRate, 0.0);
+  EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 1.0f);
+}
+
+TEST(AudioMixer, StoppingRewindsAndASecondPlayStartsFromTheTop) {
+  engine::AudioMixer mixer(kRate);
+  const int voice = mixer.AddVoice();
+  auto ramp = std::make_shared<engine::AudioMixer::Samples>();
+  for (int i = 0; i < 100; ++i) ramp->push_back(static_cast<float>(i) / 100.0f);
+  mixer.Play(voice, ramp, kRate, 0.0);
+  Mix(mixer, 40);
+  mixer.Play(voice, ramp, kRate, 0.0);
+  EXPECT_FLOAT_EQ(Mix(mixer, 2)[1], 0.01f);
+  mixer.Stop(voice);
+  EXPECT_EQ(mixer.Time(voice), 0.0);
+  EXPECT_FALSE(mixer.IsPlaying(voice));
+}
+
+TEST(AudioMixer, AFreedVoiceSlotIsReused) {
+  engine::AudioMixer mixer(kRate);
+  const int a = mixer.AddVoice();
+  mixer.AddVoice();
+  mixer.RemoveVoice(a);
+  EXPECT_EQ(mixer.VoiceCount(), 1);
+  EXPECT_EQ(mixer.AddVoice(), a);
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// The committed sounds: every file under content/audio decodes to a clip that is not
+// silent, and the set stays small, as the shipped game carries it all.
+#include "engine/audio/AudioClip.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+const std::filesystem::path kAudio = std::filesystem::path(GAME_CONTENT_DIR) / "audio";
+
+TEST(ShippedSounds, EveryFileDecodesToAnAudibleMonoClip) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kAudio)) {
+    if (entry.path().extension() != ".ogg") continue;
+    ++files;
+    auto clip = engine::AudioClip::Decode(entry.path());
+    ASSERT_TRUE(clip) << entry.path();
+    EXPECT_EQ(clip->frequency(), 22050) << entry.path();
+    EXPECT_GT(clip->length(), 0.02f) << entry.path();
+    float peak = 0.0f;
+    for (float s : *clip->data()) peak = std::max(peak, std::fabs(s));
+    EXPECT_GT(peak, 0.1f) << entry.path() << " is nearly silent";
+  }
+  EXPECT_GT(files, 0);
+}
+
+TEST(ShippedSounds, TheWholeSetStaysUnderFourMegabytes) {
+  std::uintmax_t bytes = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kAudio))
+    if (entry.is_regular_file()) bytes += entry.file_size();
+  EXPECT_LT(bytes, 4u * 1024u * 1024u);
+}
+
+}  // namespace
