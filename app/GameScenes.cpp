@@ -24,6 +24,7 @@
 #include "presentation/quality/HapticTap.h"
 #include "presentation/quality/cQualityManager.h"
 #include "presentation/replay/cReplayManager.h"
+#include "progression/cCharacterManager.h"
 #include "progression/cExperienceManager.h"
 #include "progression/cSponsorsManager.h"
 #include "progression/cTweakablesManager.h"
@@ -44,6 +45,8 @@
 #include "services/cUserNotificationManager.h"
 #include "ui/cLoadingScreen.h"
 #include "ui/cPageTemplates.h"
+#include "platform/localisation/Localisation.h"
+#include "ui/cUIBackButtonManager.h"
 #include "ui/cUIManager.h"
 
 namespace {
@@ -68,12 +71,15 @@ void BuildBoot(engine::Scene&) {
 
 // Every manager of "Main" wakes (and writes its slot) before any of them starts.
 void BuildMain(engine::Scene&) {
+  // The screens look their texts up as they wake.
+  platform::Localisation::LoadLanguage("localisation/English.json");
   engine::GameObject::Create("SceneManager")->AddComponent<cSceneManager>();
   // Native code finds the app shell by this object's name.
   auto* zelApp = engine::GameObject::Create("ZelApp")->AddComponent<ZelApp>();
   zelApp->m_VersionXML = engine::Resources::LoadText("app/version.xml");
   zelApp->m_GameName = "Touchdown Runner";
   engine::GameObject::Create("DeepLinkManager")->AddComponent<cDeepLinkManager>();
+  engine::GameObject::Create("BackButtonManager")->AddComponent<Zelmont::UI::cUIBackButtonManager>();
   // The page manager starts before the game flow: the flow reads screens that pages register.
   auto* ui = engine::GameObject::Create("UI");
   ui->AddComponent<engine::Canvas>();
@@ -83,6 +89,9 @@ void BuildMain(engine::Scene&) {
     uiManager->m_PageDrawOrder = cUIManager::ReadPageDrawOrder(*pages, cPageTemplates::Find);
   engine::GameObject::Create("TweakablesManager")->AddComponent<cTweakablesManager>();
   engine::GameObject::Create("ZelStoreManager")->AddComponent<cZelStoreManager>();
+  // After the store: its start hands the catalogue over before the roster gives the starter.
+  auto* roster = engine::GameObject::Create("CharacterManager")->AddComponent<cCharacterManager>();
+  if (auto list = engine::Resources::LoadJson("store/roster.json")) roster->ReadRoster(*list);
   engine::GameObject::Create("SponsorManager")->AddComponent<cSponsorsManager>();
   engine::GameObject::Create("ExperienceManager")->AddComponent<cExperienceManager>();
   engine::GameObject::Create("RateMeManager")->AddComponent<cRateMeManager>();

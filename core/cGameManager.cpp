@@ -36,6 +36,7 @@
 #include "services/cAnalyticsManager.h"
 #include "services/cRateMeManager.h"
 #include "services/cUserNotificationManager.h"
+#include "ui/popup/cGenericPopupScreen.h"
 #include "ui/cFtueDialogueScreen.h"
 #include "ui/cUIManager.h"
 
@@ -123,6 +124,8 @@ void cGameManager::Start() {
   }
   engine::Log::Info("Boot Count: {0}", m_nBootCount);
   if (stats && m_nBootCount <= 1) stats->SetLastAllowNotificationsPopupDay(DateTimeTicks::DayOfYear(Today()));
+  // The store set itself up in its own start, which comes first: the initial coins can go.
+  RegisterForTweakablesUpdate();
   StartState(S::TITLE_SCREEN, false);
 }
 
@@ -363,6 +366,7 @@ void cGameManager::QueueMenuPopups(bool consultRateStatus) {
   if (!Main::UserNotificationManager || !Main::RateMeManager) return;
   if (Main::UserNotificationManager->ShowLocalNotificationRequestPopup() &&
       (!consultRateStatus || !Main::RateMeManager->IsWaitingToBeAsked())) {
+    if (Main::m_GenericPopupScreen) Main::m_GenericPopupScreen->SetupNotificationPopup();
     cUIManager::Show(P::RATE_ME_SCREEN);
   } else if (Main::RateMeManager->TryShowRateMePopupAndClearConditions()) {
     if (Main::ZelApp && Main::ZelApp->RequestNativeAppReview()) {
@@ -372,6 +376,7 @@ void cGameManager::QueueMenuPopups(bool consultRateStatus) {
     }
     // The reward is for the answer to this popup, so remember what the status was.
     m_RateMeStatusWhenAsked = RateStatus(*Main::RateMeManager);
+    if (Main::m_GenericPopupScreen) Main::m_GenericPopupScreen->SetupRateMe();
     cUIManager::Show(P::RATE_ME_SCREEN);
   }
 }
@@ -591,8 +596,12 @@ void cGameManager::UpdateTweakables() {
   if (!Main::TweakablesManager || Main::TweakablesManager->m_nInitialCoins <= 0 || !player ||
       player->GetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_RECEIVED_INITIAL_COINS))
     return;
-  if (Main::ZelStoreManager)
-    Main::ZelStoreManager->GiveItemForFree(ZelStore::COINS_CURRENCY(), Main::TweakablesManager->m_nInitialCoins,
-                                           "Initial coins", false);
+  cZelStoreManager* store = Main::ZelStoreManager.get();
+  if (!store) return;
+  // The flag follows the coins: a store that could not give (not set up, no coin item)
+  // leaves it off, so the next update gives them.
+  const int before = store->GetItemBalance(ZelStore::COINS_CURRENCY_ITEM_ID);
+  store->GiveItemForFree(ZelStore::COINS_CURRENCY(), Main::TweakablesManager->m_nInitialCoins, "Initial coins", false);
+  if (store->GetItemBalance(ZelStore::COINS_CURRENCY_ITEM_ID) == before) return;
   player->SetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_RECEIVED_INITIAL_COINS, true);
 }

@@ -1,6 +1,7 @@
 #include "engine/PlayerPrefs.h"
 
 #include "engine/Application.h"
+#include "engine/FileReplace.h"
 #include "engine/Log.h"
 #include "engine/Trace.h"
 
@@ -104,16 +105,11 @@ bool PlayerPrefs::WriteFile(const std::filesystem::path& path, std::string_view 
   std::lock_guard lock(g_WriteMutex);
   uint64_t& written = g_WrittenTickets[path];
   if (ticket < written) return false;
-  const auto temp = std::filesystem::path(path.string() + ".tmp");
-  {
-    std::ofstream out(temp, std::ios::trunc);
-    out << text;
-    if (!out.good()) throw WriteError(Log::Format("Stored settings could not be written to {0}", temp.string()));
+  try {
+    WriteFileReplacing(path, text);
+  } catch (const FileReplaceError& ex) {
+    throw WriteError(Log::Format("Stored settings could not be written to {0}: {1}", ex.FailedPath().string(), ex.Reason()));
   }
-  std::error_code error;
-  std::filesystem::rename(temp, path, error);
-  if (error)
-    throw WriteError(Log::Format("Stored settings could not be written to {0}: {1}", path.string(), error.message()));
   written = ticket;
   return true;
 }

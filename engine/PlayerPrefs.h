@@ -43,8 +43,8 @@ public:
   struct WriteError : std::runtime_error {
     using std::runtime_error::runtime_error;  // what(): the line Save logs
   };
-  // Writes `text` to a temporary file beside `path` and renames it over `path`, as Save
-  // does; safe on any thread. False, with nothing written, when a text taken later is
+  // Replaces the file at `path` with `text` (engine/FileReplace.h), as Save does; safe
+  // on any thread. False, with nothing written, when a text taken later is
   // already on disk. Throws WriteError.
   static bool WriteFile(const std::filesystem::path& path, std::string_view text, uint64_t ticket);
 };

@@ -13,8 +13,11 @@
 #include "services/AdFrameworkManager.h"
 #include "ui/cUIManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace {
 
@@ -40,6 +43,36 @@ void cCharacterManager::Awake() {
     m_StoreItemIDToIndex[m_Characters[static_cast<size_t>(i)].m_StoreItemID] = i;
     m_IndexToStoreItemID[i] = m_Characters[static_cast<size_t>(i)].m_StoreItemID;
   }
+}
+
+bool cCharacterManager::ReadRoster(const nlohmann::json& doc) {
+  m_Characters.clear();
+  m_StarterCharacterIndex = 0;
+  auto refuse = [this](const std::string& why) {
+    engine::Log::Error("[cCharacterManager] The roster could not be read: {0}", why);
+    m_Characters.clear();
+    return false;
+  };
+  const auto list = doc.is_object() ? doc.find("characters") : doc.end();
+  if (list == doc.end() || !list->is_array() || list->empty()) return refuse("no characters");
+  std::set<std::string> seen;
+  for (const nlohmann::json& entry : *list) {
+    cCharacterItem item;
+    if (entry.is_object()) {
+      item.m_StoreItemID = entry.value("storeItemId", "");
+      item.m_CharacterModel = entry.value("characterModel", "");
+      item.m_LockerIconModel = entry.value("lockerIconModel", "");
+    }
+    if (item.m_StoreItemID.empty()) return refuse("an entry has no storeItemId");
+    if (!seen.insert(item.m_StoreItemID).second) return refuse("'" + item.m_StoreItemID + "' is listed twice");
+    m_Characters.push_back(std::move(item));
+  }
+  const auto starter = doc.find("starterIndex");
+  if (starter == doc.end() || !starter->is_number_integer() || starter->get<long long>() < 0 ||
+      starter->get<long long>() >= static_cast<long long>(m_Characters.size()))
+    return refuse("starterIndex names no entry");
+  m_StarterCharacterIndex = starter->get<int>();
+  return true;
 }
 
 void cCharacterManager::Start() {

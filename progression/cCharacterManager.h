@@ -6,6 +6,8 @@
 #include "core/cShuffleBag.h"
 #include "engine/Component.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +28,13 @@ public:
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+
+  // The roster as content lists it, before the object wakes:
+  // {"starterIndex": n, "characters": [{"storeItemId": "...", "characterModel": "...",
+  // "lockerIconModel": "..."}, ...]}. A list that is empty, repeats an id or has no entry at
+  // the starter index is refused with an error logged, leaving the roster empty (the
+  // store then gives and equips nothing).
+  bool ReadRoster(const nlohmann::json& doc);
 
   void GetEquippedCharacter();
   bool EquipCharacter(const std::string& itemId);

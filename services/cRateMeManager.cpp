@@ -1,6 +1,8 @@
 #include "services/cRateMeManager.h"
 
 #include "core/Main.h"
+#include "core/app/URLBuilder.h"
+#include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 
 void cRateMeManager::Awake() { Main::Register(Main::RateMeManager, this, "RateMeManager"); }
@@ -16,10 +18,12 @@ bool cRateMeManager::HasRatingBeenGiven() const { return Status() == eRateMeStat
 
 bool cRateMeManager::TryShowRateMePopupAndClearConditions() { return false; }
 
-void cRateMeManager::PlayerResponse_DoRateMe() {
-  engine::PlayerPrefs::SetInt(kStatusKey, static_cast<int>(eRateMeStatus::RATED));
-}
-
 void cRateMeManager::PlayerResponse_DontRateMe() {
   engine::PlayerPrefs::SetInt(kStatusKey, static_cast<int>(eRateMeStatus::DENIED));
+}
+
+void cRateMeManager::PlayerResponse_DoRateMe() {
+  engine::PlayerPrefs::SetInt(kStatusKey, static_cast<int>(eRateMeStatus::RATED));
+  const std::string link = URLBuilder::GetAppInStoreURL(Main::ZelApp.get());
+  if (!link.empty()) engine::Application::OpenURL(link);
 }

@@ -12,7 +12,7 @@ public:
   bool IsWaitingToBeAsked() const;
   bool HasRatingBeenGiven() const;
   bool TryShowRateMePopupAndClearConditions();
-  // The store page has no link yet, so only the status is recorded.
+  // Rated: the status is stored and the app's store page opens.
   void PlayerResponse_DoRateMe();
   void PlayerResponse_DontRateMe();
 

@@ -9,6 +9,6 @@ void cUserNotificationManager::Awake() {
 
 bool cUserNotificationManager::ShowLocalNotificationRequestPopup() { return false; }
 
-void cUserNotificationManager::PlayerResponse_AllowNotifications() { engine::PlayerPrefs::SetInt(kPermissionKey, 1); }
+void cUserNotificationManager::PlayerResponse_AllowNotifications() { engine::PlayerPrefs::SetInt(m_PermissionsKey, 1); }
 
-void cUserNotificationManager::PlayerResponse_DenyNotifications() { engine::PlayerPrefs::SetInt(kPermissionKey, 0); }
+void cUserNotificationManager::PlayerResponse_DenyNotifications() { engine::PlayerPrefs::SetInt(m_PermissionsKey, 0); }

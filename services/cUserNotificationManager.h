@@ -7,8 +7,9 @@ class cUserNotificationManager : public engine::Component {
 public:
   void Awake() override;
   bool ShowLocalNotificationRequestPopup();
-  // The player's answer, kept in the stored setting "LocalNotificationPermissions".
+  // The player's answer to the permission popup, stored as 1 (granted) or 0 (denied).
   void PlayerResponse_AllowNotifications();
   void PlayerResponse_DenyNotifications();
-  static constexpr const char* kPermissionKey = "LocalNotificationPermissions";
+
+  static constexpr const char* m_PermissionsKey = "LocalNotificationPermissions";
 };

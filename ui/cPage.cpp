@@ -5,6 +5,7 @@
 #include "core/cGameManager.h"
 #include "engine/Log.h"
 #include "engine/Trace.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/render/Canvas.h"
@@ -16,6 +17,8 @@
 #include "ui/cPageStaticOff.h"
 #include "ui/cPageStaticOn.h"
 #include "ui/cUIManager.h"
+#include "ui/widgets/cSlider.h"
+#include "ui/widgets/cTextUpdater.h"
 
 #include <array>
 
@@ -122,6 +125,21 @@ void cPage::Awake() {
   }
   SetButtonsInteractable(false);
 
+  for (cSlider* slider : gameObject().GetComponentsInChildren<cSlider>(true)) {
+    m_Sliders.emplace_back(slider);
+    if (slider->m_bAccessSliderGlobally)
+      m_SliderReferences.try_emplace(static_cast<int>(slider->m_Slider), slider);
+  }
+  SetSlidersInteractable(false);
+
+  for (engine::Animation* clips : gameObject().GetComponentsInChildren<engine::Animation>(true)) {
+    if (clips->gameObject().CompareTag("KeepAnimationCullingType")) continue;
+    clips->cullingType = engine::AnimationCullingType::BasedOnRenderers;
+    m_Animations.emplace_back(clips);
+  }
+  for (cTextUpdater* text : gameObject().GetComponentsInChildren<cTextUpdater>(true))
+    if (text->m_bRefreshOnPageTransition) m_TextToUpdate.emplace_back(text);
+
   AwakeScripts();
   if (m_PageObject) m_PageObject->SetActive(false);
 }
@@ -145,7 +163,29 @@ cButton* cPage::TryGetButton(int type) const {
   return it == m_ButtonReferences.end() ? nullptr : it->second.get();
 }
 
+cSlider* cPage::TryGetSlider(int type) const {
+  auto it = m_SliderReferences.find(type);
+  return it == m_SliderReferences.end() ? nullptr : it->second.get();
+}
+
 void cPage::SetButtonsInteractable(bool bInteractable) { SetInteractable(m_ButtonComponents, bInteractable); }
+
+void cPage::SetSlidersInteractable(bool bInteractable) {
+  for (const auto& slider : m_Sliders)
+    if (slider) slider->SetInteractable(bInteractable);
+}
+
+void cPage::SetInteractive(bool interactable) {
+  SetButtonsInteractable(interactable);
+  SetSlidersInteractable(interactable);
+}
+
+void cPage::SetAnimationsCulling(engine::AnimationCullingType culling) {
+  for (const auto& clips : m_Animations)
+    if (clips) clips->cullingType = culling;
+}
+
+bool cPage::CanAnimate() const { return m_Animator && m_Animator->runtimeAnimatorController(); }
 
 void cPage::GetButtonsRectTransforms(std::vector<engine::RectTransform*>& rects) const {
   for (const auto& b : m_ButtonComponents)
@@ -156,12 +196,15 @@ void cPage::Show() {
   if (!m_PageObject) return;
   if (IsPageActive() && !m_bIsTransitioningOUT) return;
   m_PageObject->SetActive(true);
-  SetButtonsInteractable(false);
-  if (m_Animator) {
+  SetInteractive(false);
+  SetAnimationsCulling(engine::AnimationCullingType::AlwaysAnimate);
+  for (const auto& text : m_TextToUpdate)
+    if (text) text->RefreshText();
+  m_bIsTransitioningIN = true;
+  m_bIsTransitioningOUT = false;
+  if (CanAnimate()) {
     m_Animator->SetEnabled(true);
     m_Animator->SetTrigger(m_TransitionInTrigger);
-    m_bIsTransitioningIN = true;
-    m_bIsTransitioningOUT = false;
   }
   ++m_nShownCount;
   if (auto* input = engine::Input::Instance()) input->SetMultiTouchEnabled(true);
@@ -169,25 +212,27 @@ void cPage::Show() {
   if (Main::InputManager)
     Main::InputManager->SetInputBlockerActive(cInputManager::GameEventSystem, m_Page == ePage::TRANSITION_SCREEN);
   Trace("transition_in_started");
+  // Nothing would ever end the transition: the page is in at once rather than
+  // holding the whole interface in a transition.
+  if (!CanAnimate()) TransitionInComplete();
 }
 
 void cPage::Hide() {
   if (!IsPageActive() || m_bIsTransitioningOUT) return;
-  if (m_Animator) {
+  m_bIsTransitioningOUT = true;
+  if (CanAnimate()) {
     m_Animator->SetEnabled(true);
     m_Animator->SetTrigger(m_TransitionOutTrigger);
-    m_bIsTransitioningOUT = true;
-  } else {
-    m_PageObject->SetActive(false);
   }
-  SetButtonsInteractable(false);
+  SetInteractive(false);
   m_bIsTransitioningIN = false;
   Trace("transition_out_started");
+  if (!CanAnimate()) TransitionOutComplete();
 }
 
 void cPage::TransitionInComplete() {
   if (!m_bIsTransitioningIN) return;
-  SetButtonsInteractable(true);
+  SetInteractive(true);
   Trace("transition_in_ended");
   if (m_GameManager) m_GameManager->PageTransitionInEnded(m_Page);
   m_bIsTransitioningIN = false;
@@ -200,4 +245,5 @@ void cPage::TransitionOutComplete() {
   if (m_GameManager) m_GameManager->PageTransitionOutEnded(m_Page);
   m_bIsTransitioningOUT = false;
   if (m_PageObject) m_PageObject->SetActive(false);
+  SetAnimationsCulling(engine::AnimationCullingType::BasedOnRenderers);
 }

@@ -18,6 +18,12 @@ class RectTransform;
 }  // namespace engine
 class cButton;
 class cGameManager;
+class cSlider;
+class cTextUpdater;
+namespace engine {
+class Animation;
+enum class AnimationCullingType;
+}  // namespace engine
 class cUIManager;
 
 class cPage : public engine::Component {
@@ -95,7 +101,10 @@ public:
   int GetShownCount() const { return m_nShownCount; }
   engine::Animator* GetAnimator() const { return m_Animator; }
   cButton* TryGetButton(int type) const;
+  cSlider* TryGetSlider(int type) const;
   void SetButtonsInteractable(bool bInteractable);
+  void SetSlidersInteractable(bool bInteractable);
+  void SetAnimationsCulling(engine::AnimationCullingType culling);
   void GetButtonsRectTransforms(std::vector<engine::RectTransform*>& rects) const;
   // IAwake::OnAwake on every component under the page, inactive ones included.
   void AwakeScripts();
@@ -115,9 +124,17 @@ public:
   int m_nShownCount = 0;
   std::vector<engine::Handle<engine::Button>> m_ButtonComponents;
   std::map<int, engine::Handle<cButton>> m_ButtonReferences;
+  std::vector<engine::Handle<cSlider>> m_Sliders;
+  std::map<int, engine::Handle<cSlider>> m_SliderReferences;
+  // Clip players under the page that animate only while it is up.
+  std::vector<engine::Handle<engine::Animation>> m_Animations;
+  std::vector<engine::Handle<cTextUpdater>> m_TextToUpdate;
   engine::Handle<cGameManager> m_GameManager;
   engine::Handle<cUIManager> m_UIManager;
 
 private:
   void Trace(const char* event) const;
+  void SetInteractive(bool interactable);
+  // A page animator without a controller never reaches its rest states.
+  bool CanAnimate() const;
 };

@@ -14,6 +14,8 @@
 #include "ui/cGameplayControlButtonsListener.h"
 #include "ui/cPageArt.h"
 #include "ui/cScoreGameplayPopup.h"
+#include "ui/frontend/cTitleScreen.h"
+#include "ui/popup/cGenericPopupScreen.h"
 
 #include <map>
 #include <utility>
@@ -56,6 +58,48 @@ void AddRunWidgets(engine::GameObject* content) {
   scores->m_ScoreLabel = scoreLabel->AddComponent<engine::Text>();
 }
 
+engine::GameObject* AddWidget(engine::Transform& parent, const char* name) {
+  auto* object = engine::GameObject::Create(name, &parent);
+  object->AddComponent<engine::RectTransform>();
+  return object;
+}
+
+engine::Text* AddText(engine::Transform& parent, const char* name) {
+  return AddWidget(parent, name)->AddComponent<engine::Text>();
+}
+
+cButton* AddPopupButton(engine::Transform& parent, const char* name, B id) {
+  auto* object = AddWidget(parent, name);
+  object->AddComponent<engine::Button>();
+  auto* button = object->AddComponent<cButton>();
+  button->m_Button = id;
+  return button;
+}
+
+// The generic popup: a panel with the message in two places (over an item, or alone
+// in the middle), the three item blocks and the three answer buttons.
+engine::GameObject* BuildGenericPopupPage(cPage::ePage page) {
+  auto* root = cPageTemplates::BuildStandardPage(page);
+  engine::GameObject* content = Content(root);
+  auto* popup = content->AddComponent<cGenericPopupScreen>();
+  auto& panel = AddWidget(content->transform(), "Popup")->transform();
+  panel.gameObject().AddComponent<engine::Image>();
+  popup->m_TopText = AddText(panel, "TopText");
+  popup->m_MiddleText = AddText(panel, "MiddleText");
+  popup->m_StarsHolder = AddWidget(panel, "Stars");
+  AddText(popup->m_StarsHolder->transform(), "Label")->SetText("\u2605\u2605\u2605\u2605\u2605");
+  popup->m_SurgePointsHolder = AddWidget(panel, "SurgePoints");
+  AddWidget(popup->m_SurgePointsHolder->transform(), "Icon")->AddComponent<engine::Image>();
+  popup->m_SurgePointsCostText = AddText(popup->m_SurgePointsHolder->transform(), "Cost");
+  popup->m_GenericImageHolder = AddWidget(panel, "GenericImage");
+  popup->m_GenericImage = AddWidget(popup->m_GenericImageHolder->transform(), "Image")->AddComponent<engine::Image>();
+  // The buttons lie over the panel, in the page's own rectangle.
+  popup->m_NoButton = AddPopupButton(content->transform(), "NoButton", B::POPUP_NO);
+  popup->m_YesButton = AddPopupButton(content->transform(), "YesButton", B::POPUP_YES);
+  popup->m_OkButton = AddPopupButton(content->transform(), "OkButton", B::POPUP_YES);
+  return root;
+}
+
 struct ButtonSpec {
   const char* name;
   B id;
@@ -95,6 +139,7 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
       video->SetActive(true);
       return root;
     };
+  if (name == "GenericPopupScreen") return BuildGenericPopupPage;
   if (name == "ObjectiveCompleteScreen")
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
@@ -105,10 +150,12 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
   if (it == ButtonPages().end()) return {};
   const std::vector<ButtonSpec>* buttons = &it->second;
   const bool hud = name == "GameplayScreen";
-  return [buttons, hud](cPage::ePage page) {
+  const bool title = name == "TitleScreen";
+  return [buttons, hud, title](cPage::ePage page) {
     auto* root = cPageTemplates::BuildStandardPage(page);
     for (const auto& b : *buttons) AddButton(Content(root), b.name, b.id, b.toState);
     if (hud) AddRunWidgets(Content(root));
+    if (title) Content(root)->AddComponent<cTitleScreen>();
     return root;
   };
 }

@@ -171,3 +171,20 @@ bool cUIManager::IsTransitioning() const {
     if (page && page->IsInTransition()) return true;
   return false;
 }
+
+void cUIManager::RegisterText(cTextUpdater::eText text, cTextUpdater* textUpdater) {
+  if (!m_TextToUpdate.try_emplace(text, textUpdater).second)
+    engine::Log::Error("cTextUpdater {0} already registered!", cTextUpdater::TextName(text));
+}
+
+void cUIManager::UpdateText(cTextUpdater::eText text, int value) {
+  auto it = m_TextToUpdate.find(text);
+  if (it != m_TextToUpdate.end() && it->second) it->second->SetFormattedNumber(value);
+}
+
+void cUIManager::UpdateText(cTextUpdater::eText text, const char* value) {
+  auto it = m_TextToUpdate.find(text);
+  if (it == m_TextToUpdate.end() || !it->second) return;
+  if (value) it->second->SetText(value);
+  else it->second->RefreshText();
+}

@@ -5,6 +5,7 @@
 // shows a page hides it.
 #include "engine/Component.h"
 #include "ui/cPage.h"
+#include "ui/widgets/cTextUpdater.h"
 
 #include <functional>
 #include <glm/vec2.hpp>
@@ -54,6 +55,12 @@ public:
   // The registered pages, in registration order.
   const std::vector<engine::Handle<cPage>>& GetPageList() const { return m_PageList; }
 
+  // Texts reached by their type; the first of each type wins.
+  void RegisterText(cTextUpdater::eText text, cTextUpdater* textUpdater);
+  void UpdateText(cTextUpdater::eText text, int value);
+  // A null text refreshes the label from the player's settings instead.
+  void UpdateText(cTextUpdater::eText text, const char* value);
+
   engine::Transform* FindUIHolder();
   // The device's safe-area insets (pixels), reported by the app shell.
   static void SetSafeAreas(float fTop, float fBottom, float fLeft, float fRight);
@@ -72,4 +79,5 @@ public:
 private:
   std::map<cPage::ePage, engine::Handle<cPage>> m_Pages;
   std::vector<engine::Handle<cPage>> m_PageList;
+  std::map<cTextUpdater::eText, engine::Handle<cTextUpdater>> m_TextToUpdate;
 };

@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "platform/virtualgoods/StoreEvents.h"
 #include "progression/cTraitsUpgradeData.h"
 #include "services/AdFrameworkManager.h"
 
@@ -417,8 +418,14 @@ void Player::RepairArrays() {
 void cSaveDataComponent_Player::Awake() {
   Main::Register(Main::SaveDataComponentPlayer, this, "SaveDataComponentPlayer");
   m_SaveData = std::make_unique<cSaveDataPlayer>();
-  // The virtual-goods package is not part of the game yet; its market-purchase event
-  // will call onMarketPurchase once the store layer wires it up.
+  m_nMarketPurchaseHandler = platform::virtualgoods::StoreEvents::OnMarketPurchase.Add(
+      [this](const platform::virtualgoods::VirtualItem& item, const std::string& purchaseToken, const std::string& extra) {
+        onMarketPurchase(item.ItemId, purchaseToken, extra);
+      });
+}
+
+void cSaveDataComponent_Player::OnDestroy() {
+  platform::virtualgoods::StoreEvents::OnMarketPurchase.Remove(m_nMarketPurchaseHandler);
 }
 
 void cSaveDataComponent_Player::ResetData() { GetSaveData().ResetToDefault(); }

@@ -179,6 +179,7 @@ public:
   };
 
   void Awake() override;
+  void OnDestroy() override;
   cSaveDataPlayer& GetSaveData() const { return static_cast<cSaveDataPlayer&>(*m_SaveData); }
   void ResetData();
 
@@ -191,4 +192,7 @@ public:
 
   static constexpr const char* kFirstBootTimeKey = "FirstBootTime";
   static constexpr const char* kRemoveAdvertsItemId = "remove_adverts_01";
+
+private:
+  int m_nMarketPurchaseHandler = 0;
 };

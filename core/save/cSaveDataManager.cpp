@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Trace.h"
+#include "platform/virtualgoods/StoreEvents.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -20,8 +21,11 @@ void cSaveDataManager::Awake() {
 }
 
 void cSaveDataManager::Start() {
-  // The virtual-goods package is not part of the game yet; its currency event will call
-  // OnCurrencyChanged once the store layer wires it up.
+  if (m_SaveGameOnPurchaseEvent)
+    m_nCurrencyChangedHandler = platform::virtualgoods::StoreEvents::OnCurrencyBalanceChanged.Add(
+        [this](const platform::virtualgoods::VirtualItem& currency, int balance, int amountAdded) {
+          OnCurrencyChanged(currency.ItemId, balance, amountAdded);
+        });
   RegisterSaveDataComponents();
   m_bKeysValid = CheckForDuplicates();
   if (m_bKeysValid) {
@@ -48,7 +52,11 @@ void cSaveDataManager::OnApplicationPause(bool paused) {
 
 void cSaveDataManager::OnApplicationQuit() { Flush(); }
 
-void cSaveDataManager::OnDestroy() { Flush(); }
+void cSaveDataManager::OnDestroy() {
+  if (m_nCurrencyChangedHandler != 0) platform::virtualgoods::StoreEvents::OnCurrencyBalanceChanged.Remove(m_nCurrencyChangedHandler);
+  m_nCurrencyChangedHandler = 0;
+  Flush();
+}
 
 void cSaveDataManager::OnCurrencyChanged(const std::string&, int, int) {
   if (m_SaveGameOnPurchaseEvent) SaveGame();

@@ -81,5 +81,6 @@ private:
   int m_SaveDataVersion = 0;  // full saves reported landed; the stored setting follows it
   int m_nFullSavesOnTheirWay = 0;  // handed over, not yet reported
   uint64_t m_SettingsTicket = 0;   // of the newest settings text handed over
+  int m_nCurrencyChangedHandler = 0;  // on the virtual-goods package's event, 0 when none
   cSaveFileWriter m_Writer;
 };

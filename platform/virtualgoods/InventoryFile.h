@@ -1,14 +1,13 @@
 #pragma once
 // The balances file. A background thread writes it, so the game's thread only hands a
-// text over. Each write goes to a temporary file that is flushed to the disk before it is
-// renamed over the old one: a write cut short at any point leaves the old file whole.
+// text over. Each write replaces the file whole (engine/FileReplace.h): a write cut short
+// at any point leaves the old file whole.
 // Texts handed over while a write is under way are not queued: the newest one waits.
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -28,10 +27,6 @@ public:
   void Flush();
   // Why writes failed since the last call, oldest first (the thread must not log).
   std::vector<std::string> TakeErrors();
-
-  // Temporary file beside `path`, flushed, renamed over `path`, the folder flushed.
-  // Throws std::runtime_error; the old file is then untouched and the temporary file gone.
-  static void WriteReplacing(const std::filesystem::path& path, std::string_view bytes);
 
 private:
   void Run();

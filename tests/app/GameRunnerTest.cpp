@@ -42,7 +42,10 @@ TEST(GameRunner, BootsIntoMainAndRegistersTheManagers) {
 
 TEST(GameRunner, TheSameSeedGivesTheSameTrace) {
   auto strip = [](std::vector<nlohmann::json> lines) {
-    // The data folder differs between the two runs.
+    // The data folder differs between the two runs. The save writer's file lines go too:
+    // two saves in one frame (a new player's initial coins and their flag, at boot) are
+    // one write or two depending on whether the writer's thread took the first already.
+    std::erase_if(lines, [](const nlohmann::json& line) { return line.value("kind", "") == "file_written"; });
     for (auto& line : lines) line.erase("data_dir");
     return lines;
   };

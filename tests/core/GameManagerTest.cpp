@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
+#include "platform/virtualgoods/StoreInventory.h"
+#include "progression/ZelStore.h"
 #include "progression/cSponsorsManager.h"
 #include "progression/cTweakablesManager.h"
 #include "progression/cZelStoreManager.h"
@@ -192,6 +194,27 @@ TEST_F(AdvertDecisionTest, AnOfferClosedRecentlyIsNotShownAgain) {
   gm->m_BlockAdsPopupShownTime = engine::Clock::Now() - std::chrono::seconds(301);
   gm->StartStateAfterAds("Settings", S::TITLE_SCREEN);
   EXPECT_EQ(gm->m_State, S::SHOWING_ADS) << "300 s after closing, the offer is due again";
+}
+
+// ---------------------------------------------------------------- the initial coins
+
+TEST_F(GameManagerTest, ANewPlayerGetsTheInitialCoinsOnceAndOnlyFromAStoreThatCanGive) {
+  auto* player = Main::SaveDataPlayer();
+  const auto received = cSaveDataComponent_Player::PLAYER_HAS_RECEIVED_INITIAL_COINS;
+  EXPECT_EQ(Main::ZelStoreManager->GetItemBalance("currency_coins"), 5) << "given at boot";
+  EXPECT_TRUE(player->GetPlayerSetting(received));
+  gm->UpdateTweakables();  // a later refresh of the tunables gives nothing more
+  EXPECT_EQ(Main::ZelStoreManager->GetItemBalance("currency_coins"), 5);
+
+  // A store that cannot give leaves the flag off, and the next update gives.
+  player->SetPlayerSetting(received, false);
+  platform::virtualgoods::StoreInventory::Shutdown();
+  gm->UpdateTweakables();
+  EXPECT_FALSE(player->GetPlayerSetting(received));
+  platform::virtualgoods::StoreInventory::Initialize(ZelStore::Get());
+  gm->UpdateTweakables();
+  EXPECT_TRUE(player->GetPlayerSetting(received));
+  EXPECT_EQ(Main::ZelStoreManager->GetItemBalance("currency_coins"), 10);
 }
 
 // ---------------------------------------------------------------- the rate reward

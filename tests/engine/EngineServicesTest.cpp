@@ -89,7 +89,8 @@ TEST(PlayerPrefs, SerializeIsWhatSaveWritesAndAnOlderTextNeverReplacesANewerOne)
     engine::PlayerPrefs::WriteFile(blocked / "prefs.json", raised, engine::PlayerPrefs::TakeTicket());
     ADD_FAILURE() << "no error";
   } catch (const engine::PlayerPrefs::WriteError& ex) {
-    EXPECT_EQ(std::string(ex.what()), "Stored settings could not be written to " + (blocked / "prefs.json.tmp").string());
+    EXPECT_EQ(std::string(ex.what()),
+              "Stored settings could not be written to " + (blocked / "prefs.json.tmp").string() + ": Is a directory");
   }
 }
 

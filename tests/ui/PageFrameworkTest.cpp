@@ -208,13 +208,35 @@ TEST_F(PageFrameworkTest, AnyTransitioningPageMakesTheManagerTransitioning) {
   EXPECT_EQ(manager->GetActivePageCount(), 1);
 }
 
-TEST_F(PageFrameworkTest, APageWithoutControllerIsReportedAndNeverFinishesShowing) {
+TEST_F(PageFrameworkTest, APageWithoutControllerIsReportedAndShowsAndHidesAtOnce) {
   StartPages({Entry(P::SETTINGS_SCREEN, PageWithoutController)});
   EXPECT_EQ(log.Count("Page SETTINGS_SCREEN Animator not assigned!"), 2);
   manager->ShowPage(P::SETTINGS_SCREEN);
-  Frames(1.0f);
-  EXPECT_TRUE(manager->IsTransitioning());
+  EXPECT_FALSE(manager->IsTransitioning()) << "nothing would end its transition: it must not lock the interface";
   EXPECT_TRUE(manager->IsPageActive(P::SETTINGS_SCREEN));
+  manager->HidePage(P::SETTINGS_SCREEN);
+  EXPECT_FALSE(manager->IsTransitioning());
+  EXPECT_FALSE(manager->IsPageActive(P::SETTINGS_SCREEN));
+  EXPECT_EQ(PageEvents(P::SETTINGS_SCREEN),
+            (std::vector<std::string>{"transition_in_started", "transition_in_ended", "transition_out_started",
+                                      "transition_out_ended"}));
+}
+
+TEST_F(PageFrameworkTest, AClickDuringAPageTransitionDoesNothing) {
+  StartPages({Entry(P::GAMEPLAY_SCREEN, PageWithButton)});
+  auto* button = manager->TryGetPage(P::GAMEPLAY_SCREEN)
+                     ->TryGetButton(static_cast<int>(cButton::eButton::GAMEPLAY_PAUSE))
+                     ->GetComponent<engine::Button>();
+  int clicks = 0;
+  button->AddListener([&] { ++clicks; });
+  manager->ShowPage(P::GAMEPLAY_SCREEN);
+  Frames(0.1f);
+  EXPECT_FALSE(button->Click());
+  Frames(0.3f);
+  EXPECT_TRUE(button->Click());
+  manager->HidePage(P::GAMEPLAY_SCREEN);
+  EXPECT_FALSE(button->Click());
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PageFrameworkTest, UnknownPagesAreLoggedAndAnsweredEmpty) {

@@ -1,6 +1,7 @@
 #include "support/SaveTestFixture.h"
 
 #include "core/save/Utf16Text.h"
+#include "platform/virtualgoods/StoreEvents.h"
 
 #include <cmath>
 #include <limits>
@@ -237,10 +238,18 @@ TEST_F(PlayerRecord, MarketPurchaseMarksSpendingAndTheAdFreeItem) {
   Player& p = *Main::SaveDataPlayer();
   EXPECT_TRUE(p.GetPlayerSetting(cSaveDataComponent_Player::PLAYER_SETTINGS_HAS_SPENT_REAL_MONEY));
   EXPECT_FALSE(p.GetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_DISABLED_ADVERTS));
-  player->onMarketPurchase("remove_adverts_01", "token", "");
+  // The package's completed-market-purchase event reaches the record.
+  platform::virtualgoods::VirtualItem removeAdverts;
+  removeAdverts.ItemId = "remove_adverts_01";
+  removeAdverts.Kind = platform::virtualgoods::eItemKind::LifetimeGood;
+  platform::virtualgoods::StoreEvents::OnMarketPurchase(removeAdverts, "token", "");
   EXPECT_TRUE(p.GetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_DISABLED_ADVERTS));
   manager->Flush();
   EXPECT_EQ(manager->GetSaveDataVersion(), 2);
+  // A destroyed record no longer listens.
+  const size_t listening = platform::virtualgoods::StoreEvents::OnMarketPurchase.count();
+  StartEngine();
+  EXPECT_EQ(platform::virtualgoods::StoreEvents::OnMarketPurchase.count(), listening - 1);
 }
 
 TEST_F(StatsRecord, NewRecordAndResetKeepTheCountersThatSurvive) {

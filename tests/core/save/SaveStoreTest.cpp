@@ -6,6 +6,7 @@
 #include "core/save/StreamEncryption.h"
 #include "core/Base64.h"
 #include "core/app/ZelApp.h"
+#include "platform/virtualgoods/StoreEvents.h"
 
 using namespace savetest;
 using engine::LogLevel;
@@ -91,6 +92,21 @@ TEST_F(SaveStore, SavesOnlyWhenAskedRightly) {
       {"by component", true, [](auto& m, auto& p) { m.SaveGame(&p); }, {kPlayerFile}, 0},
       {"on a currency change", true, [](auto& m, auto&) { m.OnCurrencyChanged("currency_coins", 15, 5); },
        {kPlayerFile, kStatsFile, kAchievementsFile}, 1},
+      {"on the virtual-goods package's currency event", true,
+       [](auto&, auto&) {
+         platform::virtualgoods::VirtualItem coins;
+         coins.ItemId = "currency_coins";
+         platform::virtualgoods::StoreEvents::OnCurrencyBalanceChanged(coins, 15, 5);
+       },
+       {kPlayerFile, kStatsFile, kAchievementsFile}, 1},
+      {"on a good's balance event", true,
+       [](auto&, auto&) {
+         platform::virtualgoods::VirtualItem kit;
+         kit.ItemId = "kit";
+         kit.Kind = platform::virtualgoods::eItemKind::LifetimeGood;
+         platform::virtualgoods::StoreEvents::OnGoodBalanceChanged(kit, 1, 1);
+       },
+       {}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -110,6 +126,26 @@ TEST_F(SaveStore, SavesOnlyWhenAskedRightly) {
     EXPECT_EQ(manager->GetSaveDataVersion(), c.counter);
     EXPECT_EQ(std::count(events.begin(), events.end(), "saved"), c.counter);
   }
+}
+
+// The manager listens to the package's currency event only while it lives, and not at
+// all when told not to save on purchases.
+TEST_F(SaveStore, TheCurrencyEventIsHeardOnlyWhileTheManagerLivesAndWantsIt) {
+  auto& event = platform::virtualgoods::StoreEvents::OnCurrencyBalanceChanged;
+  const size_t before = event.count();
+  Build();
+  EXPECT_EQ(event.count(), before + 1);
+  StartEngine();  // the manager is destroyed with its engine
+  EXPECT_EQ(event.count(), before);
+  {
+    engine::Engine::BuildScope scope;
+    manager = engine::GameObject::Create("SaveData")->AddComponent<cSaveDataManager>();
+    manager->m_SaveGameOnPurchaseEvent = false;
+  }
+  Frame();
+  EXPECT_EQ(event.count(), before);
+  StartEngine();
+  EXPECT_EQ(event.count(), before);
 }
 
 TEST_F(SaveStore, PauseReturnsWithTheFilesReplacedAndResumeSavesAgain) {
@@ -234,7 +270,7 @@ TEST_F(SaveStore, SettingsThatCannotBeWrittenStillCountTheSave) {
   EXPECT_EQ(Counter(), 1);
   EXPECT_EQ(events.back(), "saved");
   EXPECT_EQ(FilesWritten(), (std::vector<std::string>{kPlayerFile, kStatsFile, kAchievementsFile}));
-  EXPECT_TRUE(Logged(LogLevel::Error, "Stored settings could not be written to " + temp.string()));
+  EXPECT_TRUE(Logged(LogLevel::Error, "Stored settings could not be written to " + temp.string() + ": Is a directory"));
   EXPECT_FALSE(fs::exists(File("prefs.json")));
 }
 

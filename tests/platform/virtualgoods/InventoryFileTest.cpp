@@ -63,15 +63,6 @@ TEST_F(InventoryOnDisk, AWriteThatFailsKeepsTheOldFileAndIsLoggedOnTheGamesThrea
   EXPECT_EQ(StoreInventory::GetItemBalance("currency_gems"), 1);
 }
 
-TEST(InventoryFileWriter, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
-  const auto path = std::filesystem::path(TestTempDir()) / "file.json";
-  InventoryFile::WriteReplacing(path, "one");
-  InventoryFile::WriteReplacing(path, "two");
-  EXPECT_EQ(Read(path), "two");
-  EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
-  EXPECT_THROW(InventoryFile::WriteReplacing(path.parent_path() / "missing" / "file.json", "x"), std::runtime_error);
-}
-
 TEST(InventoryFileWriter, KeepsOnlyTheNewestTextWhileAWriteIsUnderWay) {
   const auto path = std::filesystem::path(TestTempDir()) / "file.json";
   {

@@ -1,6 +1,9 @@
 #include "StoreFixture.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace {
 
@@ -76,6 +79,66 @@ TEST_F(CharacterRoster, RandomPicksFollowTheirRules) {
   roster->GiveCharacterForFree("character_b", "x");
   EXPECT_EQ(roster->GetRandomLockedCharacter(), nullptr);
   EXPECT_EQ(roster->GetRandomLockedCharacterIndex(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CharacterRoster, ARosterListBreakingTheRulesIsRefusedAndLeavesTheRosterEmpty) {
+  struct Case {
+    const char* what;
+    const char* list;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"no list", R"({"starterIndex": 0})", "no characters"},
+      {"an empty list", R"({"starterIndex": 0, "characters": []})", "no characters"},
+      {"an entry without an id", R"({"starterIndex": 0, "characters": [{"storeItemId": "a"}, {}]})",
+       "an entry has no storeItemId"},
+      {"an id twice", R"({"starterIndex": 0, "characters": [{"storeItemId": "a"}, {"storeItemId": "a"}]})",
+       "'a' is listed twice"},
+      {"a starter past the end", R"({"starterIndex": 1, "characters": [{"storeItemId": "a"}]})",
+       "starterIndex names no entry"},
+      {"a negative starter", R"({"starterIndex": -1, "characters": [{"storeItemId": "a"}]})",
+       "starterIndex names no entry"},
+      {"no starter", R"({"characters": [{"storeItemId": "a"}]})", "starterIndex names no entry"},
+  };
+  cCharacterManager reader;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    logs.clear();
+    EXPECT_FALSE(reader.ReadRoster(nlohmann::json::parse(c.list)));
+    EXPECT_TRUE(reader.m_Characters.empty());
+    EXPECT_EQ(Count(std::string("[cCharacterManager] The roster could not be read: ") + c.why), 1);
+  }
+  ASSERT_TRUE(reader.ReadRoster(nlohmann::json::parse(
+      R"({"starterIndex": 1, "characters": [{"storeItemId": "a"}, {"storeItemId": "b", "characterModel": "m"}]})")));
+  EXPECT_EQ(reader.m_StarterCharacterIndex, 1);
+  ASSERT_EQ(reader.m_Characters.size(), 2u);
+  EXPECT_EQ(reader.m_Characters[1].m_StoreItemID, "b");
+  EXPECT_EQ(reader.m_Characters[1].m_CharacterModel, "m");
+}
+
+// The shipped roster against the shipped catalogue: every entry a good the store equips in
+// "Characters", and the starter the template character that costs nothing.
+TEST(ShippedRoster, ListsTheCataloguesCharactersWithTheTemplateAsStarter) {
+  std::ifstream in(std::string(GAME_CONTENT_DIR) + "/store/roster.json");
+  cCharacterManager roster;
+  ASSERT_TRUE(roster.ReadRoster(nlohmann::json::parse(in)));
+  const auto catalogue = platform::virtualgoods::Catalogue::Load(std::string(GAME_CONTENT_DIR) + "/store/catalogue.json");
+  const auto* characters = catalogue->FindCategory("Characters");
+  ASSERT_NE(characters, nullptr);
+  std::vector<std::string> ids;
+  for (const auto& entry : roster.m_Characters) {
+    const auto* good = catalogue->Find(entry.m_StoreItemID);
+    ASSERT_NE(good, nullptr) << entry.m_StoreItemID;
+    EXPECT_TRUE(good->IsEquippable()) << entry.m_StoreItemID;
+    ids.push_back(entry.m_StoreItemID);
+  }
+  EXPECT_EQ(ids, characters->GoodItemIds);
+  EXPECT_EQ(roster.m_Characters[static_cast<size_t>(roster.m_StarterCharacterIndex)].m_StoreItemID,
+            ZelStore::CHARACTER_TEMPLATE_ITEM_ID);
 }
 
 }  // namespace
