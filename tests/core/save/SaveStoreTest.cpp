@@ -519,7 +519,7 @@ TEST_F(SaveStore, FailedWriteKeepsThePreviousFileAndStopsThePass) {
   EXPECT_TRUE(events.empty());
   EXPECT_TRUE(FilesWritten().empty());
   EXPECT_TRUE(Logged(LogLevel::Error, "[SaveDataManager] (SaveGame) zmsvg01_P.zmg could not be written: cannot create " +
-                                          temp.string()));
+                                          temp.string() + ": Is a directory"));
   // The next save once the fault is gone writes the whole pass.
   fs::remove_all(temp);
   manager->SaveGame();
