@@ -126,6 +126,11 @@ void cGameManager::Start() {
   if (stats && m_nBootCount <= 1) stats->SetLastAllowNotificationsPopupDay(DateTimeTicks::DayOfYear(Today()));
   // The store set itself up in its own start, which comes first: the initial coins can go.
   RegisterForTweakablesUpdate();
+  // A player already at the truck's upgrade stage who never saw its tutorial gets it now.
+  if (const auto* player = Main::SaveDataPlayer();
+      player && !player->GetHasShownTruckTraitUpgrade() &&
+      player->GetLevelUnlockedIndex() >= kTruckTraitFTUELevelUnlock - 1)
+    m_bTraitUpgradeFTUEActive = true;
   StartState(S::TITLE_SCREEN, false);
 }
 

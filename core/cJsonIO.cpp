@@ -147,6 +147,22 @@ void cJsonIO::Read(const Json& object, const char* key, glm::quat& out) {
   if (ReadFloats(object, key, v)) out = glm::quat(v[3], v[0], v[1], v[2]);
 }
 
+void cJsonIO::Read(const Json& object, const char* key, engine::AnimationCurve& out) {
+  const Json* value = Find(object, key);
+  if (!value) return;
+  std::vector<engine::Keyframe> keys;
+  bool valid = value->is_array();
+  for (const auto& k : *value) {
+    if (!valid) break;
+    valid = k.is_array() && k.size() == 2 && k[0].is_number() && k[1].is_number();
+    if (valid) keys.push_back({k[0].get<float>(), k[1].get<float>()});
+  }
+  if (valid)
+    out = engine::AnimationCurve(std::move(keys));
+  else
+    engine::Log::Warning("[cJsonIO] '{0}' is not a list of [time, value] keys", key);
+}
+
 std::string cJsonIO::Dump(const Json& value) {
   std::string out;
   DumpTo(value, 0, out);

@@ -6,6 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/AnimationCurve.h"
+
 #include <optional>
 #include <string>
 
@@ -31,6 +33,8 @@ public:
   static void Read(const Json& object, const char* key, glm::vec3& out);
   static void Read(const Json& object, const char* key, glm::vec4& out);
   static void Read(const Json& object, const char* key, glm::quat& out);
+  // A curve written as [[time, value], ...].
+  static void Read(const Json& object, const char* key, engine::AnimationCurve& out);
 
   // Lenient reads of plain JSON (rigs, stadium looks): the fallback when the value (or
   // the key's value) is not an array of the right length. They do not log.

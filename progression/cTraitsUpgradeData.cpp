@@ -88,38 +88,39 @@ int cTraitsUpgradeData::GetTraitCost(eTrait trait) const {
   return 0;
 }
 
-// The record clamps at the top tier and refuses to fall; the caller has checked the price.
-void cTraitsUpgradeData::UpgradeJumpTrait() {
-  if (auto* record = Main::SaveDataPlayer()) {
-    m_nJumpTier = record->GetJumpTier() + 1;
-    record->SetJumpTier(m_nJumpTier);
-    SaveGame();
-  }
+bool cTraitsUpgradeData::IsForSale(eTrait trait) const {
+  const int tier = GetTraitTier(trait);
+  return tier >= 0 && tier < TRAIT_TIER_MAX && GetTraitCost(trait) >= 1;
 }
 
+namespace {
+using Record = cSaveDataComponent_Player::cSaveDataPlayer;
+
+// The caller has taken the price. The tier is read from the record afresh: the cache
+// may be stale, and a locked or maxed skill has no next tier to sell.
+void Upgrade(int& cachedTier, int (Record::*get)() const, void (Record::*set)(int), const char* skill) {
+  Record* record = Main::SaveDataPlayer();
+  if (!record) return;
+  const int tier = (record->*get)();
+  if (tier < 0 || tier >= cTraitsUpgradeData::TRAIT_TIER_MAX) {
+    engine::Log::Error("[cTraitsUpgradeData] {0} at tier {1} has no tier to buy", skill, tier);
+    cachedTier = tier;
+    return;
+  }
+  cachedTier = tier + 1;
+  (record->*set)(cachedTier);
+  SaveGame();
+}
+}  // namespace
+
+void cTraitsUpgradeData::UpgradeJumpTrait() { Upgrade(m_nJumpTier, &Record::GetJumpTier, &Record::SetJumpTier, "JUMP"); }
 void cTraitsUpgradeData::UpgradeSurgeModeTrait() {
-  if (auto* record = Main::SaveDataPlayer()) {
-    m_nSurgeModeTier = record->GetSurgeModeTier() + 1;
-    record->SetSurgeModeTier(m_nSurgeModeTier);
-    SaveGame();
-  }
+  Upgrade(m_nSurgeModeTier, &Record::GetSurgeModeTier, &Record::SetSurgeModeTier, "SURGE MODE");
 }
-
 void cTraitsUpgradeData::UpgradeTruckTrait() {
-  if (auto* record = Main::SaveDataPlayer()) {
-    m_nTruckTier = record->GetTruckTier() + 1;
-    record->SetTruckTier(m_nTruckTier);
-    SaveGame();
-  }
+  Upgrade(m_nTruckTier, &Record::GetTruckTier, &Record::SetTruckTier, "TRUCK");
 }
-
-void cTraitsUpgradeData::UpgradeSpinTrait() {
-  if (auto* record = Main::SaveDataPlayer()) {
-    m_nSpinTier = record->GetSpinTier() + 1;
-    record->SetSpinTier(m_nSpinTier);
-    SaveGame();
-  }
-}
+void cTraitsUpgradeData::UpgradeSpinTrait() { Upgrade(m_nSpinTier, &Record::GetSpinTier, &Record::SetSpinTier, "SPIN"); }
 
 cTraitsUpgradeData::sSurgeMode cTraitsUpgradeData::GetSurgeModeTraits() const {
   return m_SurgeModeUpgrades[TierIndex(m_nSurgeModeTier)];

@@ -62,6 +62,11 @@ public:
   void Initialize();
   int GetTraitTier(eTrait trait) const;
   int GetTraitCost(eTrait trait) const;
+  // Unlocked, below the top tier and with a price of 1 or more: a locked or maxed
+  // skill (whose price reads 0) is never sold.
+  bool IsForSale(eTrait trait) const;
+  // Each raises the record's tier by one and saves; a locked or maxed skill is left
+  // as it is (logged), so no tier is ever had for nothing.
   void UpgradeJumpTrait();
   void UpgradeSurgeModeTrait();
   void UpgradeTruckTrait();

@@ -1,7 +1,9 @@
 #include "progression/cTweakablesManager.h"
 
 #include "core/Main.h"
+#include "engine/Resources.h"
 #include "progression/ITweakable.h"
+#include "services/remote/cRemoteData.h"
 
 const sTweakables& cTweakablesManager::Current() {
   static const sTweakables defaults;
@@ -11,8 +13,47 @@ const sTweakables& cTweakablesManager::Current() {
 
 void cTweakablesManager::Awake() { Main::Register(Main::TweakablesManager, this, "TweakablesManager"); }
 
+void cTweakablesManager::Start() {
+  const auto text = engine::Resources::ReadText(kShippedPath);
+  if (!text) return;  // nothing shipped: the built-in defaults stand
+  cRemoteData shipped(kRemoteCRCName, cRemoteData::eFileType::XML);
+  shipped.SetData(*text);
+  onRemoteDataProcessed(shipped, kRemoteCRCName);
+}
+
 void cTweakablesManager::RegisterForTweakablesUpdate(ITweakable* listener) {
   if (!listener) return;
-  m_Listeners.push_back(listener);
+  m_TweakablesToUpdate.push_back(listener);
   listener->UpdateTweakables();
+}
+
+void cTweakablesManager::UpdateTweakables() {
+  // A listener may register another while being told; index so the list can grow.
+  for (size_t i = 0; i < m_TweakablesToUpdate.size(); ++i) m_TweakablesToUpdate[i]->UpdateTweakables();
+}
+
+void cTweakablesManager::onRemoteDataProcessed(const cRemoteData& remoteData, const std::string& crcName) {
+  if (crcName != kRemoteCRCName) return;
+  const pugi::xml_node node = remoteData.GetNodeFromXML("tweakables");
+  // Without the element every read has no node and gives the current value back.
+  auto readInt = [&](const char* key, int& field) {
+    field = node ? remoteData.GetIntFromXml(key, node, field) : field;
+  };
+  auto readFloat = [&](const char* key, float& field) {
+    field = node ? remoteData.GetFloatFromXml(key, node, field) : field;
+  };
+  readInt("numberOfRunsForRateMe", m_NumberOfRunsForRateMe);
+  readInt("rateMeReward", m_RateMeRewardAmount);
+  readInt("ZMMessageAfterRuns", m_NumberOfRunsBeforeZMMessage);
+  readInt("ZMMessageAfterSessions", m_NumberOfSessionsBeforeZMMessage);
+  readInt("ZMMessageAfterUpdateSessions", m_NumberOfPostUpdateSessionsBeforeZMMessage);
+  readInt("disableAdsPopupTime", m_DisableAdsPopupTime);
+  readInt("numberOfRunsBeforeFirstInterstitial", m_nNumberOfRunsBeforeFirstInterstitial);
+  readInt("FreeCoinsFirstThreshold", m_FreeCoinsFirstThreshold);
+  readInt("FreeCoinsWatchedOneVideoThreshold", m_FreeCoinsWatchedOneVideoThreshold);
+  readInt("FreeCoinsContinuingThreshold", m_FreeCoinsContinuingThreshold);
+  readInt("initialCoins", m_nInitialCoins);
+  readFloat("androidLowDeviceScore", m_fAndroidLowDeviceScore);
+  readFloat("androidHighDeviceScore", m_fAndroidHighDeviceScore);
+  UpdateTweakables();
 }

@@ -1,12 +1,25 @@
 #include "services/cAnalyticsManager.h"
 
 #include "core/Main.h"
+#include "engine/Trace.h"
 
 void cAnalyticsManager::Awake() { Main::Register(Main::AnalyticsManager, this, "AnalyticsManager"); }
 
 void cAnalyticsManager::LogResultsScreen(bool) {}
 
 void cAnalyticsManager::LogAdvertRemovalScreen(eAdvertRemoval) {}
+
+void cAnalyticsManager::LogLevelProgression(int level) {
+  engine::Trace::Write("analytics", {{"call", "LogLevelProgression"}, {"level", level}});
+}
+
+void cAnalyticsManager::LogDailyPlay(int nDay) {
+  engine::Trace::Write("analytics", {{"call", "LogDailyPlay"}, {"day", nDay}});
+}
+
+void cAnalyticsManager::LogReceivedSurgePoints(int nPoints, const std::string& reason) {
+  engine::Trace::Write("analytics", {{"call", "LogReceivedSurgePoints"}, {"points", nPoints}, {"reason", reason}});
+}
 
 void cAnalyticsManager::LogZMMessage() {}
 

@@ -1,7 +1,9 @@
 #pragma once
 // Analytics reporting through the maker's native analytics library (not loaded yet:
-// events go nowhere).
+// events go nowhere; the progression reports are traced as "analytics" lines).
 #include "engine/Component.h"
+
+#include <string>
 
 class cAnalyticsManager : public engine::Component {
 public:
@@ -10,6 +12,11 @@ public:
   void Awake() override;
   void LogResultsScreen(bool won);
   void LogAdvertRemovalScreen(eAdvertRemoval choice);
+  // The experience level after one or more level-ups.
+  void LogLevelProgression(int level);
+  // The daily reward cell claimed, 0-based.
+  void LogDailyPlay(int nDay);
+  void LogReceivedSurgePoints(int nPoints, const std::string& reason);
   void LogZMMessage();
   void LogFreeGift();
 };

@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "presentation/camera/cVideoPlayer.h"
 #include "progression/cSponsorCompleteScreen.h"
+#include "progression/daily/cDailyReward.h"
+#include "progression/daily/cDailyRewardScreen.h"
 #include "run/flow/cCountDown.h"
 #include "ui/cButton.h"
 #include "ui/cGameplayControlButtonsListener.h"
@@ -144,6 +146,12 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
       Content(root)->AddComponent<cSponsorCompleteScreen>();
+      return root;
+    };
+  if (name == "DailyRewardScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cDailyRewardScreen::Build(*Content(root), cDailyReward::LoadCycle());
       return root;
     };
   auto it = ButtonPages().find(name);

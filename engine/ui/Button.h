@@ -14,6 +14,7 @@ public:
   bool interactable = true;
 
   void AddListener(std::function<void()> listener) { m_OnClick.push_back(std::move(listener)); }
+  void RemoveAllListeners() { m_OnClick.clear(); }
   bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
   // A click from input; false (and nothing run) when the button does not respond.
   bool Click();

@@ -259,6 +259,23 @@ int64_t TicksOf(std::chrono::year_month_day date) {
   return DateTimeTicks::FromWallClock(std::chrono::sys_days(date) + std::chrono::hours(12));
 }
 
+TEST_F(GameManagerTest, StartUpArmsTheTruckTutorialForAPlayerAtItsStageWhoHasNotSeenIt) {
+  struct Case {
+    int unlockedIndex;
+    bool shown;
+    bool armed;
+  };
+  auto* player = Main::SaveDataPlayer();
+  ASSERT_NE(player, nullptr);
+  for (const Case c : {Case{28, false, false}, Case{29, false, true}, Case{45, false, true}, Case{45, true, false}}) {
+    player->m_nLevelUnlockedIndex = c.unlockedIndex;
+    player->SetHasShownTruckTraitUpgrade(c.shown);
+    gm->m_bTraitUpgradeFTUEActive = false;
+    gm->Start();
+    EXPECT_EQ(gm->m_bTraitUpgradeFTUEActive, c.armed) << c.unlockedIndex << " shown " << c.shown;
+  }
+}
+
 TEST_F(GameManagerTest, TheDailyLoginComparesTheDayOfTheYearOnly) {
   using namespace std::chrono;
   struct Case {

@@ -107,4 +107,35 @@ TEST_F(TraitsUpgradeData, ShippedTablesHaveSevenTiersThatGrowAndLevelsWithinTheC
   }
 }
 
+TEST_F(TraitsUpgradeData, ALockedOrMaxedSkillIsNeverSoldForNothing) {
+  struct Case {
+    int tier;
+    bool forSale;
+    int tierAfterUpgrade;
+  };
+  for (const Case c : {Case{-1, false, -1}, Case{0, true, 1}, Case{5, true, 6}, Case{6, false, 6}}) {
+    record->m_nSpinTraitTier = c.tier;
+    data.m_nSpinTier = c.tier;
+    EXPECT_EQ(data.IsForSale(eTrait::SPIN), c.forSale) << "tier " << c.tier;
+    data.UpgradeSpinTrait();
+    EXPECT_EQ(record->GetSpinTier(), c.tierAfterUpgrade) << "tier " << c.tier;
+    EXPECT_EQ(data.m_nSpinTier, c.tierAfterUpgrade) << "tier " << c.tier;
+  }
+  data.m_SpinUpgrades[1].m_Cost = 0;  // authored free: not for sale either
+  data.m_nSpinTier = 0;
+  EXPECT_FALSE(data.IsForSale(eTrait::SPIN));
+}
+
+TEST_F(TraitsUpgradeData, ShippedUnlocksComeBeforeTheLevelsThatNeedTheSkills) {
+  const auto shipped = cTraitsUpgradeData::Load();
+  // Playable from the level after the unlock level. Walls need the truck from level 11,
+  // Surge walls Surge mode from 26, hurdles and low tackles the jump from 22.
+  EXPECT_LE(shipped->m_nTruckUnlockLevel + 1, 11);
+  EXPECT_LE(shipped->m_nSurgeModeUnlockLevel + 1, 26);
+  EXPECT_LE(shipped->m_nJumpUnlockLevel + 1, 22);
+  // The first truck tier the career asks for (level 30) is affordable from the career
+  // map's Surge-point rewards of the levels before it.
+  EXPECT_LE(shipped->m_TruckUpgrades[1].m_Cost, 30);
+}
+
 }  // namespace

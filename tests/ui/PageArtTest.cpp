@@ -163,9 +163,14 @@ TEST(PageArt, EveryButtonOfTheShippedPagesIsDrawnLabelledAndSized) {
   for (const auto& page : Main::UIManager->GetPageList()) {
     const std::string pageName = cPage::PageName(page->m_Page);
     for (cButton* button : page->gameObject().GetComponentsInChildren<cButton>(true)) {
-      SCOPED_TRACE(pageName + "/" + button->name());
+      // The art names a button by its path under the page's content.
+      std::string path = button->name();
+      for (const engine::Transform* up = button->transform().parent(); up && &up->gameObject() != page->m_PageObject;
+           up = up->parent())
+        path = up->gameObject().name() + "/" + path;
+      SCOPED_TRACE(pageName + "/" + path);
       ++buttons;
-      const nlohmann::json& element = Member(Member(PageArt(pageName), "buttons"), button->name());
+      const nlohmann::json& element = Member(Member(PageArt(pageName), "buttons"), path);
       ASSERT_TRUE(element.is_object()) << "a button without art is neither seen nor touched";
       EXPECT_NE(button->GetComponent<engine::Image>(), nullptr);
       const auto* rect = button->GetComponent<engine::RectTransform>();

@@ -1,5 +1,6 @@
 #include "ui/widgets/cSpeedString.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 cSpeedString::cSpeedString(int capacity) : string_base(static_cast<size_t>(capacity > 0 ? capacity : 0), ' ') {}
@@ -29,6 +30,18 @@ void cSpeedString::Append(int value) {
   }
   count += ToCharArray(magnitude, int_parser.data(), static_cast<int>(int_parser.size()), count);
   for (i = 0; i < count; ++i) AppendChar(int_parser[static_cast<size_t>(i)]);
+}
+
+void cSpeedString::Insert(int position, std::string_view value) {
+  position = std::clamp(position, 0, m_nLength);
+  const int room = Capacity() - position;
+  const int inserted = std::min(static_cast<int>(value.size()), room);
+  // What follows moves right by the insert; what is pushed past the capacity is left off.
+  const int kept = std::min(m_nLength - position, room - inserted);
+  auto from = string_base.begin() + position;
+  std::copy_backward(from, from + kept, from + inserted + kept);
+  std::copy_n(value.begin(), inserted, from);
+  m_nLength = position + inserted + kept;
 }
 
 int cSpeedString::ToCharArray(unsigned value, char* buffer, int bufferSize, int bufferIndex) {

@@ -13,6 +13,9 @@ public:
   void Clear();
   void Append(std::string_view value);
   void Append(int value);
+  // Puts text at a position (0 = the front), shifting what follows; what no longer
+  // fits is left off.
+  void Insert(int position, std::string_view value);
   // Writes the digits of `value` at `bufferIndex` (left to right) and returns their
   // count. False-free by design: the caller's buffer must hold them.
   static int ToCharArray(unsigned value, char* buffer, int bufferSize, int bufferIndex);

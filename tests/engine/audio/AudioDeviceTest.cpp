@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -41,25 +42,38 @@ TEST(AudioDevice, SdlsDiskDriverReceivesTheMixAndTheCaptureTheSameSamples) {
     source->SetClip(engine::AudioClip::Create("tone", std::vector<float>(4410, 0.5f), 44100));
     source->SetLoop(true);
     source->Play();
-    // The device's thread mixes on its own clock; frames of the game change nothing.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (module->mixedSamples() < 8192 && std::chrono::steady_clock::now() < until) {
+    // The device's thread mixes on its own clock, from the moment it opens: some
+    // silence may come before the capture and the tone start. Frames of the game
+    // change nothing.
+    const int64_t atPlay = module->mixedSamples();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (module->mixedSamples() < atPlay + 8192 + 2048 && std::chrono::steady_clock::now() < until) {
       e.Frame(1.0f / 60.0f);
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    EXPECT_GE(module->mixedSamples(), 8192);
+    EXPECT_GE(module->mixedSamples(), atPlay + 8192 + 2048);
   }
   unsetenv("SDL_AUDIODRIVER");
   unsetenv("SDL_DISKAUDIOFILE");
   unsetenv("SDL_DISKAUDIODELAY");
+  const auto firstSound = [](const std::vector<float>& samples) {
+    return static_cast<size_t>(std::find_if(samples.begin(), samples.end(), [](float v) { return v != 0.0f; }) -
+                               samples.begin());
+  };
   const auto written = ReadFloats(disk);
-  ASSERT_GE(written.size(), 8192u);
-  EXPECT_FLOAT_EQ(written[0], 0.5f);
-  EXPECT_FLOAT_EQ(written[8000], 0.5f);
+  const size_t toneAt = firstSound(written);
+  ASSERT_GE(written.size(), toneAt + 8192) << "the device got too little of the tone";
+  for (size_t i : {0u, 4409u, 4410u, 8191u}) EXPECT_FLOAT_EQ(written[toneAt + i], 0.5f) << i;
   auto capture = engine::AudioClip::Decode(dir + "/capture.wav");
   ASSERT_TRUE(capture);
-  ASSERT_GE(capture->data()->size(), 8192u);
-  for (size_t i : {0u, 4409u, 4410u, 8191u}) EXPECT_NEAR((*capture->data())[i], written[i], 1.0f / 32768) << i;
+  const std::vector<float>& captured = *capture->data();
+  const size_t capturedToneAt = firstSound(captured);
+  ASSERT_GE(captured.size(), capturedToneAt + 8192);
+  ASSERT_GE(toneAt, capturedToneAt) << "the capture started after the device";
+  // The capture is the device's stream from the moment it began.
+  const size_t offset = toneAt - capturedToneAt;
+  for (size_t i = 0; i < capturedToneAt + 8192; i += 97)
+    EXPECT_NEAR(captured[i], written[i + offset], 1.0f / 32768) << i;
 }
 
 }  // namespace

@@ -48,6 +48,22 @@ TEST(SpeedString, ClearLeavesBlanksAndTheCapacityIsTheLimit) {
   EXPECT_EQ(s.string_base, "12    ");
 }
 
+TEST(SpeedString, InsertShiftsWhatFollowsAndLeavesOffWhatNoLongerFits) {
+  struct Case {
+    const char* start;
+    int position;
+    const char* value;
+    const char* text;
+  };
+  for (const Case& c : {Case{"1234", 1, ",", "1,234"}, Case{"abc", 0, "x", "xabc"}, Case{"abc", 3, "de", "abcde"},
+                        Case{"abcde", 2, "xyz", "abxyzc"}, Case{"abcdef", 9, "x", "abcdef"}}) {
+    cSpeedString s(6);
+    s.Append(c.start);
+    s.Insert(c.position, c.value);
+    EXPECT_EQ(s.ToString(), c.text) << c.start << " at " << c.position;
+  }
+}
+
 TEST(SpeedString, DigitsPastTheBufferAreRefused) {
   char buffer[4];
   EXPECT_EQ(cSpeedString::ToCharArray(987, buffer, 4, 1), 3);
