@@ -135,11 +135,15 @@ nlohmann::json PerformButton(const nlohmann::json& entry) {
     result["object"] = nullptr;
   } else if (id == cButton::eButton::LEVEL_SELECT_NODE_PLAY && entry.contains("level") && Main::LevelManager) {
     // No side panel on screen: what its Play does for that level (set it, then load it).
-    Main::LevelManager->SetLevel(entry["level"].get<int>() - 1);
-    cButton::PerformAction(cButton::eButton::SET_GAME_STATE, cGameManager::eState::LEVEL_LOADING, "input script");
-    result["pressed"] = true;
-    result["object"] = nullptr;
     result["level"] = entry["level"];
+    if (Main::LevelManager->SetLevel(entry["level"].get<int>() - 1)) {
+      cButton::PerformAction(cButton::eButton::SET_GAME_STATE, cGameManager::eState::LEVEL_LOADING, "input script");
+      result["pressed"] = true;
+      result["object"] = nullptr;
+    } else {
+      result["pressed"] = false;
+      result["ignored"] = "no such level";
+    }
   } else {
     result["pressed"] = false;
     result["ignored"] = "no button on screen";

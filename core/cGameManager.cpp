@@ -264,7 +264,8 @@ void cGameManager::EnterState(eState entering, eState previous) {
       cUIManager::Show(P::LEVEL_SELECT_SCREEN);
       cUIManager::Show(P::TOP_BAR_SCREEN);
       const auto fromRun = {S::LEVEL_COMPLETE, S::LEADERBOARD, S::YOU_WON_THE_GAME, S::SPONSOR_COLLECTION};
-      if (IsOneOf(previous, fromRun) || IsOneOf(m_TransitionFromState, fromRun) || m_TransitionFromState == S::PAUSED) {
+      if (IsOneOf(previous, fromRun) || IsOneOf(m_TransitionFromState, fromRun) || m_TransitionFromState == S::PAUSED ||
+          HoldsGameScene()) {
         BackFromGameScene();
         BackToMenus();
         m_TransitionFromState = S::NONE;
@@ -288,7 +289,7 @@ void cGameManager::EnterState(eState entering, eState previous) {
       break;
     case S::CHARACTER_SELECT:
       cUIManager::Show(P::CHARACTER_SELECT_SCREEN);
-      if (previous != S::TITLE_SCREEN && m_TransitionFromState != S::TITLE_SCREEN) {
+      if ((previous != S::TITLE_SCREEN && m_TransitionFromState != S::TITLE_SCREEN) || HoldsGameScene()) {
         BackFromGameScene();
         BackToMenus();
       }
@@ -325,14 +326,18 @@ void cGameManager::EnterState(eState entering, eState previous) {
 }
 
 void cGameManager::EnterTitleScreen(eState previous) {
+  // The run is let go before any diversion: the daily reward or the challenge collection
+  // comes back to the title from its own state, which would keep the stadium forever.
+  const bool fromRun = previous == S::LEVEL_COMPLETE || m_TransitionFromState == S::PAUSED || HoldsGameScene();
+  if (fromRun && !m_bTitleScreenfirstTimeThisSession) {
+    BackFromGameScene();
+    BackToMenus();
+    m_TransitionFromState = S::NONE;
+  }
   if (DivertTitleScreen()) return;
   if (m_bTitleScreenfirstTimeThisSession) {
     BackToMenus();
     m_bTitleScreenfirstTimeThisSession = false;
-  } else if (previous == S::LEVEL_COMPLETE || m_TransitionFromState == S::PAUSED) {
-    BackFromGameScene();
-    BackToMenus();
-    m_TransitionFromState = S::NONE;
   }
   cUIManager::Show(P::TITLE_SCREEN);
   cUIManager::Show(P::TOP_BAR_SCREEN);
@@ -511,7 +516,15 @@ void cGameManager::BackFromGameScene() {
     if (Main::LevelManager) Main::LevelManager->UnloadGameplayLevel();
     else if (Main::SceneManager) Main::SceneManager->UnloadScene(CurrentLevelSceneName());
   }
+  // Not every way back passes the results' continue, which ends the run itself.
+  if (Main::GameModeManager) Main::GameModeManager->EndRun();
+  if (Main::LevelManager) Main::LevelManager->CleanupLevelFeatures();
   Cleanup();
+}
+
+bool cGameManager::HoldsGameScene() const {
+  const bool features = Main::LevelManager && Main::LevelManager->GetContainerObject();
+  return features || engine::SceneManager::GetSceneByName(CurrentLevelSceneName()) != nullptr;
 }
 
 void cGameManager::Cleanup() {

@@ -141,6 +141,8 @@ private:
   bool DivertTitleScreen();
   void QueueMenuPopups(bool consultRateStatus);
   std::string CurrentLevelSceneName() const;
+  // The stadium or the level's features are still there from a run.
+  bool HoldsGameScene() const;
 
   int m_nSceneLoadedCount = 0;
   int m_nDeepLinkHandler = 0;

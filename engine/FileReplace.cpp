@@ -43,7 +43,9 @@ void WriteFileReplacing(const std::filesystem::path& path, std::string_view byte
   bool bOpen = true;
   try {
     WriteAll(fd, bytes, temp);
-    if (::fsync(fd) != 0) throw Error("cannot flush", temp);
+    // EINVAL: this file (a pipe) or its file system cannot be flushed at all. The bytes
+    // are written as far as it allows, and refusing would lose every save there.
+    if (::fsync(fd) != 0 && errno != EINVAL) throw Error("cannot flush", temp);
     bOpen = false;
     if (::close(fd) != 0) throw Error("cannot close", temp);
   } catch (...) {

@@ -214,6 +214,17 @@ void NrbfWriter::WriteArray(const NrbfArray& array, int32_t id) {
       Int32(id);
       Int32(length);
       Byte(static_cast<uint8_t>(array.primitiveType));
+      if (array.primitiveType == eNrbfPrimitiveType::Char) {
+        // One UTF-8 run for the whole array, as the reader decodes it: a surrogate pair
+        // (an emoji) is one four-byte character, not two replacement characters.
+        std::u16string units;
+        for (const auto& item : array.items)
+          if (const auto* c = std::get_if<char16_t>(&item)) units.push_back(*c);
+        if (units.size() != array.items.size()) throw std::logic_error("A char array holds a value that is not a char");
+        const std::string utf8 = Utf16Text::ToUtf8(units);
+        m_Out.insert(m_Out.end(), utf8.begin(), utf8.end());
+        return;
+      }
       for (const auto& item : array.items) WritePrimitive(item);
       return;
     case eNrbfBinaryType::String:

@@ -11,6 +11,7 @@
 #include "core/save/cSaveDataComponent_Stats.h"
 #include "core/save/cSaveFileWriter.h"
 #include "engine/Application.h"
+#include "engine/FileReplace.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Trace.h"
@@ -126,7 +127,7 @@ std::vector<uint8_t> cSaveDataComponent::BuildFileBytes() {
 }
 
 void cSaveDataComponent::SaveFile(const std::string& fileName) {
-  cSaveFileWriter::WriteReplacing(DataPath(fileName), BuildFileBytes());
+  engine::WriteFileReplacing(DataPath(fileName), BuildFileBytes());
   engine::Trace::Write("file_written", {{"path", fileName}});
   AfterSave();
 }

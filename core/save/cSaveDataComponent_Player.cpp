@@ -267,7 +267,11 @@ std::string Player::GetPlayerName() const {
 void Player::SetPlayerName(const std::string& name) {
   std::u16string units = Utf16Text::FromUtf8(name);
   const auto length = static_cast<size_t>(PLAYER_NAME_MAX_LENGTH);
-  if (units.size() > length) units.resize(length);
+  if (units.size() > length) {
+    // Cut between characters: half an emoji would come back as a replacement character.
+    const bool splitsAPair = units[length - 1] >= 0xD800 && units[length - 1] <= 0xDBFF;
+    units.resize(splitsAPair ? length - 1 : length);
+  }
   units.resize(length, u' ');
   m_nPlayerName.assign(units.begin(), units.end());
 }

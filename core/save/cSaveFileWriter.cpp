@@ -1,7 +1,8 @@
 #include "core/save/cSaveFileWriter.h"
 
+#include "engine/FileReplace.h"
+
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 #include <utility>
 
@@ -75,7 +76,9 @@ void cSaveFileWriter::Run() {
         if (file.write) {
           if (file.write(file.path, file.bytes)) result.written.push_back(file.fileName);
         } else {
-          WriteReplacing(file.path, file.bytes);
+          // Flushed before the rename and the folder after it: a power cut must not
+          // leave an empty save. Here, off the game's frame.
+          engine::WriteFileReplacing(file.path, file.bytes);
           result.written.push_back(file.fileName);
         }
       } catch (const std::exception& ex) {
@@ -94,21 +97,5 @@ void cSaveFileWriter::Run() {
     m_WritingPaths.clear();
     m_Results.push_back(std::move(result));
     m_Settled.notify_all();
-  }
-}
-
-void cSaveFileWriter::WriteReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-  const auto temp = std::filesystem::path(path.string() + ".tmp");
-  try {
-    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-    if (!file) throw std::runtime_error("cannot create " + temp.string());
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) throw std::runtime_error("cannot write " + temp.string());
-    std::filesystem::rename(temp, path);
-  } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    throw;
   }
 }

@@ -23,7 +23,7 @@ public:
     std::string fileName;  // as the log and the trace name it
     std::filesystem::path path;
     std::vector<uint8_t> bytes;
-    // Writes the bytes in place of WriteReplacing; false when it left the file as it was
+    // Writes the bytes in place of engine::WriteFileReplacing; false when it left the file as it was
     // on purpose (then the file is not reported written). Runs on the writer's thread.
     std::function<bool(const std::filesystem::path&, std::span<const uint8_t>)> write;
     // Stays after the batch's other files when a later hand-over adds files to it.
@@ -59,10 +59,6 @@ public:
   void WaitFor(const std::filesystem::path& path);
   // The outcomes of the batches finished since the last call, oldest first.
   std::vector<sResult> TakeResults();
-
-  // Writes `bytes` to a temporary file beside `path` and renames it over `path`. Throws
-  // when that fails; the old file is then untouched and the temporary file gone.
-  static void WriteReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 private:
   void Run();

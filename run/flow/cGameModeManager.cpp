@@ -453,15 +453,18 @@ void cGameModeManager::TriggerOutOfBounds() {
   m_fGameOverTimer = m_fGameLostDelay;
 }
 
-void cGameModeManager::EndGameToLevelSelect() {
+void cGameModeManager::EndRun() {
   if (cReplayManager* replay = Main::ReplayManager.get()) replay->StopReplay();
   if (cCountDown* countdown = Main::m_GameplayScreenCountDown.get())
     countdown->SetCountdownState(cCountDown::eState::OFF);
-  cGameManager* flow = Main::GameManager.get();
-  if (flow) flow->m_bRetryLevel = false;
-
   if (cPlayerManager* players = Main::PlayerManager.get(); players && players->m_CharacterHolder)
     engine::Destroy(players->m_CharacterHolder.get());
+}
+
+void cGameModeManager::EndGameToLevelSelect() {
+  EndRun();
+  cGameManager* flow = Main::GameManager.get();
+  if (flow) flow->m_bRetryLevel = false;
   if (cLevelManager* levels = Main::LevelManager.get()) levels->CleanupLevelFeatures();
   if (cAudioManager* audio = Main::AudioManager.get()) audio->ChangeAmbient(cAudioManager::eAmbient::NOT_SET, 0.0f);
 

@@ -85,6 +85,8 @@ public:
   void SetState(InGameState newState);
   void StartGame();
   void EndGameToLevelSelect();
+  // Stops the replay and the countdown and takes the runner away: every way out of a run.
+  void EndRun();
 
   // Reported by the runner when it enters WON, FALLING and OUT_OF_BOUNDS.
   void TriggerTouchdown();

@@ -11,10 +11,17 @@ namespace {
 using Json = cJsonIO::Json;
 }
 
+std::string cLevelListTRVK::NameAt(int index) const {
+  if (index < 0 || index >= static_cast<int>(m_Levels.size())) return {};
+  const auto i = static_cast<size_t>(index);
+  if (m_Levels[i]) return m_Levels[i]->m_Name;
+  return i < m_LevelNames.size() ? m_LevelNames[i] : std::string();
+}
+
 std::string cLevelListTRVK::ToText() const {
   Json names = Json::array();
-  for (const auto& level : m_Levels)
-    if (level) names.push_back(level->m_Name);
+  for (int i = 0; i < static_cast<int>(m_Levels.size()); ++i)
+    if (std::string name = NameAt(i); !name.empty()) names.push_back(std::move(name));
   return cJsonIO::Dump(Json{{"m_sSearchString", m_sSearchString}, {"m_Levels", std::move(names)}});
 }
 
@@ -55,8 +62,15 @@ std::shared_ptr<cLevelListTRVK> cLevelListTRVK::Load(const cLevelTRVK::TeamResol
         for (size_t n = next++; n < names.size(); n = next++) files[n] = cLevelTRVK::ReadFile(names[n]);
       });
   }
+  // The index is the level's identity (saved stars, unlocks, the map): a broken level keeps
+  // its slot, empty, rather than moving every later level down one.
+  list->m_LevelNames = names;
   for (size_t i = 0; i < names.size(); ++i) {
-    if (auto level = cLevelTRVK::Build(files[i], names[i], teams)) list->m_Levels.push_back(std::move(level));
+    auto level = cLevelTRVK::Build(files[i], names[i], teams);
+    if (!level)
+      engine::Log::Error("[cLevelListTRVK] level {0} \"{1}\" failed to load and is refused; the other levels keep their numbers",
+                         i + 1, names[i]);
+    list->m_Levels.push_back(std::move(level));
     files[i] = {};
   }
   return list;

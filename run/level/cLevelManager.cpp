@@ -39,15 +39,21 @@ void cLevelManager::Awake() {
   m_iCurrentLevelIndex = 0;
 }
 
-void cLevelManager::SetLevel(int index) {
+bool cLevelManager::SetLevel(int index) {
   // An index past the list would leave the current level pointing at nothing.
   if (!m_LevelList || index < 0 || index >= static_cast<int>(m_LevelList->m_Levels.size())) {
     engine::Log::Error("[cLevelManager] (SetLevel) level index {0} is outside the level list of {1}", index,
                        m_LevelList ? m_LevelList->m_Levels.size() : 0);
-    return;
+    return false;
+  }
+  if (!m_LevelList->m_Levels[static_cast<size_t>(index)]) {
+    engine::Log::Error("[cLevelManager] (SetLevel) level {0} \"{1}\" failed to load and cannot be played", index + 1,
+                       m_LevelList->NameAt(index));
+    return false;
   }
   m_iCurrentLevelIndex = index;
   m_currentLevel = m_LevelList->m_Levels[static_cast<size_t>(index)];
+  return true;
 }
 
 void cLevelManager::IncreamentLevelIndex() {

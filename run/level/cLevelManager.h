@@ -70,7 +70,9 @@ public:
   // Registers as Main::LevelManager; a second manager removes its own object.
   void Awake() override;
 
-  void SetLevel(int index);
+  // Makes the level at this index current; false (logged) outside the list or for a
+  // level that failed to load.
+  bool SetLevel(int index);
   void IncreamentLevelIndex();
   bool StartCharacterSelect() const;
   std::string GetSceneName(LevelSceneEnum scene) const;

@@ -208,9 +208,11 @@ void RegisterGameTemplates() {
     const float sweep = moving->m_Distance.y - moving->m_Distance.x + 1.0f;
     ChallengeArea(o, {sweep, 2.0f, 1.0f}, {0.0f, 1.0f, 0.0f}, cSponsorsManager::eChallengeTypes::BEAT_MOVING_DUMMIES);
   });
+  // Through the gate on his feet, the runner counts a time gate for the challenges.
   Placed("TimeFlag", Type::Object, [](engine::GameObject& o) {
     Box(o, {4.0f, 3.0f, 1.0f}, {0.0f, 1.5f, 0.0f}, true);
     o.AddComponent<cTimeFlag>();
+    ChallengeArea(o, {4.0f, 3.0f, 1.0f}, {0.0f, 1.5f, 0.0f}, cSponsorsManager::eChallengeTypes::RUN_THROUGH_TIME_GATES);
   });
   Placed(cLevelTemplates::kDangerAreaEdgeMarker, Type::Object, {}, cLevelTemplates::kDangerAreaEdgeTag);
   Placed(cLevelTemplates::kDangerAreaCornerMarker, Type::Object, {}, cLevelTemplates::kDangerAreaCornerTag);

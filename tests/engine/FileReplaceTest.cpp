@@ -7,6 +7,9 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -26,6 +29,23 @@ TEST(FileReplace, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
   const uint8_t bytes[] = {0, 1, 2};
   engine::WriteFileReplacing(path, std::span<const uint8_t>(bytes));
   EXPECT_EQ(fs::file_size(path), 3u);
+}
+
+// Where the file cannot be flushed at all (here a pipe, as on file systems without the
+// call) it is still written and put in place.
+TEST(FileReplace, AFileThatCannotBeFlushedIsStillReplaced) {
+  const auto path = fs::path(TestTempDir()) / "file.json";
+  ASSERT_EQ(::mkfifo((path.string() + ".tmp").c_str(), 0600), 0);
+  std::string piped;
+  std::thread reader([&] {
+    std::ifstream in(path.string() + ".tmp");
+    piped.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  });
+  EXPECT_NO_THROW(engine::WriteFileReplacing(path, "bytes"));
+  reader.join();
+  EXPECT_EQ(piped, "bytes");
+  EXPECT_TRUE(fs::exists(path));
+  EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
 }
 
 // Each failing step names its file and the system's reason, and leaves the old file as

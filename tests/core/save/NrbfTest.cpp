@@ -101,6 +101,37 @@ TEST(Nrbf, WrittenRecordReadsBackEqual) {
   EXPECT_EQ(NrbfWriter::Write(*back), bytes);
 }
 
+// A char array is one UTF-8 run: a surrogate pair is one four-byte character, and a
+// lone surrogate (no character at all) becomes the replacement character.
+TEST(Nrbf, CharArraysKeepSurrogatePairsWhole) {
+  struct Case {
+    const char* name;
+    std::u16string written, read;
+    size_t utf8Bytes;
+  };
+  const Case cases[] = {
+      {"pair in the middle", u"A\U0001F600B", u"A\U0001F600B", 6},
+      {"pair at the end", u"Kel\U0001F3C8", u"Kel\U0001F3C8", 7},
+      {"two pairs", u"\U0001F600\U0001F3C8", u"\U0001F600\U0001F3C8", 8},
+      {"lone high surrogate", std::u16string{u'A', char16_t{0xD83D}, u'B'}, u"A\uFFFDB", 5},
+      {"lone low surrogate", std::u16string{char16_t{0xDE00}, u'B'}, u"\uFFFDB", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NrbfObject r;
+    r.className = "Outer+Record";
+    r.libraryName = kLibrary;
+    r.Add("m_Name", NrbfArray::FromPrimitives(std::vector<char16_t>(c.written.begin(), c.written.end())));
+    const auto withChars = NrbfWriter::Write(r);
+    r.members.back().value = NrbfArray::FromPrimitives(std::vector<char16_t>{});
+    EXPECT_EQ(withChars.size() - NrbfWriter::Write(r).size(), c.utf8Bytes);
+    const auto back = NrbfReader::Read(withChars, kGameClasses);
+    std::vector<char16_t> name;
+    ASSERT_TRUE(back->ReadArray("m_Name", name));
+    EXPECT_EQ(std::u16string(name.begin(), name.end()), c.read);
+  }
+}
+
 TEST(Nrbf, LaysOutRecordsAsTheStandardWriter) {
   const auto bytes = NrbfWriter::Write(SampleRecord());
   // Header with root id 1, then the game library as id 2, then the root class record.

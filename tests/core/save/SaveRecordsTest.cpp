@@ -50,6 +50,10 @@ TEST_F(PlayerRecord, NameIsTwelveCharactersPaddedWithBlanks) {
       {" Kel ", " Kel        ", "Kel"},
       {"", "            ", ""},
       {"Zo\xC3\xAB", "Zo\xC3\xAB         ", "Zo\xC3\xAB"},
+      // An emoji is two units; the cut at twelve never splits one.
+      {"Kel\xF0\x9F\x98\x80", "Kel\xF0\x9F\x98\x80       ", "Kel\xF0\x9F\x98\x80"},
+      {"ABCDEFGHIJ\xF0\x9F\x98\x80", "ABCDEFGHIJ\xF0\x9F\x98\x80", "ABCDEFGHIJ\xF0\x9F\x98\x80"},
+      {"ABCDEFGHIJK\xF0\x9F\x98\x80", "ABCDEFGHIJK ", "ABCDEFGHIJK"},
   };
   for (const Case& c : cases) {
     Player p;

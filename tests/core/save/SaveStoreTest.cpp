@@ -311,6 +311,21 @@ TEST_F(SaveStore, LoadingAFileWaitsForItsPendingSave) {
   EXPECT_EQ(player->GetSaveData().GetSurgePoints(), 2);
 }
 
+TEST_F(SaveStore, AnEmojiInThePlayersNameComesBackAfterASaveAndALoad) {
+  for (const bool encrypted : {false, true}) {
+    SCOPED_TRACE(encrypted ? "encrypted" : "plain");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    SaveKeys keys;
+    keys.encrypted = encrypted;
+    Restart(keys);
+    player->GetSaveData().SetPlayerName("Kel \xF0\x9F\x8F\x88");
+    manager->SaveGame();
+    Restart(keys);
+    EXPECT_EQ(player->GetSaveData().GetPlayerName(), "Kel \xF0\x9F\x8F\x88");
+  }
+}
+
 TEST_F(SaveStore, EveryRecordReadsBackEqualFromItsFile) {
   for (const bool encrypted : {false, true}) {
     SCOPED_TRACE(encrypted ? "encrypted" : "plain");
@@ -504,7 +519,7 @@ TEST_F(SaveStore, FailedWriteKeepsThePreviousFileAndStopsThePass) {
   EXPECT_TRUE(events.empty());
   EXPECT_TRUE(FilesWritten().empty());
   EXPECT_TRUE(Logged(LogLevel::Error, "[SaveDataManager] (SaveGame) zmsvg01_P.zmg could not be written: cannot create " +
-                                          temp.string()));
+                                          temp.string() + ": Is a directory"));
   // The next save once the fault is gone writes the whole pass.
   fs::remove_all(temp);
   manager->SaveGame();

@@ -199,8 +199,8 @@ TEST(LevelList, NamesInOrder) {
 }
 
 // The files are parsed side by side; the levels and what is logged about them still
-// come in list order.
-TEST(LevelList, LoadsInListOrderAndLogsEachFaultInThatOrder) {
+// come in list order, and a level that fails keeps its slot: the index is the level.
+TEST(LevelList, LoadsInListOrderRefusesBrokenLevelsByNameAndShiftsNoIndex) {
   const std::filesystem::path root = TestTempDir();
   std::filesystem::create_directories(root / "levels");
   auto write = [&root](const std::string& name, const std::string& text) {
@@ -220,9 +220,19 @@ TEST(LevelList, LoadsInListOrderAndLogsEachFaultInThatOrder) {
   engine::Application::SetContentPath(previousContent);
 
   std::vector<std::string> names;
-  for (const auto& level : list->m_Levels) names.push_back(level->m_Name);
-  EXPECT_EQ(names, (std::vector<std::string>{"B", "A", "C"}));
-  const std::vector<std::string> expected = {"m_eWeatherState", "level Broken", "Gone.json", "m_nThirdStarScore"};
+  for (const auto& level : list->m_Levels) names.push_back(level ? level->m_Name : "-");
+  EXPECT_EQ(names, (std::vector<std::string>{"B", "-", "A", "-", "C"}));
+  EXPECT_EQ(list->NameAt(1), "Broken");
+  EXPECT_EQ(list->NameAt(3), "Gone");
+  EXPECT_EQ(list->NameAt(5), "");
+  // Written back, the list still names every level in its place.
+  EXPECT_EQ(cLevelListTRVK::NamesFromText(list->ToText()), (std::vector<std::string>{"B", "Broken", "A", "Gone", "C"}));
+  const std::vector<std::string> expected = {"m_eWeatherState",
+                                             "level Broken",
+                                             "level 2 \"Broken\" failed to load and is refused",
+                                             "Gone.json",
+                                             "level 4 \"Gone\" failed to load and is refused",
+                                             "m_nThirdStarScore"};
   ASSERT_EQ(logged.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i)
     EXPECT_NE(logged[i].find(expected[i]), std::string::npos) << logged[i];

@@ -70,6 +70,20 @@ TEST_F(LevelManagerTest, SetLevelOutsideTheListLogsAndChangesNothing) {
   }
 }
 
+TEST_F(LevelManagerTest, ALevelThatFailedToLoadIsRefusedByNameAndNothingChanges) {
+  m_List->m_LevelNames = {"L0", "Level_Broken", "L2"};
+  m_List->m_Levels[1].reset();
+  auto* manager = Manager();
+  EXPECT_EQ(manager->m_iLevelCount, 3) << "the broken slot still counts, so later levels keep their numbers";
+  ASSERT_TRUE(manager->SetLevel(2));
+  m_Log.clear();
+  EXPECT_FALSE(manager->SetLevel(1));
+  EXPECT_EQ(manager->m_iCurrentLevelIndex, 2);
+  EXPECT_EQ(manager->m_currentLevel, m_List->m_Levels[2]);
+  ASSERT_EQ(m_Log.size(), 1u);
+  EXPECT_EQ(m_Log.lines()[0].text, "[cLevelManager] (SetLevel) level 2 \"Level_Broken\" failed to load and cannot be played");
+}
+
 TEST_F(LevelManagerTest, IncrementWrapsAndLogs) {
   auto* manager = Manager();
   manager->SetLevel(2);

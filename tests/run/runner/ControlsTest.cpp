@@ -120,6 +120,27 @@ TEST_F(Controls, TiltSteersOnlyWhenOnAndALevelDeviceDoesNotTurn) {
   EXPECT_LT(std::fabs(runner->m_fTurnSpeedPercent), 0.01f) << "off: the tilt does nothing and steering decays";
 }
 
+// The camera leans with the tilt; a device held flat, or inside the dead zone, must not
+// lean it either way however long it is held.
+TEST_F(Controls, AFlatDeviceLeavesTheCameraOffsetAtRest) {
+  StartPlay();
+  struct Case {
+    float tilt;
+    int lean;  // -1 left, 0 at rest, +1 right
+  };
+  for (const Case c : {Case{0.0f, 0}, Case{0.015f, 0}, Case{-0.019f, 0}, Case{0.3f, +1}, Case{-0.3f, -1}}) {
+    for (const float start : {0.0f, 0.4f}) {
+      SCOPED_TRACE(testing::Message() << "tilt " << c.tilt << ", offset from " << start);
+      runner->m_fTurnCameraOffset = start;
+      input->SetAcceleration({c.tilt, 0.0f, -1.0f});
+      RunFor(0.5f);
+      const float moved = runner->m_fTurnCameraOffset - start;
+      if (c.lean == 0) EXPECT_FLOAT_EQ(moved, 0.0f);
+      else EXPECT_GT(moved * static_cast<float>(c.lean), 0.1f);
+    }
+  }
+}
+
 TEST_F(Controls, HoldButtonsArePushedEveryFrameAndSurvivePlayStartButNotANewRunner) {
   run->SetState(cGameModeManager::InGameState::Countdown);
   buttons->SprintStart();
