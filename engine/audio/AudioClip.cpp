@@ -8,7 +8,24 @@
 
 #include <sndfile.h>
 
+#include <fstream>
+#include <string_view>
+
 namespace engine {
+
+namespace {
+
+// The first bytes of the kinds the decoder reads: enough to refuse a file that is no
+// sound at load without decoding it.
+bool LooksLikeSound(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  char magic[4] = {};
+  if (!in.read(magic, sizeof(magic))) return false;
+  const std::string_view head(magic, sizeof(magic));
+  return head == "OggS" || head == "RIFF" || head == "fLaC";
+}
+
+}  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file) {
   SF_INFO info{};
@@ -29,32 +46,29 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file) 
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
   return Resources::Load<AudioClip>(path, [&](const std::filesystem::path& file) -> std::shared_ptr<AudioClip> {
-    SF_INFO info{};
-    SNDFILE* sf = sf_open(file.string().c_str(), SFM_READ, &info);
-    if (sf) sf_close(sf);
-    if (!sf || info.frames <= 0 || info.channels <= 0) {
+    if (!LooksLikeSound(file)) {
       Log::Error("[AudioClip] (Load) {0} could not be decoded", path);
       return nullptr;
     }
     auto clip = std::make_shared<AudioClip>();
     clip->m_Name = file.stem().string();
-    clip->m_nFrequency = info.samplerate;
     clip->m_PendingFile = file;
-    clip->m_nPendingSamples = static_cast<int>(info.frames);
     return clip;
   });
 }
 
 int AudioClip::samples() const {
-  if (m_Data) return static_cast<int>(m_Data->size());
-  return m_PendingFile.empty() ? 0 : m_nPendingSamples;
+  const auto& samples = data();
+  return samples ? static_cast<int>(samples->size()) : 0;
 }
 
 const std::shared_ptr<const AudioClip::Samples>& AudioClip::data() const {
   if (!m_Data && !m_PendingFile.empty()) {
     const auto decoded = Decode(m_PendingFile);
-    if (decoded) m_Data = decoded->m_Data;
-    else Log::Error("[AudioClip] {0} could not be decoded", m_PendingFile.string());
+    if (decoded) {
+      m_Data = decoded->m_Data;
+      m_nFrequency = decoded->m_nFrequency;
+    } else Log::Error("[AudioClip] {0} could not be decoded", m_PendingFile.string());
     m_PendingFile.clear();
   }
   return m_Data;

@@ -19,14 +19,18 @@ public:
   // is missing or not a sound.
   static std::shared_ptr<AudioClip> Decode(const std::filesystem::path& file);
   // Below the content folder, cached: the same path gives the same clip while held.
-  // Only the file's header is read here; its samples are decoded the first time they
-  // are asked for (the first play), so a sound table loaded at start costs a few file
-  // headers instead of decoding every sound of the game before the title.
+  // The file is only found and its kind checked here; it is decoded the first time its
+  // samples, length or rate are asked for (the first play), so a sound table loaded
+  // at start costs no decoding before the title. A file that then fails to decode
+  // logs the error and plays as silence.
   static std::shared_ptr<AudioClip> Load(const std::string& path);
   static std::shared_ptr<AudioClip> Create(std::string name, Samples samples, int frequency);
 
   const std::string& name() const { return m_Name; }
-  int frequency() const { return m_nFrequency; }
+  int frequency() const {
+    data();
+    return m_nFrequency;
+  }
   int samples() const;
   float length() const { return m_nFrequency > 0 ? static_cast<float>(samples()) / m_nFrequency : 0.0f; }
   bool isLoaded() const { return m_Data != nullptr || !m_PendingFile.empty(); }
@@ -41,11 +45,10 @@ public:
 
 private:
   std::string m_Name;
-  int m_nFrequency = 0;
+  mutable int m_nFrequency = 0;
   mutable std::shared_ptr<const Samples> m_Data;
-  // A loaded file whose samples are still to be decoded, and its length in samples.
+  // A loaded file still to be decoded.
   mutable std::filesystem::path m_PendingFile;
-  int m_nPendingSamples = 0;
 };
 
 // A clip decoded on a worker thread, polled once per frame. Headless, the load

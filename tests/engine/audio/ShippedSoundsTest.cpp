@@ -30,9 +30,9 @@ TEST(ShippedSounds, EveryFileDecodesToAnAudibleMonoClip) {
   EXPECT_GT(files, 0);
 }
 
-// The sound table loads every clip at start: a load reads the header, and the samples
+// The sound table loads every clip at start: a load finds the file, and the samples
 // come, the same as a decode's, the first time they are asked for.
-TEST(ShippedSounds, ALoadedClipKnowsItsLengthAtOnceAndDecodesWhenFirstPlayed) {
+TEST(ShippedSounds, ALoadedClipDecodesWhenFirstAskedForItsSamples) {
   const std::string content = engine::Application::contentPath();
   engine::Application::SetContentPath(GAME_CONTENT_DIR);
   engine::Resources::ClearCache();
