@@ -14,6 +14,8 @@
 //   context made at start, levels parsed in turn    219-432 ms  87.5 MB
 //   context on first use                             92 ms      22.1 MB   (load 30)
 //   context on first use, levels parsed side by side 103-152 ms 27.5 MB   (load 40-50)
+//   with the sound table, every clip decoded at start 246-280 ms 57 MB     (load 5-20)
+//   with the sound table, clips decoded on first play 69.5 ms   31.9 MB   (load 15)
 #include <nlohmann/json.hpp>
 
 #include <benchmark/benchmark.h>
