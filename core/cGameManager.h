@@ -133,6 +133,8 @@ public:
   std::optional<int> m_RateMeStatusWhenAsked;
 
   int GetSceneLoadedCount() const { return m_nSceneLoadedCount; }
+  // The current level's stadium scene (the default stadium when it names none).
+  std::string CurrentLevelSceneName() const;
 
 private:
   void ExitState(eState leaving, eState entering);
@@ -140,7 +142,6 @@ private:
   void EnterTitleScreen(eState previous);
   bool DivertTitleScreen();
   void QueueMenuPopups(bool consultRateStatus);
-  std::string CurrentLevelSceneName() const;
   // The stadium or the level's features are still there from a run.
   bool HoldsGameScene() const;
 

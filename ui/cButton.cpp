@@ -2,7 +2,9 @@
 
 #include "core/EnumNames.h"
 #include "core/Main.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "core/app/ZelApp.h"
 #include "core/save/cSaveDataComponent_Player.h"
@@ -96,6 +98,17 @@ std::string cButton::ButtonName(eButton button) { return EnumNames::NameOf(kButt
 std::optional<cButton::eButton> cButton::ButtonFromName(std::string_view name) {
   if (auto v = EnumNames::ValueOf(kButtonNames, name)) return static_cast<eButton>(*v);
   return std::nullopt;
+}
+
+cButton* cButton::Create(engine::Transform& parent, const char* name, eButton id, cGameManager::eState toGameState) {
+  auto* object = engine::GameObject::Create(name, &parent);
+  object->AddComponent<engine::RectTransform>();
+  object->AddComponent<engine::Button>();
+  auto* button = object->AddComponent<cButton>();
+  button->m_Button = id;
+  button->m_ToGameState = toGameState;
+  button->m_bAccessButtonGlobally = true;
+  return button;
 }
 
 void cButton::Awake() {

@@ -10,7 +10,8 @@
 
 namespace engine {
 class Button;
-}
+class Transform;
+}  // namespace engine
 
 class cButton : public engine::Component {
 public:
@@ -79,6 +80,11 @@ public:
   };
   static std::string ButtonName(eButton button);
   static std::optional<eButton> ButtonFromName(std::string_view name);
+
+  // A menu button object under `parent`: its rectangle, the toolkit button and this id,
+  // kept in its page's map by id. The page art gives it its look.
+  static cButton* Create(engine::Transform& parent, const char* name, eButton id,
+                         cGameManager::eState toGameState = cGameManager::eState::NONE);
 
   void Awake() override;
   void ButtonPressed();

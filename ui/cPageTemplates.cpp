@@ -16,6 +16,10 @@
 #include "ui/cGameplayControlButtonsListener.h"
 #include "ui/cPageArt.h"
 #include "ui/cScoreGameplayPopup.h"
+#include "ui/frontend/cEffectsScreen.h"
+#include "ui/frontend/cLeaderboardScreen.h"
+#include "ui/frontend/cLevelLoadingScreen.h"
+#include "ui/frontend/cSettingsScreen.h"
 #include "ui/frontend/cTitleScreen.h"
 #include "ui/popup/cGenericPopupScreen.h"
 
@@ -112,9 +116,6 @@ struct ButtonSpec {
 // for its side panel until that panel exists.
 const std::map<std::string, std::vector<ButtonSpec>>& ButtonPages() {
   static const std::map<std::string, std::vector<ButtonSpec>> pages = {
-      {"TitleScreen",
-       {{"CareerButton", B::SET_GAME_STATE, S::LEVEL_SELECT}, {"SettingsButton", B::SETTINGS_SCREEN_ENTER, S::NONE}}},
-      {"SettingsScreen", {{"BackButton", B::SETTINGS_SCREEN_LEAVE, S::NONE}, {"CreditsButton", B::CREDITS_SCREEN_ENTER, S::NONE}}},
       {"CreditsScreen", {{"BackButton", B::CREDITS_SCREEN_LEAVE, S::NONE}}},
       {"LevelSelectScreen",
        {{"PlayButton", B::SET_GAME_STATE, S::LEVEL_LOADING}, {"HomeButton", B::SET_GAME_STATE, S::TITLE_SCREEN}}},
@@ -154,16 +155,29 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
       cDailyRewardScreen::Build(*Content(root), cDailyReward::LoadCycle());
       return root;
     };
+  // The front end's screens build their own pages.
+  using Builder = void (*)(engine::GameObject&);
+  static const std::map<std::string, Builder> screens = {
+      {"TitleScreen", [](engine::GameObject& c) { cTitleScreen::Build(c); }},
+      {"SettingsScreen", [](engine::GameObject& c) { cSettingsScreen::Build(c); }},
+      {"LevelLoadingScreen", [](engine::GameObject& c) { cLevelLoadingScreen::Build(c); }},
+      {"LeaderboardScreen", [](engine::GameObject& c) { cLeaderboardScreen::Build(c); }},
+      {"EffectsScreen", [](engine::GameObject& c) { cEffectsScreen::Build(c); }},
+  };
+  if (auto screen = screens.find(name); screen != screens.end())
+    return [build = screen->second](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      build(*Content(root));
+      return root;
+    };
   auto it = ButtonPages().find(name);
   if (it == ButtonPages().end()) return {};
   const std::vector<ButtonSpec>* buttons = &it->second;
   const bool hud = name == "GameplayScreen";
-  const bool title = name == "TitleScreen";
-  return [buttons, hud, title](cPage::ePage page) {
+  return [buttons, hud](cPage::ePage page) {
     auto* root = cPageTemplates::BuildStandardPage(page);
     for (const auto& b : *buttons) AddButton(Content(root), b.name, b.id, b.toState);
     if (hud) AddRunWidgets(Content(root));
-    if (title) Content(root)->AddComponent<cTitleScreen>();
     return root;
   };
 }

@@ -6,8 +6,20 @@
 #include "engine/GameObject.h"
 #include "engine/render/Shader.h"
 #include "platform/device/Activity.h"
+#include "ui/cButton.h"
 #include "ui/cUIBackButtonManager.h"
 #include "ui/cUIManager.h"
+#include "ui/frontend/cTapToPlay.h"
+
+cTitleScreen* cTitleScreen::Build(engine::GameObject& content) {
+  using S = cGameManager::eState;
+  cButton::Create(content.transform(), "CareerButton", cButton::eButton::SET_GAME_STATE, S::LEVEL_SELECT);
+  cButton::Create(content.transform(), "SettingsButton", cButton::eButton::SETTINGS_SCREEN_ENTER);
+  // The title comes with the top bar and the menus' background behind it.
+  auto* tap = content.AddComponent<cTapToPlay>();
+  tap->m_Pages = {cPage::ePage::TITLE_SCREEN, cPage::ePage::TOP_BAR_SCREEN, cPage::ePage::VIDEO_BACKGROUND_SCREEN};
+  return content.AddComponent<cTitleScreen>();
+}
 
 void cTitleScreen::OnAwake() { Main::Register(Main::m_TitleScreen, this, "m_TitleScreen"); }
 

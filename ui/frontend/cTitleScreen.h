@@ -19,6 +19,9 @@ public:
   void OnEnable() override;
   void OnDisable() override;
 
+  // The title's buttons, its tap-to-play and this screen under a page's content.
+  static cTitleScreen* Build(engine::GameObject& content);
+
   engine::GameObject* m_TriatsButton = nullptr;  // shown only once a character exists
   engine::Animator* m_CampaignPulseAnim = nullptr;
 };
