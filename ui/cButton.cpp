@@ -21,8 +21,11 @@
 #include "services/cRateMeManager.h"
 #include "services/cRemoteDataManager.h"
 #include "services/cUserNotificationManager.h"
+#include "services/cVideoAdsManager.h"
 #include "social/cNativeSocial.h"
+#include "ui/cUIBackButtonManager.h"
 #include "ui/cUIManager.h"
+#include "ui/popup/cGenericPopupScreen.h"
 
 #include <array>
 #include <cctype>
@@ -118,6 +121,28 @@ void cButton::Awake() {
 
 void cButton::ButtonPressed() { PerformAction(m_Button, m_ToGameState, name()); }
 
+void cButton::RegisterBackButton() {
+  if (m_RespondToBackButton && Main::BackButtonManager) Main::BackButtonManager->RegisterBackButton(this);
+}
+
+void cButton::DeregisterBackButton() {
+  if (m_RespondToBackButton && Main::BackButtonManager) Main::BackButtonManager->DeRegisterBackButton(this);
+}
+
+bool cButton::BackButtonPressed() {
+  const cUIManager* ui = Main::UIManager.get();
+  if (!m_RespondToBackButton || !gameObject().activeInHierarchy() || !m_ButtonComponent ||
+      !m_ButtonComponent->IsInteractable() || (ui && ui->IsTransitioning()))
+    return false;
+  // The back key never leaves the title through a state button: the title sends the app back.
+  const cGameManager* gm = Main::GameManager.get();
+  if (m_Button == eButton::SET_GAME_STATE && gm && gm->m_State == cGameManager::eState::TITLE_SCREEN) return false;
+  // The claim is the daily reward page's own handler on the click.
+  if (m_Button == eButton::DAILY_REWARD_CLAIM) m_ButtonComponent->InvokeOnClick();
+  else ButtonPressed();
+  return true;
+}
+
 bool cButton::IsOpenableMessageLink(const std::string& url) {
   // A remote message must not make the phone open anything but web and store pages.
   auto scheme = [&url](std::string_view prefix) {
@@ -144,8 +169,12 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
   auto hide = [ui](P page) {
     if (ui) ui->HidePage(page);
   };
+  // Flips a player flag; its value before the flip.
   auto flipSetting = [](int setting) {
-    if (auto* record = Main::SaveDataPlayer()) record->SetPlayerSetting(setting, !record->GetPlayerSetting(setting));
+    auto* record = Main::SaveDataPlayer();
+    const bool old = record && record->GetPlayerSetting(setting);
+    if (record) record->SetPlayerSetting(setting, !old);
+    return old;
   };
   switch (button) {
     case eButton::NOT_SET:
@@ -175,6 +204,8 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
         else Main::RateMeManager->PlayerResponse_DontRateMe();
       }
       gm->StartState(S::TITLE_SCREEN, false);
+      if (ui)
+        if (cPage* title = ui->TryGetPage(P::TITLE_SCREEN)) title->SetButtonsInteractable(true);
       hide(P::RATE_ME_SCREEN);
       break;
     case eButton::ALLOW_NOTIFICATIONS_OK:
@@ -185,9 +216,19 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
       if (Main::UserNotificationManager) Main::UserNotificationManager->PlayerResponse_DenyNotifications();
       gm->StartState(S::TITLE_SCREEN, false);
       break;
-    case eButton::TOGGLE_MUSIC: flipSetting(cSaveDataComponent_Player::PLAYER_HAS_DISBLED_AUDIO); break;
-    case eButton::TOGGLE_SFX: flipSetting(cSaveDataComponent_Player::PLAYER_HAS_DISBLED_SFX); break;
-    case eButton::TOGGLE_VO: flipSetting(cSaveDataComponent_Player::PLAYER_HAS_DISABLED_VO); break;
+    // Each switch hands the audio the flag's old value: "disabled before" is "on now".
+    case eButton::TOGGLE_MUSIC:
+      if (const bool on = flipSetting(cSaveDataComponent_Player::PLAYER_HAS_DISBLED_AUDIO); Main::AudioManager)
+        Main::AudioManager->ToggleMusicGlobal(on);
+      break;
+    case eButton::TOGGLE_SFX:
+      if (const bool on = flipSetting(cSaveDataComponent_Player::PLAYER_HAS_DISBLED_SFX); Main::AudioManager)
+        Main::AudioManager->ToggleSoundsGlobal(on);
+      break;
+    case eButton::TOGGLE_VO:
+      if (const bool on = flipSetting(cSaveDataComponent_Player::PLAYER_HAS_DISABLED_VO); Main::AudioManager)
+        Main::AudioManager->ToggleVOGlobal(on);
+      break;
     case eButton::SETTINGS_SCREEN_ENTER: gm->StartState(S::SETTINGS, false); break;
     case eButton::SETTINGS_SCREEN_LEAVE: gm->StartStateAfterAds("Settings", S::TITLE_SCREEN); break;
     case eButton::CREDITS_SCREEN_ENTER: gm->StartState(S::CREDITS, false); break;
@@ -245,6 +286,21 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
       break;
     case eButton::SET_GAME_STATE:
       gm->StartState(toGameState, false);
+      break;
+    case eButton::ADS_WATCH_AD:
+      if (Main::VideoAdsManager)
+        Main::VideoAdsManager->AttemptToWatchVideo(cVideoAdsManager::eAdType::DISABLE_ADS, S::ADS_FOLLOW_ON_STATE,
+                                                   P::DISABLE_ADS_SCREEN);
+      break;
+    case eButton::POPUP_YES:
+    case eButton::POPUP_NO:
+      if (Main::m_GenericPopupScreen) Main::m_GenericPopupScreen->OnResponseButtonPressed(button == eButton::POPUP_YES);
+      break;
+    case eButton::SURGEMODE_STORE:
+      if (ui && ui->IsPageActive(P::TITLE_SCREEN)) engine::Application::OpenURL(kSurgeModeWebShop);
+      break;
+    case eButton::BACK_BUTTON:
+      if (Main::BackButtonManager) Main::BackButtonManager->DoBackButton();
       break;
     case eButton::YOU_WON_THE_GAME_CONTINUE: gm->TransitionToState(S::LEVEL_SELECT); break;
     default:

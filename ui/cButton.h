@@ -1,8 +1,10 @@
 #pragma once
 // A menu button: its id names the action a click performs. The toolkit button on the
-// same object delivers the click (only while its page is fully shown).
+// same object delivers the click (only while its page is fully shown); a button that
+// responds to the back key presses itself on it while it is enabled.
 #include "core/cGameManager.h"
 #include "engine/Component.h"
+#include "ui/IUIBackButtonListener.h"
 
 #include <optional>
 #include <string>
@@ -13,7 +15,7 @@ class Button;
 class Transform;
 }  // namespace engine
 
-class cButton : public engine::Component {
+class cButton : public engine::Component, public Zelmont::UI::IUIBackButtonListener {
 public:
   enum class eButton : int {
     NOT_SET = 0,
@@ -87,11 +89,20 @@ public:
                          cGameManager::eState toGameState = cGameManager::eState::NONE);
 
   void Awake() override;
+  void OnEnable() override { RegisterBackButton(); }
+  void OnDisable() override { DeregisterBackButton(); }
   void ButtonPressed();
+
+  void RegisterBackButton() override;
+  void DeregisterBackButton() override;
+  bool BackButtonPressed() override;
   // A press of an id: the haptic, the button sound, the touch input reset, then the
   // id's action; nothing while the game flow's timed transition runs. Also for
   // presses that come from no placed button (scripts).
   static void PerformAction(eButton button, cGameManager::eState toGameState, const std::string& objectName);
+
+  // The athlete's brand web shop, opened from the title.
+  static constexpr const char* kSurgeModeWebShop = "https://surgemode.example.com/shop";
 
   // Only web and store addresses may be opened from a remote message.
   static bool IsOpenableMessageLink(const std::string& url);

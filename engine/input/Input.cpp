@@ -29,6 +29,10 @@ bool Input::backKeyDown() { return Instance() && Instance()->m_bBackDown; }
 glm::ivec2 Input::screenSize() { return Instance() ? Instance()->m_ScreenSize : glm::ivec2(1280, 720); }
 float Input::screenDpi() { return Instance() ? Instance()->m_fDpi : 212.0f; }
 bool Input::multiTouchEnabled() { return Instance() && Instance()->m_bMultiTouch; }
+bool Input::gyroEnabled() { return Instance() && Instance()->m_bGyroEnabled; }
+void Input::SetGyroEnabled(bool enabled) {
+  if (Input* input = Instance()) input->m_bGyroEnabled = enabled;
+}
 
 void Input::PushTouch(int fingerId, TouchPhase phase, glm::vec2 positionPixels, double time) {
   std::lock_guard guard(m_Lock);

@@ -44,6 +44,10 @@ public:
   static glm::ivec2 screenSize();
   static float screenDpi();
   static bool multiTouchEnabled();
+  // The gyroscope runs only while the game asks for it (it costs the battery); off
+  // at first, and always off without an input installed.
+  static bool gyroEnabled();
+  static void SetGyroEnabled(bool enabled);
 
   // Feeding. Thread-safe; samples are taken in at the next frame start.
   void PushTouch(int fingerId, TouchPhase phase, glm::vec2 positionPixels, double time);
@@ -75,6 +79,7 @@ private:
   glm::ivec2 m_ScreenSize{1280, 720};
   float m_fDpi = 212.0f;
   bool m_bMultiTouch = false;
+  bool m_bGyroEnabled = false;
 };
 
 }  // namespace engine

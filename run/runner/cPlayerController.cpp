@@ -61,6 +61,7 @@ void cPlayerController::HandleGesture(glm::vec2 v) {
 
 void cPlayerController::SetPlayerInputEnabled(bool enabled) {
   m_bPlayerInputEnabled = enabled;
+  engine::Input::SetGyroEnabled(enabled);
   if (enabled) m_GyroscopeCalibration = engine::Input::acceleration();
 }
 

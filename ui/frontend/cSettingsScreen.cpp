@@ -45,6 +45,7 @@ cSwitchToggle* AddSwitch(engine::Transform& row, cSettingsScreen* screen, void (
   object->AddComponent<engine::Image>();
   object->AddComponent<engine::Button>()->AddListener([screen, onClick] { (screen->*onClick)(); });
   auto* toggle = object->AddComponent<cSwitchToggle>();
+  toggle->m_AnimationCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   toggle->m_LabelText = cPageArt::AddLabel(object->transform(), "Label", nlohmann::json::object());
   engine::Image* bar = cPageArt::AddImage(object->transform(), "Switch_Sprite", nlohmann::json::object());
   toggle->m_BarTransform = bar->GetComponent<engine::RectTransform>();

@@ -92,6 +92,17 @@ TEST_F(Controls, ControllerRegistersWithTheTouchInputAndReadsTheTiltSetting) {
   EXPECT_TRUE(controller->m_bTiltEnabled) << "tilt steering is on by default";
 }
 
+TEST_F(Controls, TheGyroscopeRunsOnlyWhileTheControlsAreOn) {
+  EXPECT_FALSE(engine::Input::gyroEnabled()) << "a new runner starts with the controls off";
+  input->SetAcceleration({0.3f, 0.1f, -0.9f});
+  Frames(1);
+  controller->SetPlayerInputEnabled(true);
+  EXPECT_TRUE(engine::Input::gyroEnabled());
+  EXPECT_EQ(controller->m_GyroscopeCalibration, glm::vec3(0.3f, 0.1f, -0.9f)) << "calibrated on the tilt at that moment";
+  controller->SetPlayerInputEnabled(false);
+  EXPECT_FALSE(engine::Input::gyroEnabled());
+}
+
 TEST_F(Controls, TiltMappingHasACentredDeadZone) {
   struct Case {
     float tilt, turn;
