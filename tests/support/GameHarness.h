@@ -72,6 +72,11 @@ public:
   }
   // The trace lines of one kind, in order.
   std::vector<nlohmann::json> Lines(const std::string& kind) const { return trace.OfKind(kind); }
+  // The text of a shipped example script (docs/examples/<name>).
+  static std::string Example(const std::string& name) {
+    std::ifstream file(std::string(GAME_CONTENT_DIR) + "/../docs/examples/" + name);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
   const std::string& dataDir() const { return m_DataDir; }
 
   // Before the runner, so that they see all of it.

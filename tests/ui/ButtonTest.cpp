@@ -2,10 +2,17 @@
 // actions that lead somewhere.
 #include "support/GameHarness.h"
 
+#include "core/save/cSaveDataComponent_Player.h"
 #include "engine/ui/Button.h"
 #include "platform/device/DeviceEvents.h"
+#include "presentation/audio/cAudioManager.h"
+#include "services/cVideoAdsManager.h"
 #include "ui/cButton.h"
+#include "ui/cUIBackButtonManager.h"
 #include "ui/cUIManager.h"
+#include "ui/popup/cGenericPopupScreen.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +81,91 @@ TEST_F(ButtonTest, EveryPressVibratesPlaysTheButtonSoundAndResetsTheTouchInputFi
   const auto vibrations = trace.OfKind("vibrate");
   ASSERT_EQ(vibrations.size(), 1u);
   EXPECT_EQ(vibrations[0]["ms"], 10) << "SelectionChange";
+}
+
+struct AudioSwitch {
+  B id;
+  int setting;
+  std::function<bool()> on;
+};
+
+// Each flip hands the audio the setting's old value: disabled before means on now.
+TEST_F(ButtonTest, TheAudioButtonsFlipTheirSettingAndTellTheAudio) {
+  using Player = cSaveDataComponent_Player;
+  ASSERT_TRUE(TitleFullyShown());
+  const cAudioManager* audio = Main::AudioManager.get();
+  for (const AudioSwitch& s : {AudioSwitch{B::TOGGLE_MUSIC, Player::PLAYER_HAS_DISBLED_AUDIO, [audio] { return audio->IsMusicEnabled(); }},
+                               AudioSwitch{B::TOGGLE_SFX, Player::PLAYER_HAS_DISBLED_SFX, [audio] { return audio->IsAudioEnabled(); }},
+                               AudioSwitch{B::TOGGLE_VO, Player::PLAYER_HAS_DISABLED_VO, [audio] { return audio->IsVOEnabled(); }}}) {
+    SCOPED_TRACE(cButton::ButtonName(s.id));
+    cButton::PerformAction(s.id, S::NONE, "test");
+    EXPECT_TRUE(Main::SaveDataPlayer()->GetPlayerSetting(s.setting));
+    EXPECT_FALSE(s.on());
+    cButton::PerformAction(s.id, S::NONE, "test");
+    EXPECT_FALSE(Main::SaveDataPlayer()->GetPlayerSetting(s.setting));
+    EXPECT_TRUE(s.on());
+  }
+}
+
+TEST_F(ButtonTest, TheBackKeyPressesAButtonThatAnswersItButNeverAStateButtonOnTheTitle) {
+  ASSERT_TRUE(TitleFullyShown());
+  cButton* career = TitleButton(B::SET_GAME_STATE);
+  ASSERT_NE(career, nullptr);
+  career->m_RespondToBackButton = true;
+  career->RegisterBackButton();
+  EXPECT_FALSE(career->BackButtonPressed()) << "the walk goes on to the title itself";
+  EXPECT_EQ(Main::GameManager->m_State, S::TITLE_SCREEN);
+
+  cButton::PerformAction(B::SETTINGS_SCREEN_ENTER, S::NONE, "test");
+  ASSERT_TRUE(game.RunUntil([] { return !Main::UIManager->IsTransitioning(); }));
+  cButton* back = Main::UIManager->TryGetPage(P::SETTINGS_SCREEN)->TryGetButton(static_cast<int>(B::SETTINGS_SCREEN_LEAVE));
+  ASSERT_NE(back, nullptr);
+  back->m_RespondToBackButton = true;
+  back->RegisterBackButton();
+  cButton::PerformAction(B::BACK_BUTTON, S::NONE, "test");  // as the back key
+  EXPECT_EQ(Main::GameManager->m_State, S::TITLE_SCREEN);
+  career->DeregisterBackButton();
+  back->DeregisterBackButton();
+}
+
+TEST_F(ButtonTest, TheWebShopOpensOnlyFromTheTitle) {
+  ASSERT_TRUE(TitleFullyShown());
+  cButton::PerformAction(B::SURGEMODE_STORE, S::NONE, "test");
+  cUIManager::Hide(P::TITLE_SCREEN);
+  game.Frames(30);
+  cButton::PerformAction(B::SURGEMODE_STORE, S::NONE, "test");
+  const auto opened = trace.OfKind("open_url");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0]["url"], cButton::kSurgeModeWebShop);
+}
+
+TEST_F(ButtonTest, TheRatePromptsAnswersLeaveTheTitlesButtonsLive) {
+  ASSERT_TRUE(TitleFullyShown());
+  Main::UIManager->TryGetPage(P::TITLE_SCREEN)->SetButtonsInteractable(false);
+  cButton::PerformAction(B::RATE_ME_SCREEN_LATER, S::NONE, "test");
+  EXPECT_TRUE(TitleButton(B::SETTINGS_SCREEN_ENTER)->m_ButtonComponent->interactable);
+}
+
+TEST_F(ButtonTest, AnswersGoToTheGenericPopup) {
+  ASSERT_TRUE(TitleFullyShown());
+  int yes = 0, no = 0;
+  for (B answer : {B::POPUP_YES, B::POPUP_NO}) {
+    Main::m_GenericPopupScreen->SetupGeneric("?", nullptr, [&] { ++yes; }, [&] { ++no; }, ePopupText::Text, ePopupItem::None,
+                                             ePopupButtons::YesNO);
+    cButton::PerformAction(answer, S::NONE, "test");
+  }
+  EXPECT_EQ(yes, 1);
+  EXPECT_EQ(no, 1);
+}
+
+TEST_F(ButtonTest, WatchingTheAdFreeVideoAsksForItWithTheFollowOnStateAndTheOfferPage) {
+  ASSERT_TRUE(TitleFullyShown());
+  auto* ads = engine::GameObject::Create("VideoAdsManager")->AddComponent<cVideoAdsManager>();
+  cButton::PerformAction(B::ADS_WATCH_AD, S::NONE, "test");
+  EXPECT_EQ(ads->m_CurrentAdType, cVideoAdsManager::eAdType::DISABLE_ADS);
+  EXPECT_EQ(ads->m_OnSuccessState, S::ADS_FOLLOW_ON_STATE);
+  EXPECT_EQ(ads->m_ControllingPage, P::DISABLE_ADS_SCREEN);
+  Main::VideoAdsManager.reset();
 }
 
 TEST(MessageLink, OnlyWebAndStoreAddressesOpen) {
