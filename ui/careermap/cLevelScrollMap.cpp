@@ -156,6 +156,18 @@ void cLevelScrollMap::CreateLineNodes() {
 }
 
 void cLevelScrollMap::OnEnable() {
+  // The nodes come on after the map itself: the showing's work waits for the first
+  // update, when they are on and the markers made.
+  m_bShowPending = true;
+}
+
+void cLevelScrollMap::Update() {
+  if (!m_bShowPending) return;
+  m_bShowPending = false;
+  OnShown();
+}
+
+void cLevelScrollMap::OnShown() {
   auto* player = Main::SaveDataPlayer();
   if (!player) return;
   const int S = player->CalculateTotalCollectedStars();
@@ -187,6 +199,7 @@ void cLevelScrollMap::OnEnable() {
 }
 
 void cLevelScrollMap::OnDisable() {
+  m_bShowPending = false;
   if (m_LevelSidePanel) m_LevelSidePanel->Hide(true);
   const auto* player = Main::SaveDataPlayer();
   const int u = player ? player->GetLevelUnlockedIndex() : -1;

@@ -85,6 +85,7 @@ public:
   void OnAwake() override;
   void Start() override;
   void OnEnable() override;
+  void Update() override;
   void OnDisable() override;
   void LateUpdate() override;
 
@@ -120,6 +121,10 @@ private:
   void StopFillup();
   engine::Routine WaitForPopupToClose();
 
+  // Each showing: recount, rebuild the looks, maybe animate, point and scroll.
+  void OnShown();
+
   bool m_bLineNodesCreated = false;
+  bool m_bShowPending = false;
   int m_nScrollHandler = 0;
 };
