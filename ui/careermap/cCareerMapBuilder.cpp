@@ -328,7 +328,7 @@ cLevelScrollMap* cCareerMapBuilder::Build(engine::GameObject& content) {
     };
 
   map->m_LevelSidePanel = BuildSidePanel(c);
-  MenuButton(c, "HomeButton", cButton::eButton::SET_GAME_STATE, S::TITLE_SCREEN);
+  screen->m_HomeButton = &MenuButton(c, "HomeButton", cButton::eButton::SET_GAME_STATE, S::TITLE_SCREEN)->gameObject();
   auto* traitsButton = MenuButton(c, "TraitsButton", cButton::eButton::SET_GAME_STATE, S::TRAITS);
   screen->m_TraitsButton = &traitsButton->gameObject();
   screen->m_TraitButtonAnimator = Pulse(traitsButton->gameObject());

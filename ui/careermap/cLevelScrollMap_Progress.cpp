@@ -100,8 +100,8 @@ engine::Routine cLevelScrollMap::LineFillup(cLevelNode* node, cLevelNode* next, 
     node->m_LineParticles->SetEmission(true);
   }
 
-  // 3. The fill.
-  while (timer > 0.0f) {
+  // 3. The fill; a reveal of no time still takes its one step, to the end.
+  do {
     timer = std::max(0.0f, timer - engine::Time::deltaTime());
     const float p = duration > 0.0f ? 1.0f - timer / duration : 1.0f;
     const float v = SmoothStep(startPercent, limit, p);
@@ -122,7 +122,7 @@ engine::Routine cLevelScrollMap::LineFillup(cLevelNode* node, cLevelNode* next, 
       }
     }
     if (timer > 0.0f) co_await engine::NextFrame();
-  }
+  } while (timer > 0.0f);
 
   // 4. The reward.
   if (node->m_LineParticles) node->m_LineParticles->SetEmission(false);

@@ -3,6 +3,8 @@
 // reward, or a star gate that needs a number of collected stars and opens by a tap.
 #include "engine/Component.h"
 
+#include <string>
+
 namespace engine {
 class Animation;
 class Animator;

@@ -10,6 +10,7 @@
 void cLevelSelectScreen::OnAwake() { Main::Register(Main::m_LevelSelectScreen, this, "m_LevelSelectScreen"); }
 
 void cLevelSelectScreen::OnEnable() {
+  if (m_HomeButton) m_HomeButton->SetActive(true);
   RefreshTraitsButton();
   ShowTraits(true);
   if (Main::GameManager && Main::GameManager->m_bTraitUpgradeFTUEActive) ForceShowForFtue();
@@ -24,7 +25,8 @@ void cLevelSelectScreen::ShowTraits(bool show) {
 void cLevelSelectScreen::ForceShowForFtue() {
   if (m_TraitsButton) m_TraitsButton->SetActive(true);
   SetTraitsCallToAction(true);
-  // The top bar's home button is hidden here once the top bar is on the page.
+  // The way home is closed while the skill tutorial waits.
+  if (m_HomeButton) m_HomeButton->SetActive(false);
 }
 
 void cLevelSelectScreen::RefreshTraitsButton() {

@@ -16,6 +16,7 @@ class cLevelSelectScreen : public engine::Component, public IAwake {
 public:
   engine::GameObject* m_TraitsButton = nullptr;
   engine::Animator* m_TraitButtonAnimator = nullptr;
+  engine::GameObject* m_HomeButton = nullptr;  // the page's way back to the title
   bool m_bUnlocked = false;
   std::shared_ptr<cTraitsUpgradeData> m_TraitsUpgradeData;
 

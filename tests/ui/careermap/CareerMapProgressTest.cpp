@@ -50,6 +50,17 @@ TEST_F(CareerMapProgress, AFirstWinFillsTheLineToLevelTwoAndRevealsIt) {
   EXPECT_TRUE(StateButtonWorks(S::TITLE_SCREEN));
 }
 
+TEST_F(CareerMapProgress, ALineRevealOfNoTimeFillsAtOnceWithoutDividingByZero) {
+  WonOneMore(0);
+  map().m_fLineRevealDuration = 0.0f;
+  ShowMap();
+  Seconds(1.0f);
+  EXPECT_FLOAT_EQ(node(0).LineProgress(), 1.0f);
+  Seconds(1.0f);
+  EXPECT_TRUE(Open(node(1)));
+  EXPECT_FALSE(map().m_bAnimationInterupted);
+}
+
 TEST_F(CareerMapProgress, ASkillMarkerShowsItsPopupAndTheNextNodeWaitsForItToClose) {
   WonOneMore(4);  // level 5 unlocks the jump skill
   ShowMap();
@@ -108,9 +119,12 @@ TEST_F(CareerMapProgress, AFillPastLevel29ArmsTheTruckSkillTutorial) {
   EXPECT_TRUE(Main::GameManager->m_bTraitUpgradeFTUEActive);
   EXPECT_EQ(raised, 1);
   // The dialogue page takes the skill-upgrade dialogue when it is on the page list.
-  if (Main::m_FtueDialogueScreen) EXPECT_EQ(Main::m_FtueDialogueScreen->m_Dialogue, map().m_TraitUpgradeFtueDialogue);
+  if (Main::m_FtueDialogueScreen) {
+    EXPECT_EQ(Main::m_FtueDialogueScreen->m_Dialogue, map().m_TraitUpgradeFtueDialogue);
+  }
   EXPECT_TRUE(Main::UIManager->IsPageActive(P::NARRATIVE_SCREEN));
   EXPECT_TRUE(Main::m_LevelSelectScreen->m_TraitsButton->activeSelf());
+  EXPECT_FALSE(Main::m_LevelSelectScreen->m_HomeButton->activeSelf()) << "the skills are the way on";
 }
 
 TEST_F(CareerMapProgress, AFillCutShortByLeavingTheMapBlocksNothingAndIsNotReplayed) {
