@@ -24,6 +24,8 @@ void cLevelSelectLineNode::SetStargateButton(bool active) {
 void cLevelSelectLineNode::TriggerStargateTapUnlock() {
   if (m_Type != eType::StarGate) return;
   if (m_LockedHolder) m_LockedHolder->SetActive(false);
+  // The opening takes the gate's button with it: the gate is passed for good.
+  if (m_StargateUnlockButtonHolder) m_StargateUnlockButtonHolder->SetActive(false);
   if (m_GateClickAnimation) m_GateClickAnimation->Play(kGateClickClip);
 }
 

@@ -36,6 +36,6 @@ void cLevelSelectScreen::RefreshTraitsButton() {
 }
 
 void cLevelSelectScreen::SetTraitsCallToAction(bool on) {
-  if (m_TraitButtonAnimator && m_TraitButtonAnimator->gameObject().activeInHierarchy())
-    m_TraitButtonAnimator->SetBool(cLevelNode::ANIM_CALL_TO_ACTION_BOOL, on);
+  // Set even before the button is on screen: the page shows it, and its pulse, after this.
+  if (m_TraitButtonAnimator) m_TraitButtonAnimator->SetBool(cLevelNode::ANIM_CALL_TO_ACTION_BOOL, on);
 }

@@ -125,6 +125,14 @@ TEST_F(CareerMapProgress, AFillPastLevel29ArmsTheTruckSkillTutorial) {
   EXPECT_TRUE(Main::UIManager->IsPageActive(P::NARRATIVE_SCREEN));
   EXPECT_TRUE(Main::m_LevelSelectScreen->m_TraitsButton->activeSelf());
   EXPECT_FALSE(Main::m_LevelSelectScreen->m_HomeButton->activeSelf()) << "the skills are the way on";
+
+  // Shown again while the tutorial waits: the skills button pulses from the start.
+  Main::UIManager->HidePage(P::NARRATIVE_SCREEN);
+  ASSERT_TRUE(StateButtonWorks(S::TITLE_SCREEN));
+  game.Frames(30);
+  ShowMap();
+  EXPECT_TRUE(Main::m_LevelSelectScreen->m_TraitButtonAnimator->GetBool(cLevelNode::ANIM_CALL_TO_ACTION_BOOL));
+  EXPECT_FALSE(Main::m_LevelSelectScreen->m_HomeButton->activeSelf());
 }
 
 TEST_F(CareerMapProgress, AFillCutShortByLeavingTheMapBlocksNothingAndIsNotReplayed) {

@@ -8,6 +8,10 @@
 #include "ui/careermap/cLevelSelectSidePanel.h"
 #include "ui/popup/cGenericPopupScreen.h"
 #include "engine/render/Text.h"
+#include "core/save/cSaveDataManager.h"
+
+#include <chrono>
+#include <filesystem>
 
 #include <cmath>
 
@@ -159,6 +163,9 @@ TEST_F(CareerMapGateTaps, TappingAnOpenableGateFillsTheLineRevealsTheNextNodeAnd
   EXPECT_FLOAT_EQ(node(kGate).LineProgress(), 1.0f);
   EXPECT_TRUE(Open(node(kGate + 1)));
   EXPECT_FALSE(map().m_bAnimationInterupted);
+  const cLevelSelectLineNode& gate = *node(kGate).m_LineNode;
+  EXPECT_FALSE(gate.m_LockedHolder->activeSelf()) << "the gate opened";
+  EXPECT_FALSE(gate.m_StargateUnlockButtonHolder->activeSelf()) << "and took its button with it";
 }
 
 TEST_F(CareerMapGateTaps, TappingAGateShortOfStarsSaysHowManyAreMissing) {
@@ -356,6 +363,36 @@ TEST_F(CareerMapNodes, TheGameFlowReadsTheTruckTutorialLevelFromTheMap) {
   EXPECT_EQ(cGameManager::TruckTraitFTUELevelUnlock(), 30);
   map().m_nTruckTraitFTUELevelUnlock = 12;
   EXPECT_EQ(cGameManager::TruckTraitFTUELevelUnlock(), 12);
+}
+
+}  // namespace
+
+namespace {
+
+// A player saved at this unlocked level index, the truck skill's tutorial never shown.
+bool TutorialArmedAtBoot(int unlockedIndex) {
+  const char* tmp = std::getenv("GAME_TEST_TMP");
+  const std::string dir = (std::filesystem::path(tmp ? tmp : std::filesystem::temp_directory_path().string()) /
+                           ("truck-" + std::to_string(unlockedIndex) + "-" +
+                            std::to_string(std::chrono::steady_clock::now().time_since_epoch().count())))
+                              .string();
+  {
+    GameHarness first("", dir);
+    if (!first.ReachState(cGameManager::eState::TITLE_SCREEN)) return false;
+    Main::SaveDataPlayer()->SetLevelUnlockedIndex(unlockedIndex);
+    Main::SaveDataManager->SaveGame();
+    first.Frames(30);
+  }
+  GameHarness second("", dir);
+  second.ReachState(cGameManager::eState::DAILY_REWARDS, 60);
+  const bool armed = Main::GameManager->m_bTraitUpgradeFTUEActive;
+  std::filesystem::remove_all(dir);
+  return armed;
+}
+
+TEST(CareerMapTruckTutorial, AtBootItIsArmedOnceTheMapsTutorialLevelIsReached) {
+  EXPECT_FALSE(TutorialArmedAtBoot(28)) << "level 29 is the frontier";
+  EXPECT_TRUE(TutorialArmedAtBoot(29)) << "level 30, the map's tutorial level, is unlocked";
 }
 
 }  // namespace
