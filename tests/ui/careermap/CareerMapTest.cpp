@@ -322,6 +322,8 @@ TEST_F(CareerMapPanel, ALevelWhoseSkillIsMissingAsksForTheSkillPageInstead) {
   ASSERT_TRUE(Main::UIManager->IsPageActive(P::RATE_ME_SCREEN));
   EXPECT_EQ(Main::m_GenericPopupScreen->m_TopText->text(), "You'll need tier 2 in your truck skill!\nGo to the skill screen?");
   Main::LevelManager->m_LevelList->m_Levels[0]->m_nMinTruckTierRequired = 0;
+  Main::m_GenericPopupScreen->OnResponseButtonPressed(true);
+  EXPECT_EQ(Main::GameManager->m_State, S::TRAITS) << "its Yes goes to the skill page";
 }
 
 TEST_F(CareerMapPanel, ScrollingTheStripHidesThePanel) {
