@@ -1,0 +1,22 @@
+#pragma once
+// The sponsors' authored data (content/sponsors/sponsors.json): the challenge list, the
+// sponsor logos and the reminder texts, read into the manager. Kinds, difficulties and
+// reward types are written by their member names.
+#include "progression/sponsors/cSponsorsManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class cSponsorChallengeList {
+public:
+  // Fills the manager's list, logos, reminders and debug flag. An entry with an unknown
+  // name or a quantity below 1 is left out with a warning; false when the content is not
+  // an object.
+  static bool Read(const nlohmann::json& content, cSponsorsManager& manager);
+
+  static std::optional<cSponsorsManager::eChallengeTypes> KindFromName(std::string_view name);
+  static std::string KindName(cSponsorsManager::eChallengeTypes kind);
+};
