@@ -126,7 +126,8 @@ const std::pair<Kind, const char*> kDescriptionTerms[] = {
 void cSponsorsManager::Awake() {
   Main::Register(Main::SponsorManager, this, "SponsorManager");
   // Seeded from the wall clock, which headless runs pin, so a scripted run draws alike.
-  m_Random.seed(static_cast<uint32_t>(engine::Clock::UnixSeconds()));
+  m_Random.seed(static_cast<uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(engine::Clock::Now().time_since_epoch()).count()));
   if (auto content = engine::Resources::LoadJson(kContentFile)) cSponsorChallengeList::Read(*content, *this);
   m_nSponsorChallengeCount = static_cast<int>(m_SponsorChallenges.size());
   m_CurrentSponsorChallengesFlags = KindsMaskOf(m_CurrentSponsorChallenges());
@@ -363,6 +364,8 @@ void cSponsorsManager::ResetTotalSponsorChallenges() {
     drawMask |= KindBit(m_SponsorChallenges[static_cast<size_t>(picked)].m_ChallengeType);
   }
   m_CurrentSponsorChallengesFlags = drawMask;
+  engine::Log::Info("[cSponsorsManager] (ResetTotalSponsorChallenges) New challenges: {0}, {1}, {2}", drawn[0].x, drawn[1].x,
+                    drawn[2].x);
   if (!player) return;
   for (int slot = 0; slot < kSlots; ++slot) {
     const int index = drawn[static_cast<size_t>(slot)].x;
