@@ -154,7 +154,8 @@ void cSponsorsManager::Update() {
   if (m_bProgressBarIn) {
     m_fTimeUntilSponsorProgressHides -= dt;
     if (m_fTimeUntilSponsorProgressHides <= 0.0f) {
-      if (ui) ui->ShowPage(cPage::ePage::OBJECTIVE_PROGRESS_SCREEN);
+      // Before the first set is drawn the bar would show a challenge the player never had.
+      if (ui && HasChallenges()) ui->ShowPage(cPage::ePage::OBJECTIVE_PROGRESS_SCREEN);
       m_bProgressBarIn = false;
       m_bProgressBarOut = true;
       m_fTimeUntilSponsorProgressHides = kProgressBarShownTime;

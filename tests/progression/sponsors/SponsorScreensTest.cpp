@@ -169,4 +169,23 @@ TEST_F(SponsorScreens, ThePopupShowsTheFirstUncollectedCompleteChallengeAndPaysI
   EXPECT_TRUE(sponsors->HasCompletedAllChallenges());
 }
 
+TEST_F(SponsorScreens, TheRunBarComesInForItsTimeOnlyOnceASetIsDrawn) {
+  sponsors->StartProgressBarIn(1.0f);
+  for (int i = 0; i < 6; ++i) {
+    Frames(1.0f);
+    EXPECT_FALSE(manager->IsPageActive(P::OBJECTIVE_PROGRESS_SCREEN)) << "a fresh player has no challenge to show";
+  }
+  ASSERT_FALSE(sponsors->m_bProgressBarOut);
+  Set() = {Point3(0, 3, 0), Point3(1, 0, 0), Point3(2, 0, 0)};
+  sponsors->StartProgressBarIn(1.0f);
+  Frames(0.9f);
+  EXPECT_FALSE(manager->IsPageActive(P::OBJECTIVE_PROGRESS_SCREEN));
+  Frames(0.2f);
+  EXPECT_TRUE(manager->IsPageActive(P::OBJECTIVE_PROGRESS_SCREEN));
+  Frames(3.8f);
+  EXPECT_TRUE(manager->IsPageActive(P::OBJECTIVE_PROGRESS_SCREEN));
+  Frames(0.6f);  // past its out-transition
+  EXPECT_FALSE(manager->IsPageActive(P::OBJECTIVE_PROGRESS_SCREEN)) << "four seconds on show";
+}
+
 }  // namespace
