@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "ui/cPageArt.h"
 
+#include <charconv>
 #include <span>
 
 namespace {
@@ -45,7 +46,50 @@ std::optional<Manager::sSponsorChallenge> ReadChallenge(const nlohmann::json& en
   return challenge;
 }
 
+std::optional<int> ParseInt(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t at = text.find(separator, start);
+    parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) return parts;
+    start = at + 1;
+  }
+}
+
 }  // namespace
+
+void cSponsorChallengeList::ApplyOverride(std::string_view text, std::vector<Manager::sSponsorChallenge>& list) {
+  using Kind = Manager::eChallengeTypes;
+  for (std::string_view entry : Split(text, '|')) {
+    const std::vector<std::string_view> fields = Split(entry, ',');
+    const bool enough = fields.size() >= 5;
+    const std::optional<int> index = enough ? ParseInt(fields[0]) : std::nullopt;
+    const std::optional<int> kind = enough ? ParseInt(fields[1]) : std::nullopt;
+    const std::optional<int> quantity = enough ? ParseInt(fields[2]) : std::nullopt;
+    const int length = static_cast<int>(list.size());
+    const bool valid = index && kind && quantity && *index >= 0 && *index <= length &&
+                       *kind >= static_cast<int>(Kind::AVOID_TACKLES) &&
+                       *kind <= static_cast<int>(Kind::RUN_THROUGH_TIME_GATES) && *quantity > 0;
+    if (!valid) {
+      engine::Log::Warning("[cSponsorsManager] (onRemoteDataProcessed) Challenge override '{0}' ignored", entry);
+      continue;
+    }
+    if (*index == length) list.push_back(Manager::sSponsorChallenge{});
+    Manager::sSponsorChallenge& challenge = list[static_cast<size_t>(*index)];
+    challenge.m_ChallengeType = static_cast<Kind>(*kind);
+    challenge.m_Quantity = *quantity;
+    challenge.m_TutorialChallenge = fields[3] == "true";
+    challenge.m_Day1Challenge = fields[4] == "true";
+  }
+}
 
 std::optional<cSponsorsManager::eChallengeTypes> cSponsorChallengeList::KindFromName(std::string_view name) {
   if (auto v = EnumNames::ValueOf(kKindNames, name)) return static_cast<Manager::eChallengeTypes>(*v);

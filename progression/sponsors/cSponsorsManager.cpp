@@ -18,7 +18,6 @@
 #include "ui/cUIManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -80,24 +79,6 @@ std::chrono::sys_seconds LocalNow() { return DateTimeTicks::WallClock(engine::Cl
 float Share(int progress, int quantity) {
   if (quantity <= 0) return 1.0f;
   return static_cast<float>(progress) / static_cast<float>(quantity);
-}
-
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
 }
 
 const std::pair<Kind, const char*> kDescriptionTerms[] = {
@@ -604,25 +585,5 @@ void cSponsorsManager::onRemoteDataProcessed(const cRemoteData& remoteData, cons
   if (!node) return;
   const std::string text = remoteData.GetStringFromXml("SponsorChallenges", node, "");
   if (text.empty()) return;
-  for (std::string_view entry : Split(text, '|')) {
-    const std::vector<std::string_view> fields = Split(entry, ',');
-    const std::optional<int> index = fields.size() >= 5 ? ParseInt(fields[0]) : std::nullopt;
-    const std::optional<int> kind = fields.size() >= 5 ? ParseInt(fields[1]) : std::nullopt;
-    const std::optional<int> quantity = fields.size() >= 5 ? ParseInt(fields[2]) : std::nullopt;
-    const int length = static_cast<int>(m_SponsorChallenges.size());
-    // A bad entry is passed over: the list keeps what it had there.
-    const bool valid = index && kind && quantity && *index >= 0 && *index <= length &&
-                       *kind >= static_cast<int>(Kind::AVOID_TACKLES) &&
-                       *kind <= static_cast<int>(Kind::RUN_THROUGH_TIME_GATES) && *quantity > 0;
-    if (!valid) {
-      engine::Log::Warning("[cSponsorsManager] (onRemoteDataProcessed) Challenge override '{0}' ignored", entry);
-      continue;
-    }
-    if (*index == length) m_SponsorChallenges.push_back(sSponsorChallenge{});
-    sSponsorChallenge& challenge = m_SponsorChallenges[static_cast<size_t>(*index)];
-    challenge.m_ChallengeType = static_cast<Kind>(*kind);
-    challenge.m_Quantity = *quantity;
-    challenge.m_TutorialChallenge = fields[3] == "true";
-    challenge.m_Day1Challenge = fields[4] == "true";
-  }
+  cSponsorChallengeList::ApplyOverride(text, m_SponsorChallenges);
 }
