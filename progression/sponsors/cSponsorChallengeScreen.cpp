@@ -51,7 +51,9 @@ void cSponsorChallengeScreen::OnEnable() {
 void cSponsorChallengeScreen::Update() {
   cSponsorsManager* manager = Manager();
   if (!manager) return;
-  if (m_TimeRemaingHolder) m_TimeRemaingHolder->SetText(std::string(manager->GetChallengeTimeRemainingString()));
+  // Rebuilt every frame without allocating; the label takes a copy only when it changes.
+  const std::string_view left = manager->GetChallengeTimeRemainingString();
+  if (m_TimeRemaingHolder && m_TimeRemaingHolder->text() != left) m_TimeRemaingHolder->SetText(std::string(left));
   if (m_OpenDelayTimer > 0.0f) {
     m_OpenDelayTimer -= engine::Time::unscaledDeltaTime();
     return;
