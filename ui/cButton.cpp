@@ -11,6 +11,7 @@
 #include "presentation/quality/HapticTap.h"
 #include "presentation/replay/cReplayManager.h"
 #include "progression/cZelStoreManager.h"
+#include "progression/sponsors/cSponsorCompleteScreen.h"
 #include "run/flow/cCountDown.h"
 #include "run/flow/cGameModeManager.h"
 #include "run/input/cInputManager.h"
@@ -244,6 +245,9 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
       gm->StartState(toGameState, false);
       break;
     case eButton::YOU_WON_THE_GAME_CONTINUE: gm->TransitionToState(S::LEVEL_SELECT); break;
+    case eButton::COLLECT_SPONSOR_REWARD:
+      if (Main::m_SponsorCompleteScreen) Main::m_SponsorCompleteScreen->OnCollectPressed();
+      break;
     default:
       // Nothing, or an action of a screen or service that is not in the game yet.
       break;
