@@ -26,8 +26,11 @@
 #include "social/cNativeSocial.h"
 #include "ui/cUIBackButtonManager.h"
 #include "ui/cUIManager.h"
+#include "engine/animation/Animator.h"
+#include "ui/careermap/cLevelNode.h"
 #include "ui/careermap/cLevelScrollMap.h"
 #include "ui/careermap/cLevelSelectSidePanel.h"
+#include "ui/frontend/cTitleScreen.h"
 #include "ui/popup/cGenericPopupScreen.h"
 
 #include <array>
@@ -249,6 +252,8 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
       if (Main::AnalyticsManager) Main::AnalyticsManager->LogAdvertRemovalScreen(cAnalyticsManager::eAdvertRemoval::Enable);
       break;
     case eButton::TITLE_PLAY_CAREER: {
+      if (cTitleScreen* title = Main::m_TitleScreen.get(); title && title->m_CampaignPulseAnim)
+        title->m_CampaignPulseAnim->SetBool(cLevelNode::ANIM_CALL_TO_ACTION_BOOL, false);
       const auto* record = Main::SaveDataPlayer();
       if (record && !record->GetIsPlayerCreated() && record->GetLevelUnlockedIndex() >= 2)
         gm->StartState(S::CHARACTER_SELECT, false);

@@ -21,7 +21,7 @@
 namespace {
 
 using Player = cSaveDataComponent_Player;
-constexpr int kSwipeEnds = 1067;  // the swipe's last sample, in the script
+constexpr int kSwipeEnds = 1092;  // the swipe's last sample, in the script
 
 std::string Walk() { return GameHarness::Example("settings-walk.jsonl"); }
 

@@ -31,7 +31,7 @@ click 946 389; click 666 467; sleep 0.5; click 946 545   # tilt, LOW, haptics
 shot settings
 click 160 645                                        # BACK
 click 640 418                                        # CAREER
-click 640 396; shot loading                          # PLAY
+click 80 346; click 1056 527; shot loading             # level 1, PLAY
 wait_for '"state":"Gameplay"'; sleep 1.5
 xdotool mousemove 400 360; xdotool mousedown 1
 for x in 450 500 550 600 650 700; do sleep 0.02; xdotool mousemove "$x" 360; done
