@@ -48,8 +48,11 @@ engine::GameObject* AddWidget(engine::Transform& parent, const char* name) {
   return object;
 }
 
+// Labels take no touches: a tap on a label reaches what lies under it.
 engine::Text* AddText(engine::Transform& parent, const char* name) {
-  return AddWidget(parent, name)->AddComponent<engine::Text>();
+  auto* text = AddWidget(parent, name)->AddComponent<engine::Text>();
+  text->raycastTarget = false;
+  return text;
 }
 
 }  // namespace
@@ -239,14 +242,11 @@ cFtueDialogueScreen* cFtueDialogueScreen::Build(engine::GameObject& content) {
   screen->m_SmallPanelObject->AddComponent<engine::Image>()->raycastTarget = false;
   screen->m_SmallPanelObject->AddComponent<engine::Animation>()->AddClip("TipIn", 0.25f);
   screen->m_TipText = AddText(screen->m_SmallPanelObject->transform(), "Tip");
-  screen->m_TapIndicator = AddWidget(root, "TapIndicator");
-  screen->m_TapIndicator->AddComponent<engine::Text>();
+  screen->m_TapIndicator = &AddText(root, "TapIndicator")->gameObject();
   screen->m_TapIndicator->AddComponent<engine::Animation>()->AddClip("Blink", 1.0f);
-  screen->m_LogoObject = AddWidget(root, "Logo");
-  screen->m_LogoObject->AddComponent<engine::Text>();
+  screen->m_LogoObject = &AddText(root, "Logo")->gameObject();
   screen->m_LogoObject->SetActive(false);
-  screen->m_TiltObject = AddWidget(root, "TiltHint");
-  screen->m_TiltObject->AddComponent<engine::Text>();
+  screen->m_TiltObject = &AddText(root, "TiltHint")->gameObject();
   screen->m_TiltObject->SetActive(false);
   return screen;
 }

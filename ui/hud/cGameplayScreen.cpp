@@ -58,7 +58,9 @@ void cGameplayScreen::OnAwake() {
 }
 
 void cGameplayScreen::OnEnable() {
-  m_bShowHideAnimObjects = false;
+  // A tutorial bubble may point at a control before the page comes in (the run's
+  // tutorial starts as the intro ends, just before the HUD shows): its highlight stays.
+  if (m_CurrentAnimations.empty()) m_bShowHideAnimObjects = false;
   const auto* player = Main::SaveDataPlayer();
   m_bUseTouchLayout = player && player->GetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_DISABLED_TILT);
   if (m_SurgeModeBarObject && m_SurgeModeBarObject->activeSelf()) m_SurgeModeBarObject->SetActive(false);
@@ -95,6 +97,11 @@ void cGameplayScreen::OnEnable() {
   }
   for (engine::Animation* highlight : m_FTUEAnims)
     if (highlight) highlight->gameObject().SetActive(false);
+  for (engine::Animation* highlight : m_CurrentAnimations) {
+    if (!highlight) continue;
+    if (m_bShowHideAnimObjects) highlight->gameObject().SetActive(true);
+    highlight->Play();
+  }
 }
 
 void cGameplayScreen::Update() {

@@ -29,15 +29,18 @@ engine::GameObject* AddWidget(engine::Transform& parent, const char* name) {
   return object;
 }
 
+// Labels take no touches: a tap on a label reaches what lies under it.
 engine::Text* AddText(engine::Transform& parent, const char* name) {
-  return AddWidget(parent, name)->AddComponent<engine::Text>();
+  auto* text = AddWidget(parent, name)->AddComponent<engine::Text>();
+  text->raycastTarget = false;
+  return text;
 }
 
 // A highlight over a control: an image that pulses while a tutorial bubble points
 // at it.
 engine::Animation* AddHighlight(engine::GameObject& control) {
   auto* highlight = AddWidget(control.transform(), "Highlight");
-  highlight->AddComponent<engine::Image>();
+  highlight->AddComponent<engine::Image>()->raycastTarget = false;
   auto* pulse = highlight->AddComponent<engine::Animation>();
   pulse->AddClip("Pulse", 0.6f);
   return pulse;
