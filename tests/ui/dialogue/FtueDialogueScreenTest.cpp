@@ -4,6 +4,7 @@
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "presentation/camera/cFTUECamera.h"
+#include "support/PageHarness.h"
 #include "support/RunTestFixture.h"
 #include "ui/dialogue/cFtueDialogue.h"
 #include "ui/dialogue/cFtueDialogueScreen.h"
@@ -199,6 +200,32 @@ TEST_F(DialogueScreenTest, TheSignUpLevelsResultLeadsANewPlayerToSignUp) {
   RunFor(1.25f);
   Tap();
   EXPECT_EQ(flow->m_State, S::CHARACTER_SELECT);
+}
+
+}  // namespace
+}  // namespace dialogue_test
+
+namespace dialogue_test {
+namespace {
+
+// Over the league table the first tap waits four seconds: the table is read first.
+class DialogueOverLeagueTable : public PageHarness {};
+
+TEST_F(DialogueOverLeagueTable, TheFirstTapIsTakenOnlyAfterFourSeconds) {
+  using P = cPage::ePage;
+  StartPages({Entry(P::LEADERBOARD_SCREEN), Authored(P::NARRATIVE_SCREEN, "NarrativeScreen")});
+  cUIManager::Show(P::LEADERBOARD_SCREEN);
+  Frames(0.5f);
+  cFtueDialogueScreen* screen = Main::m_FtueDialogueScreen.get();
+  ASSERT_NE(screen, nullptr);
+  screen->Setup(MakeDialogue(cFtueDialogue::eType::LevelResult, {"one", "two"}));
+  cUIManager::Show(P::NARRATIVE_SCREEN);
+  Frames(1.3f);
+  screen->OnTap();
+  EXPECT_EQ(screen->m_SpeechText->text(), "one");
+  Frames(3.0f);
+  screen->OnTap();
+  EXPECT_EQ(screen->m_SpeechText->text(), "two");
 }
 
 }  // namespace
