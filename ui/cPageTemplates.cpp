@@ -8,11 +8,14 @@
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "presentation/camera/cVideoPlayer.h"
-#include "progression/cSponsorCompleteScreen.h"
+#include "progression/sponsors/cSponsorChallengeScreen.h"
+#include "progression/sponsors/cSponsorCompleteScreen.h"
+#include "progression/sponsors/cSponsorProgressScreen.h"
 #include "progression/daily/cDailyReward.h"
 #include "progression/daily/cDailyRewardScreen.h"
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
+#include "ui/careermap/cCareerMapBuilder.h"
 #include "ui/dialogue/cFtueDialogueScreen.h"
 #include "ui/frontend/cTitleScreen.h"
 #include "ui/hud/cGameplayScreenBuilder.h"
@@ -86,16 +89,13 @@ struct ButtonSpec {
   S toState;
 };
 
-// Pages whose buttons the menus need now; the career map's play button stands in
-// for its side panel until that panel exists.
+// Pages whose buttons the menus need now.
 const std::map<std::string, std::vector<ButtonSpec>>& ButtonPages() {
   static const std::map<std::string, std::vector<ButtonSpec>> pages = {
       {"TitleScreen",
        {{"CareerButton", B::SET_GAME_STATE, S::LEVEL_SELECT}, {"SettingsButton", B::SETTINGS_SCREEN_ENTER, S::NONE}}},
       {"SettingsScreen", {{"BackButton", B::SETTINGS_SCREEN_LEAVE, S::NONE}, {"CreditsButton", B::CREDITS_SCREEN_ENTER, S::NONE}}},
       {"CreditsScreen", {{"BackButton", B::CREDITS_SCREEN_LEAVE, S::NONE}}},
-      {"LevelSelectScreen",
-       {{"PlayButton", B::SET_GAME_STATE, S::LEVEL_LOADING}, {"HomeButton", B::SET_GAME_STATE, S::TITLE_SCREEN}}},
       {"ContinueScreen", {{"ResumeButton", B::GAMEPLAY_PAUSE, S::NONE}}},
       {"DisableAdsScreen", {{"NoThanksButton", B::ADS_NO_THANKS, S::NONE}}},
       {"YouWonTheGameScreen", {{"ContinueButton", B::YOU_WON_THE_GAME_CONTINUE, S::NONE}}},
@@ -122,7 +122,20 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
   if (name == "ObjectiveCompleteScreen")
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
-      Content(root)->AddComponent<cSponsorCompleteScreen>();
+      cSponsorCompleteScreen::Build(*Content(root));
+      return root;
+    };
+  if (name == "SponsorChallengeScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cSponsorChallengeScreen::Build(*Content(root));
+      AddButton(Content(root), "HomeButton", B::SET_GAME_STATE, S::LEVEL_SELECT);
+      return root;
+    };
+  if (name == "ObjectiveProgressScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cSponsorProgressScreen::Build(*Content(root));
       return root;
     };
   if (name == "DailyRewardScreen")
@@ -141,6 +154,12 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
       cFtueDialogueScreen::Build(*Content(root));
+      return root;
+    };
+  if (name == "LevelSelectScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cCareerMapBuilder::Build(*Content(root));
       return root;
     };
   auto it = ButtonPages().find(name);

@@ -90,7 +90,7 @@ TEST_F(FtueDialogueTest, EveryShippedDialogueIsThereWithItsKindSpeakersAndTexts)
   }
   EXPECT_GE(lessons, 5);
   check("Welcome", Type::Welcome);
-  check("SkillUpgrade", Type::TraitUpgradeFTUE);
+  check("TraitUpgradeFTUE", Type::TraitUpgradeFTUE);
   EXPECT_EQ(logs.Count(engine::LogLevel::Warning), 0);
 }
 
