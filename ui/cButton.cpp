@@ -30,6 +30,7 @@
 #include "ui/careermap/cLevelNode.h"
 #include "ui/careermap/cLevelScrollMap.h"
 #include "ui/careermap/cLevelSelectSidePanel.h"
+#include "ui/dialogue/cFtueDialogueScreen.h"
 #include "ui/frontend/cTitleScreen.h"
 #include "ui/popup/cGenericPopupScreen.h"
 
@@ -254,11 +255,20 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
     case eButton::TITLE_PLAY_CAREER: {
       if (cTitleScreen* title = Main::m_TitleScreen.get(); title && title->m_CampaignPulseAnim)
         title->m_CampaignPulseAnim->SetBool(cLevelNode::ANIM_CALL_TO_ACTION_BOOL, false);
-      const auto* record = Main::SaveDataPlayer();
-      if (record && !record->GetIsPlayerCreated() && record->GetLevelUnlockedIndex() >= 2)
+      auto* record = Main::SaveDataPlayer();
+      cFtueDialogueScreen* dialogue = Main::m_FtueDialogueScreen.get();
+      if (record && !record->GetIsPlayerCreated() && record->GetLevelUnlockedIndex() >= 2) {
         gm->StartState(S::CHARACTER_SELECT, false);
-      else
+      } else if (dialogue && !dialogue->m_KelvarWelcomeDialogue.empty() && record &&
+                 !record->GetHasShownKelvarWelcomeDialogue()) {
+        // The welcome's end leads on to the career map.
+        record->SetHasShownKelvarWelcomeDialogue(true);
+        dialogue->Setup(dialogue->m_KelvarWelcomeDialogue);
+        gm->m_NarrativePopupPending = true;
+        hide(P::TITLE_SCREEN);
+      } else {
         gm->StartState(S::LEVEL_SELECT, false);
+      }
       break;
     }
     case eButton::FREE_GIFT_ENTER: gm->StartState(S::FREE_GIFT_ENTER, false); break;

@@ -21,7 +21,7 @@
 namespace {
 
 using Player = cSaveDataComponent_Player;
-constexpr int kSwipeEnds = 1092;  // the swipe's last sample, in the script
+constexpr int kSwipeEnds = 1212;  // the swipe's last sample, in the script
 
 std::string Walk() { return GameHarness::Example("settings-walk.jsonl"); }
 
@@ -45,7 +45,7 @@ bool SpunAt(const GameHarness& game, int frame) {
 TEST(SettingsWalk, TheChoicesAreStoredTheRunStepsAtTheLowStepAndASwipeSpins) {
   GameHarness game(Walk());
   ASSERT_TRUE(game.started);
-  ASSERT_TRUE(game.RunUntil([] { return engine::Time::frameCount() > kSwipeEnds + 5; }, 1200));
+  ASSERT_TRUE(game.RunUntil([] { return engine::Time::frameCount() > kSwipeEnds + 5; }, 1400));
 
   const auto* record = Main::SaveDataPlayer();
   EXPECT_TRUE(record->GetPlayerSetting(Player::PLAYER_HAS_DISABLED_TILT));
@@ -74,7 +74,7 @@ TEST(SettingsWalk, TheChoicesAreStoredTheRunStepsAtTheLowStepAndASwipeSpins) {
 TEST(SettingsWalk, WithTiltStillOnTheSameSwipeDoesNothing) {
   GameHarness game(WalkWithoutTheSettings());
   ASSERT_TRUE(game.started);
-  ASSERT_TRUE(game.RunUntil([] { return engine::Time::frameCount() > kSwipeEnds + 5; }, 1200));
+  ASSERT_TRUE(game.RunUntil([] { return engine::Time::frameCount() > kSwipeEnds + 5; }, 1400));
   EXPECT_TRUE(Main::PlayerManager->m_PlayerController->m_bTiltEnabled);
   EXPECT_FALSE(SpunAt(game, kSwipeEnds));
   for (const auto& l : game.Lines("runner_state")) EXPECT_NE(l["state"], "SPINNING");

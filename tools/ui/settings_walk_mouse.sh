@@ -32,6 +32,8 @@ shot settings
 click 160 645                                        # BACK
 click 640 418                                        # CAREER
 click 80 346; click 1056 527; shot loading             # level 1, PLAY
+wait_for '"state":"FTUE"'; sleep 1.6                # level 1's tutorial: four bubbles
+for _ in 1 2 3 4; do click 640 220; sleep 0.2; done
 wait_for '"state":"Gameplay"'; sleep 1.5
 xdotool mousemove 400 360; xdotool mousedown 1
 for x in 450 500 550 600 650 700; do sleep 0.02; xdotool mousemove "$x" 360; done
