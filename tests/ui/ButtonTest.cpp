@@ -10,6 +10,7 @@
 #include "ui/cButton.h"
 #include "ui/cUIBackButtonManager.h"
 #include "ui/cUIManager.h"
+#include "ui/dialogue/cFtueDialogueScreen.h"
 #include "ui/popup/cGenericPopupScreen.h"
 
 #include <functional>
@@ -166,6 +167,32 @@ TEST_F(ButtonTest, WatchingTheAdFreeVideoAsksForItWithTheFollowOnStateAndTheOffe
   EXPECT_EQ(ads->m_OnSuccessState, S::ADS_FOLLOW_ON_STATE);
   EXPECT_EQ(ads->m_ControllingPage, P::DISABLE_ADS_SCREEN);
   Main::VideoAdsManager.reset();
+}
+
+TEST_F(ButtonTest, TheCareerButtonOffersTheWelcomeOnceAndTheSignUpFirstWhenItIsDue) {
+  ASSERT_TRUE(TitleFullyShown());
+  auto* record = Main::SaveDataPlayer();
+  ASSERT_FALSE(record->GetHasShownKelvarWelcomeDialogue());
+  cButton::PerformAction(B::TITLE_PLAY_CAREER, S::NONE, "test");
+  EXPECT_EQ(Main::GameManager->m_State, S::TITLE_SCREEN) << "the dialogue's end leads on";
+  EXPECT_TRUE(record->GetHasShownKelvarWelcomeDialogue());
+  EXPECT_TRUE(Main::GameManager->m_NarrativePopupPending);
+  EXPECT_TRUE(Main::m_FtueDialogueScreen->IsShowingDialogue());
+  EXPECT_TRUE(Main::UIManager->TryGetPage(P::TITLE_SCREEN)->IsInTransition()) << "the title goes";
+  game.Frames(60);
+  Main::GameManager->StartState(S::TITLE_SCREEN, false);
+  ASSERT_TRUE(TitleFullyShown());
+  cButton::PerformAction(B::TITLE_PLAY_CAREER, S::NONE, "test");
+  EXPECT_EQ(Main::GameManager->m_State, S::LEVEL_SELECT) << "shown once";
+}
+
+TEST_F(ButtonTest, TheCareerButtonSendsANewPlayerWithLevelThreeOpenToTheSignUpEvenBeforeTheWelcome) {
+  ASSERT_TRUE(TitleFullyShown());
+  auto* record = Main::SaveDataPlayer();
+  record->SetLevelUnlockedIndex(2);
+  cButton::PerformAction(B::TITLE_PLAY_CAREER, S::NONE, "test");
+  EXPECT_EQ(Main::GameManager->m_State, S::CHARACTER_SELECT);
+  EXPECT_FALSE(record->GetHasShownKelvarWelcomeDialogue());
 }
 
 TEST(MessageLink, OnlyWebAndStoreAddressesOpen) {
