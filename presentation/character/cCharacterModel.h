@@ -1,0 +1,60 @@
+#pragma once
+// The generic character model every football player is made from: under a body that
+// carries the character skeleton, both kit sizes, the four bodies (white or black
+// skin, slim or large build) and the helmet, each at three levels of detail, built
+// from the shapes in "characters/character_model.json". Each variant's pieces follow
+// the bones they are authored on (cCharacterSkin); the bones themselves carry nothing.
+#include "engine/Component.h"
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Mesh;
+class MeshRenderer;
+class Transform;
+}  // namespace engine
+
+class cCharacterModel {
+public:
+  static constexpr const char* kPath = "characters/character_model.json";
+  static constexpr const char* kSkeletonPath = "characters/skeleton.json";
+
+  // Builds every variant under `body`, whose skeleton is already there. False (and an
+  // error) when the model file is missing.
+  static bool BuildArt(engine::Transform& body);
+  static bool BuildArt(engine::Transform& body, const nlohmann::json& model);
+  // A standing character at the origin: skeleton, variants and the appearance
+  // component, dressed as the player (previews) unless told otherwise.
+  static engine::GameObject* BuildCharacter(const std::string& name);
+};
+
+// Moves a variant's mesh with the bones its pieces hang from, and shows only the
+// level of detail that suits the nearest camera.
+class cCharacterSkin : public engine::Component {
+public:
+  struct Piece {
+    engine::Handle<engine::GameObject> m_Bone;
+    int m_nFirstVertex = 0;
+    std::vector<glm::vec3> m_Vertices;  // in the bone's space
+    std::vector<glm::vec3> m_Normals;
+    glm::mat4 m_LastPose{0.0f};
+  };
+
+  void LateUpdate() override;
+  // The level of detail for a camera this far away.
+  int LevelFor(float distance) const;
+  // Poses the mesh from the bones now.
+  void Skin();
+
+  int m_nLOD = 0;
+  std::vector<float> m_LODDistances;  // where each level after the first begins
+  std::vector<Piece> m_Pieces;
+  std::shared_ptr<engine::Mesh> m_Mesh;
+  engine::Handle<engine::MeshRenderer> m_Renderer;
+};
