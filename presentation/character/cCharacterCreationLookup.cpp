@@ -6,6 +6,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
+#include "presentation/character/cCharacterShader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,6 +123,7 @@ std::shared_ptr<cCharacterCreationLookup> cCharacterCreationLookup::Load() {
 
 std::shared_ptr<cCharacterCreationLookup> cCharacterCreationLookup::FromJson(const Json& json, const Json& textures,
                                                                             const Json& materials) {
+  cCharacterShader::RegisterAll();  // the templates draw with them
   auto lookup = std::make_shared<cCharacterCreationLookup>();
   lookup->m_TextureRecipes = textures;
   lookup->m_MaterialRecipes = materials;
