@@ -20,7 +20,6 @@
 #include "presentation/audio/cAudioManager.h"
 #include "presentation/camera/cCameraRig.h"
 #include "presentation/camera/cCheerleaders.h"
-#include "presentation/character/cSurgeGlowShader.h"
 #include "presentation/quality/HapticTap.h"
 #include "presentation/quality/cQualityManager.h"
 #include "presentation/replay/cReplayManager.h"
@@ -146,6 +145,5 @@ void GameScenes::RegisterAll() {
   engine::SceneManager::RegisterScene(kMainScene, BuildMain);
   // The four stadiums levels name, the default one among them.
   cStadium::RegisterScenes();
-  cSurgeGlowShader::Register();
   cCharacterShader::RegisterAll();
 }
