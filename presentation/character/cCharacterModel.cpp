@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -143,6 +144,10 @@ void BuildVariant(engine::Transform& body, const Json& variant, const Json& mode
   skin->m_Mesh = mesh;
   skin->m_Renderer = renderer;
   if (!skin->m_Pieces.empty()) skin->Skin();
+  // Drawn by any camera, the mesh takes the bones' pose of this frame first (once).
+  renderer->onWillRender = [skin = engine::Handle<cCharacterSkin>(skin)] {
+    if (cCharacterSkin* s = skin.get()) s->SkinForDraw();
+  };
 }
 
 }  // namespace
@@ -195,7 +200,13 @@ void cCharacterSkin::LateUpdate() {
       nearest = std::min(nearest, glm::distance(here, camera->transform().position()));
   const bool shown = LevelFor(nearest == std::numeric_limits<float>::max() ? 0.0f : nearest) == m_nLOD;
   if (renderer->enabled() != shown) renderer->SetEnabled(shown);
-  if (shown && !m_Pieces.empty()) Skin();
+}
+
+void cCharacterSkin::SkinForDraw() {
+  const int frame = engine::Time::frameCount();
+  if (m_Pieces.empty() || frame == m_nSkinnedFrame) return;
+  m_nSkinnedFrame = frame;
+  Skin();
 }
 
 void cCharacterSkin::Skin() {

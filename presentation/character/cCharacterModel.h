@@ -34,8 +34,9 @@ public:
   static engine::GameObject* BuildCharacter(const std::string& name);
 };
 
-// Moves a variant's mesh with the bones its pieces hang from, and shows only the
-// level of detail that suits the nearest camera.
+// Moves a variant's mesh with the bones its pieces hang from, just before it is drawn
+// (frames nobody draws cost nothing), and shows only the level of detail that suits
+// the nearest camera.
 class cCharacterSkin : public engine::Component {
 public:
   struct Piece {
@@ -51,10 +52,15 @@ public:
   int LevelFor(float distance) const;
   // Poses the mesh from the bones now.
   void Skin();
+  // Before a draw: poses it once a frame, however many cameras draw it.
+  void SkinForDraw();
 
   int m_nLOD = 0;
   std::vector<float> m_LODDistances;  // where each level after the first begins
   std::vector<Piece> m_Pieces;
   std::shared_ptr<engine::Mesh> m_Mesh;
   engine::Handle<engine::MeshRenderer> m_Renderer;
+
+private:
+  int m_nSkinnedFrame = -1;
 };
