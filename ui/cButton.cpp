@@ -11,6 +11,7 @@
 #include "presentation/quality/HapticTap.h"
 #include "presentation/replay/cReplayManager.h"
 #include "progression/cZelStoreManager.h"
+#include "progression/sponsors/cSponsorCompleteScreen.h"
 #include "run/flow/cCountDown.h"
 #include "run/flow/cGameModeManager.h"
 #include "run/input/cInputManager.h"
@@ -21,6 +22,8 @@
 #include "services/cUserNotificationManager.h"
 #include "social/cNativeSocial.h"
 #include "ui/cUIManager.h"
+#include "ui/careermap/cLevelScrollMap.h"
+#include "ui/careermap/cLevelSelectSidePanel.h"
 
 #include <array>
 #include <cctype>
@@ -230,10 +233,21 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
     case eButton::FORFEIT_GAME:
       if (Main::GameModeManager) Main::GameModeManager->EndGameToLevelSelect();
       break;
+    case eButton::LEVEL_SELECT_NODE_PLAY:
+      if (Main::m_LevelSelectSidePanel) Main::m_LevelSelectSidePanel->Play();
+      break;
+    case eButton::LEVEL_SELECT_NODE_BACK:
+      if (Main::m_LevelSelectSidePanel) Main::m_LevelSelectSidePanel->Hide(false);
+      break;
     case eButton::SET_GAME_STATE:
+      // Not while the career map on screen is filling a line.
+      if (const cLevelScrollMap* map = Main::m_LevelScrollMap.get(); map && map->IsFillingLine()) break;
       gm->StartState(toGameState, false);
       break;
     case eButton::YOU_WON_THE_GAME_CONTINUE: gm->TransitionToState(S::LEVEL_SELECT); break;
+    case eButton::COLLECT_SPONSOR_REWARD:
+      if (Main::m_SponsorCompleteScreen) Main::m_SponsorCompleteScreen->OnCollectPressed();
+      break;
     default:
       // Nothing, or an action of a screen or service that is not in the game yet.
       break;

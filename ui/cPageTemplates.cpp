@@ -8,7 +8,9 @@
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "presentation/camera/cVideoPlayer.h"
-#include "progression/cSponsorCompleteScreen.h"
+#include "progression/sponsors/cSponsorChallengeScreen.h"
+#include "progression/sponsors/cSponsorCompleteScreen.h"
+#include "progression/sponsors/cSponsorProgressScreen.h"
 #include "progression/daily/cDailyReward.h"
 #include "progression/daily/cDailyRewardScreen.h"
 #include "run/flow/cCountDown.h"
@@ -16,6 +18,7 @@
 #include "ui/cGameplayControlButtonsListener.h"
 #include "ui/cPageArt.h"
 #include "ui/cScoreGameplayPopup.h"
+#include "ui/careermap/cCareerMapBuilder.h"
 #include "ui/frontend/cTitleScreen.h"
 #include "ui/popup/cGenericPopupScreen.h"
 
@@ -108,16 +111,13 @@ struct ButtonSpec {
   S toState;
 };
 
-// Pages whose buttons the menus need now; the career map's play button stands in
-// for its side panel until that panel exists.
+// Pages whose buttons the menus need now.
 const std::map<std::string, std::vector<ButtonSpec>>& ButtonPages() {
   static const std::map<std::string, std::vector<ButtonSpec>> pages = {
       {"TitleScreen",
        {{"CareerButton", B::SET_GAME_STATE, S::LEVEL_SELECT}, {"SettingsButton", B::SETTINGS_SCREEN_ENTER, S::NONE}}},
       {"SettingsScreen", {{"BackButton", B::SETTINGS_SCREEN_LEAVE, S::NONE}, {"CreditsButton", B::CREDITS_SCREEN_ENTER, S::NONE}}},
       {"CreditsScreen", {{"BackButton", B::CREDITS_SCREEN_LEAVE, S::NONE}}},
-      {"LevelSelectScreen",
-       {{"PlayButton", B::SET_GAME_STATE, S::LEVEL_LOADING}, {"HomeButton", B::SET_GAME_STATE, S::TITLE_SCREEN}}},
       {"GameplayScreen", {{"PauseButton", B::GAMEPLAY_PAUSE, S::NONE}}},
       {"ContinueScreen", {{"ResumeButton", B::GAMEPLAY_PAUSE, S::NONE}}},
       {"DisableAdsScreen", {{"NoThanksButton", B::ADS_NO_THANKS, S::NONE}}},
@@ -145,13 +145,32 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
   if (name == "ObjectiveCompleteScreen")
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
-      Content(root)->AddComponent<cSponsorCompleteScreen>();
+      cSponsorCompleteScreen::Build(*Content(root));
+      return root;
+    };
+  if (name == "SponsorChallengeScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cSponsorChallengeScreen::Build(*Content(root));
+      AddButton(Content(root), "HomeButton", B::SET_GAME_STATE, S::LEVEL_SELECT);
+      return root;
+    };
+  if (name == "ObjectiveProgressScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cSponsorProgressScreen::Build(*Content(root));
       return root;
     };
   if (name == "DailyRewardScreen")
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
       cDailyRewardScreen::Build(*Content(root), cDailyReward::LoadCycle());
+      return root;
+    };
+  if (name == "LevelSelectScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cCareerMapBuilder::Build(*Content(root));
       return root;
     };
   auto it = ButtonPages().find(name);
