@@ -48,7 +48,8 @@ void cCharacterCreationManager::Awake() {
 }
 
 cCharacterCreationReferences* cCharacterCreationManager::InstantiateNewCharacter() {
-  engine::GameObject* character = cCharacterModel::BuildCharacter("Character");
+  engine::GameObject* character =
+      cCharacterModel::BuildCharacter("Character", m_LookupAsset ? m_LookupAsset->m_TestCharacter : std::string());
   character->transform().SetPositionAndRotation(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   return character->GetComponentInChildren<cCharacterCreationReferences>(true);
 }

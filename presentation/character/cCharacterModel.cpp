@@ -168,13 +168,17 @@ bool cCharacterModel::BuildArt(engine::Transform& body, const Json& model) {
   return true;
 }
 
-engine::GameObject* cCharacterModel::BuildCharacter(const std::string& name) {
+engine::GameObject* cCharacterModel::BuildCharacter(const std::string& name, const std::string& path) {
   engine::GameObject* character = engine::GameObject::Create(name);
   if (auto skeleton = engine::Skeleton::Load(kSkeletonPath))
     skeleton->Instantiate(character->transform());
   else
     engine::Log::Error("[cCharacterModel] (BuildCharacter) No character skeleton at '{0}'", kSkeletonPath);
-  BuildArt(character->transform());
+  const std::string file = path.empty() ? kPath : path;
+  if (const auto model = engine::Resources::LoadJson(file))
+    BuildArt(character->transform(), *model);
+  else
+    engine::Log::Error("[cCharacterModel] (BuildCharacter) No character model at '{0}'", file);
   auto* references = character->AddComponent<cCharacterCreationReferences>();
   references->m_bKitBasedOnType = false;
   references->m_bRandomizeOnAwake = false;

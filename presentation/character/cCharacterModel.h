@@ -29,9 +29,10 @@ public:
   // error) when the model file is missing.
   static bool BuildArt(engine::Transform& body);
   static bool BuildArt(engine::Transform& body, const nlohmann::json& model);
-  // A standing character at the origin: skeleton, variants and the appearance
-  // component, dressed as the player (previews) unless told otherwise.
-  static engine::GameObject* BuildCharacter(const std::string& name);
+  // A standing character at the origin from the model file `path` (this model's when
+  // empty): skeleton, variants and the appearance component, set to dress as the player
+  // (previews) unless told otherwise.
+  static engine::GameObject* BuildCharacter(const std::string& name, const std::string& path = "");
 };
 
 // Moves a variant's mesh with the bones its pieces hang from, just before it is drawn

@@ -4,6 +4,7 @@
 #include "CharacterFixture.h"
 
 #include "engine/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
@@ -202,6 +203,22 @@ TEST_F(CharacterFixture, ACompleteTeamCharacterIsANewModelInThatTeamsKit) {
   std::set<const cTeamData*> drawn;
   for (int i = 0; i < 80; ++i) drawn.insert(manager->GetRandomTeam().get());
   EXPECT_EQ(drawn.size(), manager->m_TeamArray.size());
+}
+
+TEST_F(CharacterFixture, OnlyTheLevelOfDetailForTheNearestCamerasDistanceIsDrawn) {
+  cCharacterCreationReferences& model = Model(true);
+  engine::GameObject* eye = engine::GameObject::Create("Camera");
+  eye->AddComponent<engine::Camera>();
+  for (const auto& [distance, level] : {std::pair{5.0f, 0}, std::pair{30.0f, 1}, std::pair{80.0f, 2}}) {
+    SCOPED_TRACE(distance);
+    eye->transform().SetPosition({0.0f, 1.0f, -distance});
+    m_Engine->Frame(1.0f / 60.0f);
+    for (int lod = 0; lod < model.m_nLODs; ++lod) {
+      EXPECT_EQ(model.m_CurrentKitRenderers()[static_cast<size_t>(lod)]->enabled(), lod == level);
+      EXPECT_EQ(model.m_CurrentBodyRenderers()[static_cast<size_t>(lod)]->enabled(), lod == level);
+      EXPECT_EQ(model.m_HelmetRenderers[static_cast<size_t>(lod)]->enabled(), lod == level);
+    }
+  }
 }
 
 }  // namespace
