@@ -151,7 +151,8 @@ for internal, display, _price, base, a, _b, _c in TEAM_ROWS:
         {"text": display[0], "rect": [0.2, 0.18, 0.8, 0.82], "colour": colour(a)}])
 
 # --- materials -------------------------------------------------------------------
-GLOW = [1.0, 0.8, 0.15, 1.0]
+# Added to the lit colour at full strength: strong enough to read, not to wash the kit out.
+GLOW = [0.6, 0.48, 0.1, 1.0]
 TEMPLATES = {
     "Character_Body": {"shader": "Character/Body", "colours": {"_SurgeMode_Colour": GLOW}},
     "Character_Kit": {"shader": "Character/Kit", "colours": {"_SurgeMode_Colour": GLOW},
