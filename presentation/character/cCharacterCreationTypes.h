@@ -1,5 +1,5 @@
 #pragma once
-// The pieces a character's look is made of: the body variants and the texture pairs,
+// What a character's look is made of: the body variants and the texture pairs,
 // masks and colours the appearance builder draws from.
 #include "engine/render/Color.h"
 

@@ -44,25 +44,25 @@ glm::quat Euler(const glm::vec3& degrees) {
          glm::angleAxis(r.z, glm::vec3(0, 0, 1));
 }
 
-// One piece's triangles in the variant's space, with texture coordinates wrapped round
-// the piece: u from its back (0.5) round to its front, v from its bottom to its top,
-// both into the piece's rectangle of the part's texture.
+// One shape's triangles in the variant's space, with texture coordinates wrapped round
+// the shape: u from its back (0.5) round to its front, v from its bottom to its top,
+// both into the shape's rectangle of the part's texture.
 struct Built {
   std::vector<glm::vec3> vertices, normals;
   std::vector<glm::vec2> uv;
   std::vector<uint32_t> triangles;
 };
-Built Shape(const Json& piece, const glm::vec3& buildScale) {
-  const auto primitive = engine::Mesh::GetPrimitive(ShapeOf(piece.value("shape", std::string("Sphere"))));
-  glm::vec3 position = cJsonIO::Vec3Or(piece, "position", glm::vec3(0.0f));
+Built BuildShape(const Json& shape, const glm::vec3& buildScale) {
+  const auto primitive = engine::Mesh::GetPrimitive(ShapeOf(shape.value("shape", std::string("Sphere"))));
+  glm::vec3 position = cJsonIO::Vec3Or(shape, "position", glm::vec3(0.0f));
   position.x *= buildScale.x;
   position.z *= buildScale.z;
-  const glm::vec3 scale = cJsonIO::Vec3Or(piece, "scale", glm::vec3(1.0f)) * buildScale;
+  const glm::vec3 scale = cJsonIO::Vec3Or(shape, "scale", glm::vec3(1.0f)) * buildScale;
   const glm::mat4 trs = glm::translate(glm::mat4(1.0f), position) *
-                        glm::mat4_cast(Euler(cJsonIO::Vec3Or(piece, "euler", glm::vec3(0.0f)))) *
+                        glm::mat4_cast(Euler(cJsonIO::Vec3Or(shape, "euler", glm::vec3(0.0f)))) *
                         glm::scale(glm::mat4(1.0f), scale);
   const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(trs));
-  const glm::vec4 rect = cJsonIO::Vec4Or(piece, "uv", glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));
+  const glm::vec4 rect = cJsonIO::Vec4Or(shape, "uv", glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));
   const engine::Bounds& bounds = primitive->bounds();
   const float bottom = bounds.min().y, height = std::max(bounds.max().y - bottom, 1e-4f);
   Built out;
@@ -79,9 +79,9 @@ Built Shape(const Json& piece, const glm::vec3& buildScale) {
   return out;
 }
 
-bool InLevel(const Json& piece, int lod) {
-  if (!piece.contains("lods")) return true;
-  for (const Json& l : piece["lods"])
+bool InLevel(const Json& shape, int lod) {
+  if (!shape.contains("lods")) return true;
+  for (const Json& l : shape["lods"])
     if (l.get<int>() == lod) return true;
   return false;
 }
@@ -90,7 +90,7 @@ bool InLevel(const Json& piece, int lod) {
 // has a triangle set per material slot.
 void BuildVariant(engine::Transform& body, const Json& variant, const Json& model, int lod) {
   const std::string name = variant.value("name", std::string("Variant")) + "_LOD" + std::to_string(lod);
-  const Json& pieces = model["parts"][variant.value("parts", std::string())];
+  const Json& shapes = model["parts"][variant.value("parts", std::string())];
   const glm::vec3 buildScale =
       cJsonIO::Vec3Or(model.value("builds", Json::object()), variant.value("build", std::string("S")).c_str(), glm::vec3(1.0f));
   const int slots = std::max(1, variant.value("slots", 1));
@@ -108,24 +108,24 @@ void BuildVariant(engine::Transform& body, const Json& variant, const Json& mode
   std::vector<glm::vec3> vertices, normals;
   std::vector<glm::vec2> uv;
   std::vector<std::vector<uint32_t>> sets(static_cast<size_t>(slots));
-  std::vector<cCharacterSkin::Piece> skinned;
-  for (const Json& piece : pieces) {
-    if (!InLevel(piece, lod)) continue;
-    Built shape = Shape(piece, buildScale);
+  std::vector<cCharacterSkin::Shape> skinned;
+  for (const Json& shape : shapes) {
+    if (!InLevel(shape, lod)) continue;
+    Built built = BuildShape(shape, buildScale);
     const uint32_t first = static_cast<uint32_t>(vertices.size());
-    const size_t slot = static_cast<size_t>(std::clamp(piece.value("slot", 0), 0, slots - 1));
-    for (uint32_t index : shape.triangles) sets[slot].push_back(first + index);
-    const std::string boneName = piece.value("bone", std::string());
+    const size_t slot = static_cast<size_t>(std::clamp(shape.value("slot", 0), 0, slots - 1));
+    for (uint32_t index : built.triangles) sets[slot].push_back(first + index);
+    const std::string boneName = shape.value("bone", std::string());
     engine::Transform* bone = hangFrom.empty() && !boneName.empty() ? FindBelow(body, boneName) : nullptr;
-    // Pieces are authored standing, in the body's space: into the space they move in.
+    // Shapes are authored standing, in the body's space: into the space they move in.
     const glm::mat4 toLocal = glm::inverse(bone ? toBody * bone->localToWorldMatrix() : anchorInBody);
     const glm::mat3 normalToLocal = glm::mat3(toLocal);
-    for (glm::vec3& v : shape.vertices) v = glm::vec3(toLocal * glm::vec4(v, 1.0f));
-    for (glm::vec3& n : shape.normals) n = glm::normalize(normalToLocal * n);
-    if (bone) skinned.push_back({&bone->gameObject(), static_cast<int>(first), shape.vertices, shape.normals, glm::mat4(0.0f)});
-    vertices.insert(vertices.end(), shape.vertices.begin(), shape.vertices.end());
-    normals.insert(normals.end(), shape.normals.begin(), shape.normals.end());
-    uv.insert(uv.end(), shape.uv.begin(), shape.uv.end());
+    for (glm::vec3& v : built.vertices) v = glm::vec3(toLocal * glm::vec4(v, 1.0f));
+    for (glm::vec3& n : built.normals) n = glm::normalize(normalToLocal * n);
+    if (bone) skinned.push_back({&bone->gameObject(), static_cast<int>(first), built.vertices, built.normals, glm::mat4(0.0f)});
+    vertices.insert(vertices.end(), built.vertices.begin(), built.vertices.end());
+    normals.insert(normals.end(), built.normals.begin(), built.normals.end());
+    uv.insert(uv.end(), built.uv.begin(), built.uv.end());
   }
   auto mesh = std::make_shared<engine::Mesh>();
   mesh->SetVertices(std::move(vertices));
@@ -140,10 +140,10 @@ void BuildVariant(engine::Transform& body, const Json& variant, const Json& mode
   auto* skin = object->AddComponent<cCharacterSkin>();
   skin->m_nLOD = lod;
   for (const Json& d : model.value("lodDistances", Json::array())) skin->m_LODDistances.push_back(d.get<float>());
-  skin->m_Pieces = std::move(skinned);
+  skin->m_Shapes = std::move(skinned);
   skin->m_Mesh = mesh;
   skin->m_Renderer = renderer;
-  if (!skin->m_Pieces.empty()) skin->Skin();
+  if (!skin->m_Shapes.empty()) skin->Skin();
   // Drawn by any camera, the mesh takes the bones' pose of this frame first (once).
   renderer->onWillRender = [skin = engine::Handle<cCharacterSkin>(skin)] {
     if (cCharacterSkin* s = skin.get()) s->SkinForDraw();
@@ -208,7 +208,7 @@ void cCharacterSkin::LateUpdate() {
 
 void cCharacterSkin::SkinForDraw() {
   const int frame = engine::Time::frameCount();
-  if (m_Pieces.empty() || frame == m_nSkinnedFrame) return;
+  if (m_Shapes.empty() || frame == m_nSkinnedFrame) return;
   m_nSkinnedFrame = frame;
   Skin();
 }
@@ -219,19 +219,19 @@ void cCharacterSkin::Skin() {
   std::vector<glm::vec3> vertices = m_Mesh->vertices();
   std::vector<glm::vec3> normals = m_Mesh->normals();
   bool moved = false;
-  for (Piece& piece : m_Pieces) {
-    const engine::GameObject* bone = piece.m_Bone.get();
+  for (Shape& shape : m_Shapes) {
+    const engine::GameObject* bone = shape.m_Bone.get();
     if (!bone) continue;
     const glm::mat4 pose = toMesh * bone->transform().localToWorldMatrix();
-    if (pose == piece.m_LastPose) continue;
-    piece.m_LastPose = pose;
+    if (pose == shape.m_LastPose) continue;
+    shape.m_LastPose = pose;
     moved = true;
     const glm::mat3 turn(pose);
-    for (size_t i = 0; i < piece.m_Vertices.size(); ++i) {
-      const size_t at = static_cast<size_t>(piece.m_nFirstVertex) + i;
+    for (size_t i = 0; i < shape.m_Vertices.size(); ++i) {
+      const size_t at = static_cast<size_t>(shape.m_nFirstVertex) + i;
       if (at >= vertices.size()) break;
-      vertices[at] = glm::vec3(pose * glm::vec4(piece.m_Vertices[i], 1.0f));
-      normals[at] = glm::normalize(turn * piece.m_Normals[i]);
+      vertices[at] = glm::vec3(pose * glm::vec4(shape.m_Vertices[i], 1.0f));
+      normals[at] = glm::normalize(turn * shape.m_Normals[i]);
     }
   }
   if (!moved) return;

@@ -2,7 +2,7 @@
 // The generic character model every football player is made from: under a body that
 // carries the character skeleton, both kit sizes, the four bodies (white or black
 // skin, slim or large build) and the helmet, each at three levels of detail, built
-// from the shapes in "characters/character_model.json". Each variant's pieces follow
+// from the shapes in "characters/character_model.json". Each variant's shapes follow
 // the bones they are authored on (cCharacterSkin); the bones themselves carry nothing.
 #include "engine/Component.h"
 
@@ -35,12 +35,12 @@ public:
   static engine::GameObject* BuildCharacter(const std::string& name, const std::string& path = "");
 };
 
-// Moves a variant's mesh with the bones its pieces hang from, just before it is drawn
+// Moves a variant's mesh with the bones its shapes hang from, just before it is drawn
 // (frames nobody draws cost nothing), and shows only the level of detail that suits
 // the nearest camera.
 class cCharacterSkin : public engine::Component {
 public:
-  struct Piece {
+  struct Shape {
     engine::Handle<engine::GameObject> m_Bone;
     int m_nFirstVertex = 0;
     std::vector<glm::vec3> m_Vertices;  // in the bone's space
@@ -58,7 +58,7 @@ public:
 
   int m_nLOD = 0;
   std::vector<float> m_LODDistances;  // where each level after the first begins
-  std::vector<Piece> m_Pieces;
+  std::vector<Shape> m_Shapes;
   std::shared_ptr<engine::Mesh> m_Mesh;
   engine::Handle<engine::MeshRenderer> m_Renderer;
 

@@ -14,14 +14,14 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "levels"))
 from author_career import TEAM_ROWS, colour  # noqa: E402
 
 # --- the model -------------------------------------------------------------------
-# Pieces are placed standing, in the body's space (feet at 0, facing +Z), on the bone
-# they follow. "uv" is the piece's rectangle of its part's texture: u runs round the
-# piece with its back at the middle, v up it. The shirt spans v 0.2 to 1 (its back
+# Shapes are placed standing, in the body's space (feet at 0, facing +Z), on the bone
+# they follow. "uv" is the shape's rectangle of its part's texture: u runs round the
+# shape with its back at the middle, v up it. The shirt spans v 0.2 to 1 (its back
 # number at v 0.30 to 0.66, the name at 0.69 to 0.77), trousers and socks v 0 to 0.2.
 KIT, BOOTS, GLOVES = 0, 1, 2
 
 
-def piece(name, bone, shape, position, scale, uv=(0, 0, 1, 1), slot=KIT, lods=(0, 1, 2), euler=None):
+def place(name, bone, shape, position, scale, uv=(0, 0, 1, 1), slot=KIT, lods=(0, 1, 2), euler=None):
     p = {"name": name, "bone": bone, "shape": shape, "position": list(position), "scale": list(scale),
          "uv": list(uv), "slot": slot, "lods": list(lods)}
     if euler:
@@ -30,8 +30,8 @@ def piece(name, bone, shape, position, scale, uv=(0, 0, 1, 1), slot=KIT, lods=(0
 
 
 def both(name, bone, shape, x, y, z, scale, uv=(0, 0, 1, 1), slot=KIT, lods=(0, 1, 2)):
-    return [piece("L " + name, "Bip01 L " + bone, shape, (-x, y, z), scale, uv, slot, lods),
-            piece("R " + name, "Bip01 R " + bone, shape, (x, y, z), scale, uv, slot, lods)]
+    return [place("L " + name, "Bip01 L " + bone, shape, (-x, y, z), scale, uv, slot, lods),
+            place("R " + name, "Bip01 R " + bone, shape, (x, y, z), scale, uv, slot, lods)]
 
 
 SHIRT = (0, 0.2, 1, 1)
@@ -39,26 +39,26 @@ SLEEVE = (0, 0.86, 1, 0.94)
 TROUSERS = (0, 0, 1, 0.2)
 SOCKS = (0, 0.02, 1, 0.1)
 
-KIT_PIECES = (
-    [piece("Shirt", "Bip01 Spine1", "Capsule", (0, 1.28, 0), (0.46, 0.30, 0.30), SHIRT),
-     piece("Pads", "Bip01 Spine1", "Sphere", (0, 1.5, -0.01), (0.64, 0.16, 0.36), (0, 0.985, 1, 1), lods=(0, 1)),
-     piece("Hips", "Bip01 Pelvis", "Capsule", (0, 0.93, 0), (0.42, 0.15, 0.27), TROUSERS)]
+KIT_SHAPES = (
+    [place("Shirt", "Bip01 Spine1", "Capsule", (0, 1.28, 0), (0.46, 0.30, 0.30), SHIRT),
+     place("Pads", "Bip01 Spine1", "Sphere", (0, 1.5, -0.01), (0.64, 0.16, 0.36), (0, 0.985, 1, 1), lods=(0, 1)),
+     place("Hips", "Bip01 Pelvis", "Capsule", (0, 0.93, 0), (0.42, 0.15, 0.27), TROUSERS)]
     + both("Sleeve", "UpperArm", "Capsule", 0.29, 1.33, 0, (0.13, 0.14, 0.13), SLEEVE)
     + both("Thigh", "Thigh", "Capsule", 0.11, 0.72, 0, (0.19, 0.24, 0.19), TROUSERS)
     + both("Sock", "Calf", "Capsule", 0.11, 0.24, 0, (0.12, 0.12, 0.12), SOCKS, lods=(0, 1))
     + both("Boot", "Foot", "Cube", 0.11, 0.06, 0.05, (0.12, 0.1, 0.27), slot=BOOTS)
     + both("Glove", "Hand", "Sphere", 0.29, 0.84, 0, (0.11, 0.13, 0.09), slot=GLOVES)
 )
-BODY_PIECES = (
-    [piece("Head", "Bip01 Head", "Sphere", (0, 1.68, 0.02), (0.24, 0.27, 0.25), (0, 0.4, 1, 1)),
-     piece("Neck", "Bip01 Neck", "Capsule", (0, 1.54, 0), (0.11, 0.06, 0.11), (0, 0.3, 1, 0.4), lods=(0, 1))]
+BODY_SHAPES = (
+    [place("Head", "Bip01 Head", "Sphere", (0, 1.68, 0.02), (0.24, 0.27, 0.25), (0, 0.4, 1, 1)),
+     place("Neck", "Bip01 Neck", "Capsule", (0, 1.54, 0), (0.11, 0.06, 0.11), (0, 0.3, 1, 0.4), lods=(0, 1))]
     + both("Forearm", "Forearm", "Capsule", 0.29, 1.02, 0, (0.1, 0.13, 0.1), (0, 0, 1, 0.15))
     + both("Calf", "Calf", "Capsule", 0.11, 0.45, 0, (0.13, 0.11, 0.13), (0, 0.15, 1, 0.3))
 )
-HELMET_PIECES = [
-    piece("Shell", "Bip01 Head", "Sphere", (0, 1.71, 0), (0.3, 0.3, 0.32)),
-    piece("Facemask", "Bip01 Head", "Cube", (0, 1.62, 0.16), (0.24, 0.03, 0.03), (0.49, 0.0, 0.51, 0.03), lods=(0, 1)),
-    piece("Facemask bar", "Bip01 Head", "Cube", (0, 1.57, 0.15), (0.2, 0.03, 0.03), (0.49, 0.0, 0.51, 0.03), lods=(0,)),
+HELMET_SHAPES = [
+    place("Shell", "Bip01 Head", "Sphere", (0, 1.71, 0), (0.3, 0.3, 0.32)),
+    place("Facemask", "Bip01 Head", "Cube", (0, 1.62, 0.16), (0.24, 0.03, 0.03), (0.49, 0.0, 0.51, 0.03), lods=(0, 1)),
+    place("Facemask bar", "Bip01 Head", "Cube", (0, 1.57, 0.15), (0.2, 0.03, 0.03), (0.49, 0.0, 0.51, 0.03), lods=(0,)),
 ]
 
 MODEL = {
@@ -73,10 +73,10 @@ MODEL = {
         {"name": "Generic_Body_Black", "build": "S", "parts": "body"},
         {"name": "Generic_Body_XL_Black", "build": "XL", "parts": "body"},
         # Beside the bodies rather than under the head bone, so the bones stay the
-        # skeleton's own (the replay records them); its pieces follow the head.
+        # skeleton's own (the replay records them); its shapes follow the head.
         {"name": "Generic_Helmet", "build": "S", "parts": "helmet"},
     ],
-    "parts": {"kit": KIT_PIECES, "body": BODY_PIECES, "helmet": HELMET_PIECES},
+    "parts": {"kit": KIT_SHAPES, "body": BODY_SHAPES, "helmet": HELMET_SHAPES},
 }
 
 # --- textures --------------------------------------------------------------------
