@@ -41,8 +41,11 @@ TEST(RunKitFlow, TheRunnerWearsThePlayersTeamAndNumberAndTheDefendersTheOpposing
   generator->SetPlayerNumberFromGeneratedNumbers();
   generator->GeneratePlayerNameTexture();
 
+  // Dressed as they start: by the level's tutorial (or its countdown) everybody has.
   ASSERT_TRUE(game.RunUntil([] {
-    return Main::GameModeManager && Main::GameModeManager->GetGameState() == cGameModeManager::InGameState::Gameplay;
+    using Run = cGameModeManager::InGameState;
+    const Run state = Main::GameModeManager ? Main::GameModeManager->GetGameState() : Run::LevelCreation;
+    return state == Run::FTUE || state == Run::Countdown || state == Run::Gameplay;
   }, 2000));
   const cPawn* runner = cPlayerManager::CurrentRunner();
   ASSERT_TRUE(runner);
