@@ -11,6 +11,8 @@
 #include "progression/cSponsorCompleteScreen.h"
 #include "progression/daily/cDailyReward.h"
 #include "progression/daily/cDailyRewardScreen.h"
+#include "progression/skills/cTraitsButton.h"
+#include "progression/skills/cTraitsScreen.h"
 #include "run/flow/cCountDown.h"
 #include "ui/cButton.h"
 #include "ui/cGameplayControlButtonsListener.h"
@@ -154,16 +156,24 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
       cDailyRewardScreen::Build(*Content(root), cDailyReward::LoadCycle());
       return root;
     };
+  if (name == "TraitsScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cTraitsScreen::Build(*Content(root));
+      return root;
+    };
   auto it = ButtonPages().find(name);
   if (it == ButtonPages().end()) return {};
   const std::vector<ButtonSpec>* buttons = &it->second;
   const bool hud = name == "GameplayScreen";
   const bool title = name == "TitleScreen";
-  return [buttons, hud, title](cPage::ePage page) {
+  const bool levelSelect = name == "LevelSelectScreen";
+  return [buttons, hud, title, levelSelect](cPage::ePage page) {
     auto* root = cPageTemplates::BuildStandardPage(page);
     for (const auto& b : *buttons) AddButton(Content(root), b.name, b.id, b.toState);
     if (hud) AddRunWidgets(Content(root));
     if (title) Content(root)->AddComponent<cTitleScreen>();
+    if (levelSelect) cTraitsButton::Build(Content(root)->transform(), "SkillsButton");
     return root;
   };
 }
