@@ -65,8 +65,9 @@ void cTraitPupupWindow::Update() {
   gameObject().SetActive(false);
 }
 
-void cTraitPupupWindow::Show() {
+void cTraitPupupWindow::Show(eTrait trait) {
   gameObject().SetActive(true);
+  if (m_TraitIcon) m_TraitIcon->SetSprite(m_TraitIcons[static_cast<size_t>(trait)]);
   if (m_Animation) {
     m_Animation->Stop();
     m_Animation->Play(m_TransIn);
@@ -75,7 +76,7 @@ void cTraitPupupWindow::Show() {
 }
 
 void cTraitPupupWindow::ShowLocked(eTrait trait) {
-  Show();
+  Show(trait);
   SetShown(m_LockedHolder, true);
   SetShown(m_UnlockedHolder, false);
   const int level = m_TraitsUnlockData ? UnlockLevel(*m_TraitsUnlockData, trait) : 0;
@@ -89,11 +90,10 @@ void cTraitPupupWindow::ShowLocked(eTrait trait) {
 }
 
 void cTraitPupupWindow::ShowUnlocked(eTrait trait) {
-  Show();
+  Show(trait);
   SetShown(m_LockedHolder, false);
   SetShown(m_UnlockedHolder, true);
   if (m_TitleText) m_TitleText->SetText(TraitDisplayName(trait));
-  if (m_TraitIcon) m_TraitIcon->SetSprite(m_TraitIcons[static_cast<size_t>(trait)]);
   if (m_UnLockedText) m_UnLockedText->SetText(Description(trait));
   const int cost = m_TraitsUnlockData ? m_TraitsUnlockData->GetTraitCost(trait) : 0;
   if (m_SurgePointsToLevelUpText) m_SurgePointsToLevelUpText->SetText(NextTierLine(cost));

@@ -53,5 +53,6 @@ public:
   float m_fTimer = 0.0f;
 
 private:
-  void Show();
+  // Either form: on, the in-clip from its start, the skill's picture.
+  void Show(eTrait trait);
 };
