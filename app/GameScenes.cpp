@@ -117,6 +117,12 @@ void BuildMain(engine::Scene&) {
   auto* run = engine::GameObject::Create("GameModeManager")->AddComponent<cGameModeManager>();
   // Each run set-up makes the stadium's cheerleaders afresh, switched off until the results.
   run->m_CheerleadersTemplate = [] { return cCheerleaders::Build(); };
+  // And its touchdown fireworks, switched off until the celebration.
+  run->m_FireworksTemplate = [] {
+    cLevelTemplates::RegisterAll();
+    const cObjectTemplate* fireworks = cLevelTemplates::Find(cLevelTemplates::kFireworks);
+    return fireworks ? fireworks->Instantiate(glm::vec3(0.0f), glm::quat(1, 0, 0, 0), nullptr) : nullptr;
+  };
   // The device rating sits beside the quality manager and hands it the phone's score.
   auto* qualityObject = engine::GameObject::Create("QualityManager");
   qualityObject->AddComponent<platform::DeviceRating>();

@@ -102,8 +102,11 @@ TEST(StadiumIntro, PlaysThroughToTheCountdownSeenFromBehindTheRunnerWithTheGameC
   ASSERT_NE(runner, nullptr);
   const glm::vec3 behind = runner->transform().position() + glm::vec3(0.0f, 2.0f, -5.0f);
   EXPECT_LT(glm::distance(camera->transform().position(), behind), 0.2f);
-  // The frame is drawn with the game camera alone; the stadium's own camera is off.
-  const auto& cameras = engine::Camera::allCameras();
+  // The field is drawn with the game camera alone; the stadium's own camera is off
+  // (the interface's camera sees only the UI layer).
+  std::vector<engine::Camera*> cameras;
+  for (engine::Camera* c : engine::Camera::allCameras())
+    if (c->name() != "UICamera") cameras.push_back(c);
   ASSERT_EQ(cameras.size(), 1u);
   EXPECT_EQ(cameras[0], camera->m_Camera.get());
   EXPECT_EQ(PageShown(game, "TAP_TO_SKIP_SCREEN"), 1);
