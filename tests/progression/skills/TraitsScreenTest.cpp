@@ -12,6 +12,7 @@
 #include "progression/skills/cTraitFtueSubScreen.h"
 #include "progression/skills/cTraitPupupWindow.h"
 #include "progression/skills/cTraitsButton.h"
+#include "run/level/cLevelManager.h"
 #include "ui/popup/cGenericPopupScreen.h"
 #include "support/PageHarness.h"
 
@@ -186,6 +187,22 @@ TEST_F(TraitsScreenTest, TheInfoPopupOfALockedSkillSaysAtWhichStageItUnlocks) {
   EXPECT_FALSE(Shown(info->m_UnlockedHolder));
   EXPECT_EQ(info->m_TitleText->text(), "Level 5 required");
   EXPECT_EQ(info->m_LockedText->text(), "This trait will be unlocked at stage 5");
+}
+
+TEST_F(TraitsScreenTest, TheLockedPopupHasNoTitleOnceTheCareerHasReachedTheUnlockStage) {
+  ShowSkills();
+  cTraitPupupWindow* info = screen->m_TraitInfoPopup;
+  screen->ShowTraitInfoPopup(eTrait::TRUCK);  // unlocks at stage 10
+  ASSERT_EQ(info->m_LockedText->text(), "This trait will be unlocked at stage 10");
+  cLevelManager* levels = nullptr;
+  {
+    engine::Engine::BuildScope scope;
+    levels = engine::GameObject::Create("LevelManager")->AddComponent<cLevelManager>();
+  }
+  levels->m_iCurrentLevelIndex = 5;
+  screen->ShowTraitInfoPopup(eTrait::JUMP);  // unlocks at stage 5
+  EXPECT_EQ(info->m_TitleText->text(), "");
+  EXPECT_EQ(info->m_LockedText->text(), "This trait will be unlocked at stage 10") << "left as it was";
 }
 
 TEST_F(TraitsScreenTest, TheInfoPopupOfAnUnlockedSkillNamesItAndWhatTheNextTierCosts) {
