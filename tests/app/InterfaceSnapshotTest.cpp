@@ -5,6 +5,8 @@
 #include "app/GameRunner.h"
 #include "core/Main.h"
 #include "core/cGameManager.h"
+#include "core/save/cSaveDataComponent_Player.h"
+#include "ui/cButton.h"
 #include "engine/GameObject.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
@@ -33,10 +35,10 @@ struct Picture {
   int width = 0, height = 0;
   std::vector<engine::Color32> pixels;
   // (x, y) in canvas units from the top-left corner of the 1280 x 720 canvas; the
-  // picture is at the quality level's resolution.
+  // picture is at the quality level's resolution, its row 0 at the bottom.
   engine::Color32 At(float x, float y) const {
     const int px = static_cast<int>(x * static_cast<float>(width) / 1280.0f);
-    const int py = static_cast<int>(y * static_cast<float>(height) / 720.0f);
+    const int py = height - 1 - static_cast<int>(y * static_cast<float>(height) / 720.0f);
     return pixels[static_cast<size_t>(py * width + px)];
   }
 };
@@ -140,6 +142,28 @@ TEST(InterfaceSnapshot, AScrollViewShowsTheRowsItsLayoutGroupStacked) {
   }
   EXPECT_TRUE(blue);
   EXPECT_TRUE(orange);
+}
+
+TEST(InterfaceSnapshot, TheSkillsPageDrawsEachSkillsBarsAndPrice) {
+  const std::string file = (std::filesystem::path(TestTempDir()) / "skills.png").string();
+  const Picture picture = SnapshotOfTheTitle(file, [] {
+    auto* player = Main::SaveDataPlayer();
+    player->SetSurgeModeTier(0);
+    player->SetTruckTier(3);
+    player->SetJumpTier(6);
+    player->SetSurgePoints(40);
+    cButton::PerformAction(cButton::eButton::SET_GAME_STATE, cGameManager::eState::TRAITS, "SkillsButton");
+  });
+  ASSERT_GT(picture.width, 0);
+  // Cards at x 190, 490, 790, 1090; the bars' row 50 above each card's centre (y 380),
+  // the first bar 105 left of it.
+  const float barsY = 720.0f - (360.0f - 20.0f + 50.0f);
+  EXPECT_TRUE(Near(picture.At(490 - 105, barsY), 0xE2, 0x4C, 0x3C)) << "the truck's first tier is lit";
+  EXPECT_TRUE(Near(picture.At(490 + 105, barsY), 0x2A, 0x35, 0x50)) << "its sixth is not";
+  EXPECT_TRUE(Near(picture.At(790 + 105, barsY), 0xFF, 0xD2, 0x4A)) << "the jump is maxed: gold";
+  EXPECT_TRUE(Near(picture.At(190 - 105, barsY), 0x2A, 0x35, 0x50)) << "Surge mode at tier 0: none lit";
+  // The locked spin shows no upgrade button: the card's own colour where it would be.
+  EXPECT_TRUE(Near(picture.At(1090, 720.0f - (360.0f - 20.0f - 140.0f)), 0x22, 0x37, 0x5E));
 }
 
 }  // namespace
