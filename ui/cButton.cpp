@@ -13,6 +13,7 @@
 #include "progression/cZelStoreManager.h"
 #include "progression/skills/cTraitPupupWindow.h"
 #include "progression/skills/cTraitsScreen.h"
+#include "progression/sponsors/cSponsorCompleteScreen.h"
 #include "run/flow/cCountDown.h"
 #include "run/flow/cGameModeManager.h"
 #include "run/input/cInputManager.h"
@@ -261,6 +262,9 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
       if (Main::m_GenericPopupScreen) Main::m_GenericPopupScreen->OnResponseButtonPressed(button == eButton::POPUP_YES);
       break;
     case eButton::YOU_WON_THE_GAME_CONTINUE: gm->TransitionToState(S::LEVEL_SELECT); break;
+    case eButton::COLLECT_SPONSOR_REWARD:
+      if (Main::m_SponsorCompleteScreen) Main::m_SponsorCompleteScreen->OnCollectPressed();
+      break;
     default:
       // Nothing, or an action of a screen or service that is not in the game yet.
       break;
