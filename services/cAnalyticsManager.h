@@ -4,6 +4,8 @@
 #include "engine/Component.h"
 #include "progression/eTrait.h"
 
+#include "ui/dialogue/cFtueDialogue.h"
+
 #include <string>
 
 class cAnalyticsManager : public engine::Component {
@@ -20,6 +22,8 @@ public:
   void LogReceivedSurgePoints(int nPoints, const std::string& reason);
   // A skill tier bought with Surge points.
   void LogTraitPurchase(eTrait trait, int cost);
+  // A dialogue started: its kind and the current level.
+  void LogFTUE(cFtueDialogue::eType type);
   void LogZMMessage();
   void LogFreeGift();
 };

@@ -24,6 +24,8 @@
 #include "services/cUserNotificationManager.h"
 #include "social/cNativeSocial.h"
 #include "ui/cUIManager.h"
+#include "ui/careermap/cLevelScrollMap.h"
+#include "ui/careermap/cLevelSelectSidePanel.h"
 #include "ui/popup/cGenericPopupScreen.h"
 
 #include <array>
@@ -234,7 +236,15 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
     case eButton::FORFEIT_GAME:
       if (Main::GameModeManager) Main::GameModeManager->EndGameToLevelSelect();
       break;
+    case eButton::LEVEL_SELECT_NODE_PLAY:
+      if (Main::m_LevelSelectSidePanel) Main::m_LevelSelectSidePanel->Play();
+      break;
+    case eButton::LEVEL_SELECT_NODE_BACK:
+      if (Main::m_LevelSelectSidePanel) Main::m_LevelSelectSidePanel->Hide(false);
+      break;
     case eButton::SET_GAME_STATE:
+      // Not while the career map on screen is filling a line.
+      if (const cLevelScrollMap* map = Main::m_LevelScrollMap.get(); map && map->IsFillingLine()) break;
       if (toGameState == S::TRAITS) cTraitsScreen::m_bCameFromLevelSelectScreen = ui && ui->IsPageActive(P::LEVEL_SELECT_SCREEN);
       // The skills page goes back where it was opened from.
       if (toGameState == S::TITLE_SCREEN && ui && ui->IsPageActive(P::TRAITS_SCREEN) &&

@@ -6,16 +6,12 @@
 
 namespace engine {
 class Button;
-class Transform;
-}  // namespace engine
+}
 
 class cTraitsButton : public engine::Component, public IAwake {
 public:
   void OnAwake() override;
   void Update() override;
-
-  // A button named `name` under `parent` that opens the skills page.
-  static cTraitsButton* Build(engine::Transform& parent, const char* name);
 
   engine::Button* m_Button = nullptr;
 };

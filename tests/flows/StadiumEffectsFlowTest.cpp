@@ -8,6 +8,7 @@
 #include "run/field/cEndZoneScore.h"
 #include "run/flow/cGameModeManager.h"
 #include "run/level/cLevelTemplates.h"
+#include "ui/cUIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,16 @@ std::string StartLevel(int level) {
 
 bool InRun(Run state) { return Main::GameModeManager && Main::GameModeManager->GetGameState() == state; }
 
+// Runs until the run is in `state`, tapping away a level's tutorial on the way.
+bool ReachRunState(GameHarness& game, Run state, int maxFrames = 2400) {
+  if (!game.RunUntil([state] { return InRun(state) || InRun(Run::FTUE); }, maxFrames)) return false;
+  if (InRun(Run::FTUE)) {
+    game.RunUntil([] { return Main::UIManager->IsPageActive(cPage::ePage::NARRATIVE_SCREEN); }, 60);
+    if (!game.TapThroughDialogue()) return false;
+  }
+  return game.RunUntil([state] { return InRun(state); }, maxFrames);
+}
+
 int Particles(const engine::GameObject& root) {
   int n = 0;
   for (const engine::ParticleSystem* system : root.GetComponentsInChildren<engine::ParticleSystem>()) n += system->particleCount();
@@ -33,7 +44,7 @@ int Particles(const engine::GameObject& root) {
 TEST(StadiumEffects, AWonRunShowsTheEndZoneScoreAndSetsOffTheFireworksAfterTheTouchdown) {
   GameHarness game(StartLevel(1));  // left to run straight, the runner scores
   ASSERT_TRUE(game.started);
-  ASSERT_TRUE(game.RunUntil([] { return InRun(Run::Gameplay); }));
+  ASSERT_TRUE(ReachRunState(game, Run::Gameplay));
   cGameModeManager* run = Main::GameModeManager.get();
   engine::GameObject* fireworks = run->m_Fireworks.get();
   ASSERT_NE(fireworks, nullptr) << "made at the run's set-up";
@@ -68,7 +79,7 @@ class StadiumWeather : public ::testing::TestWithParam<Weather> {};
 TEST_P(StadiumWeather, TheLevelsWeatherFallsOverTheFieldDuringTheRun) {
   GameHarness game(StartLevel(GetParam().level));
   ASSERT_TRUE(game.started);
-  ASSERT_TRUE(game.RunUntil([] { return InRun(Run::Countdown); }, 1200));
+  ASSERT_TRUE(ReachRunState(game, Run::Countdown));
   game.Frames(60);
   int effects = 0;
   for (const char* name : {cLevelTemplates::kSnowEffect, cLevelTemplates::kFogEffect, cLevelTemplates::kRainEffect}) {

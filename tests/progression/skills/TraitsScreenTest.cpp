@@ -249,9 +249,9 @@ TEST_F(TraitsScreenTest, TheSkillsButtonStaysDeadUntilThePlayerHasSignedUp) {
   cTraitsButton* button = nullptr;
   {
     engine::Engine::BuildScope scope;
-    auto* holder = engine::GameObject::Create("Menu");
-    holder->AddComponent<engine::RectTransform>();
-    button = cTraitsButton::Build(holder->transform(), "SkillsButton");
+    auto* object = engine::GameObject::Create("TraitsButton");
+    object->AddComponent<engine::Button>();
+    button = object->AddComponent<cTraitsButton>();
   }
   button->OnAwake();
   engine.Frame(kFrame);
