@@ -22,7 +22,6 @@
 #include "presentation/audio/cAudioManager.h"
 #include "presentation/camera/cCameraRig.h"
 #include "presentation/camera/cCheerleaders.h"
-#include "presentation/character/cSurgeGlowShader.h"
 #include "presentation/quality/HapticTap.h"
 #include "presentation/quality/cQualityManager.h"
 #include "presentation/replay/cReplayManager.h"
@@ -39,6 +38,9 @@
 #include "run/runner/cPlayerController.h"
 #include "run/runner/cPlayerManager.h"
 #include "run/runner/cRunnerModel.h"
+#include "presentation/character/cCharacterCreationManager.h"
+#include "presentation/character/cCharacterShader.h"
+#include "presentation/character/cTextureGenerationManager.h"
 #include "services/AdFrameworkInterface.h"
 #include "services/AdFrameworkManager.h"
 #include "services/ZMMessageManager.h"
@@ -129,6 +131,11 @@ void BuildMain(engine::Scene&) {
   qualityObject->AddComponent<cQualityManager>();
   engine::GameObject::Create("HapticTap")->AddComponent<HapticTap>();
   engine::GameObject::Create("ReplayManager")->AddComponent<cReplayManager>();
+  // The appearance builder, then the name and number textures it hands to the kits.
+  auto* characters = engine::GameObject::Create("CharacterCreationManager")->AddComponent<cCharacterCreationManager>();
+  characters->UseShippedContent();
+  cTextureGenerationManager::Build(*engine::GameObject::Create("TextureGenerationManager"))->m_CreationLookupAsset =
+      characters->m_LookupAsset;
   // The player service spawns the runner model for every run; its controller sits beside it.
   auto* playerManager = engine::GameObject::Create("PlayerManager");
   playerManager->AddComponent<cPlayerController>();
@@ -154,5 +161,5 @@ void GameScenes::RegisterAll() {
   engine::SceneManager::RegisterScene(kMainScene, BuildMain);
   // The four stadiums levels name, the default one among them.
   cStadium::RegisterScenes();
-  cSurgeGlowShader::Register();
+  cCharacterShader::RegisterAll();
 }

@@ -223,7 +223,9 @@ void RegisterGameTemplates() {
   Placed("SurgeModePickup", Type::Object, [](engine::GameObject& o) {
     Sphere(o, 1.0f, {0.0f, 1.0f, 0.0f});
     Art(o, "surge_pickup");
-    o.AddComponent<cSurgeModePickup>();
+    auto* pickup = o.AddComponent<cSurgeModePickup>();
+    for (engine::MeshRenderer* mesh : o.GetComponentsInChildren<engine::MeshRenderer>(true))
+      pickup->m_MeshRenderers.emplace_back(mesh);
   });
   Placed("Defender", Type::Object, [](engine::GameObject& o) { cDefenderModel::Build(o); });
   for (const auto& [wall, level, surge] :
