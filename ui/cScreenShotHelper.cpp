@@ -60,7 +60,10 @@ void cScreenShotHelper::LateUpdate() {
       m_bTakeScreenshot = false;
       return;
   }
+  // The store link goes with the share itself; the gap the tag leaves goes too.
   ReplaceAll(text, kStoreLinkTag, "");
+  const size_t first = text.find_first_not_of(' ');
+  text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
   shareScreenshot(text);
   m_bTakeScreenshot = false;
 }
