@@ -33,10 +33,11 @@ bool cScoreTally::Step(float deltaTime) {
   Show(ShownScore());
   if (m_fTallyUpTimer > 0.0f) return false;
   if (cExperienceManager* experience = Main::m_ExperienceManager.get()) {
-    experience->UpdateSubscribedDisplays(false);
-    // The experience bar asks for the level-up page when its fill ends; with no bar
-    // on screen to do so, the rise is shown now.
+    // The experience bar animates the gain, with its looping sound, and asks for the
+    // level-up page when its fill ends. With no bar on screen there is nothing to
+    // animate (and nobody to end the sound): the rise is shown now.
     if (experience->m_SubscribedDisplaysList.empty()) experience->QueueLevelUpScreen();
+    else experience->UpdateSubscribedDisplays(false);
   }
   return true;
 }
