@@ -11,6 +11,7 @@
 #include "run/flow/cGameModeManager.h"
 #include "run/level/cLevelManager.h"
 #include "run/runner/cPawn.h"
+#include "ui/cButton.h"
 #include "ui/cUIManager.h"
 #include "ui/results/cResultScreen.h"
 
@@ -102,6 +103,19 @@ TEST(ResultsFlowTest, ALostRunReachesGameOverAndRetryStartsTheSecondRun) {
   EXPECT_EQ(StatesSince(game, "LEVEL_COMPLETE"),
             (std::vector<std::string>{"LEVEL_COMPLETE", "LEVEL_STARTING", "PLAYING"}));
   EXPECT_EQ(Main::SaveDataStats()->GetNumberOfCompletedRuns(), 1) << "the lost run, counted once";
+}
+
+TEST(ResultsFlowTest, RetryAfterAFirstWinMarksTheLevelAsReplayedAndContinueClearsIt) {
+  GameHarness game(Example("level1.jsonl") + "{\"frame\": 2250, \"kind\": \"button\", \"button\": \"RESULT_RETRY\"}\n");
+  ASSERT_TRUE(game.started);
+  ASSERT_TRUE(game.ReachState(S::LEVEL_COMPLETE, 60 * 40));
+  EXPECT_TRUE(Main::m_ResultScreen->m_bLevelCompletedFirstTime);
+  ASSERT_TRUE(game.ReachState(S::LEVEL_STARTING, 300));
+  EXPECT_TRUE(Main::GameManager->m_bLevelCompletedAndRetried);
+  ASSERT_TRUE(game.RunUntil([] { return Main::GameModeManager->GetGameState() == Run::Gameplay; }, 60 * 20));
+  cButton::PerformAction(cButton::eButton::RESULT_CONTINUE, S::NONE, "ContinueButton");
+  EXPECT_FALSE(Main::GameManager->m_bLevelCompletedAndRetried);
+  EXPECT_FALSE(Main::m_ResultScreen->m_bLevelCompletedFirstTime);
 }
 
 }  // namespace
