@@ -2,8 +2,10 @@
 
 #include "core/Main.h"
 #include "core/app/ZelApp.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/render/RenderModule.h"
 #include "platform/localisation/Localisation.h"
 #include "progression/cCharacterManager.h"
 #include "progression/cZelStoreManager.h"
@@ -71,5 +73,8 @@ void cScreenShotHelper::LateUpdate() {
 void cScreenShotHelper::shareScreenshot(const std::string& shareText) {
   ZelApp* app = Main::ZelApp.get();
   if (!app) return;
+  // Without a window only the snapshots' frames are drawn: draw this one for the picture.
+  const auto* render = engine::Engine::Current().GetModule<engine::RenderModule>();
+  if (render && !render->rendersEveryFrame()) engine::RenderModule::RenderFrame();
   app->ShowShareSheet(shareText, app->m_GameName, app->TakeScreenshot(), app->SHARE_APP_URL());
 }

@@ -28,6 +28,7 @@ public:
 
   // Off: only the frames a snapshot asks for are drawn (headless runs stay cheap).
   void SetRenderEveryFrame(bool every) { m_bRenderEveryFrame = every; }
+  bool rendersEveryFrame() const { return m_bRenderEveryFrame; }
   void AddSnapshot(SnapshotRequest request) { m_Snapshots.push_back(std::move(request)); }
   // Whether any frame from `frame` on is drawn: every one when rendering every frame,
   // else those the snapshots still to come ask for. Captures meant to be seen later

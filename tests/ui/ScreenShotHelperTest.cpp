@@ -3,6 +3,8 @@
 // character yet waits, and says so once.
 #include "support/GameHarness.h"
 
+#include "engine/Application.h"
+#include "engine/render/PngFile.h"
 #include "platform/device/Activity.h"
 #include "platform/device/DeviceEvents.h"
 #include "platform/device/UiThread.h"
@@ -12,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -54,6 +58,13 @@ TEST_F(ScreenShotHelperTest, AResultShareGoesOutAFrameLaterWithTheScoreText) {
   auto send = platform::Activity::Current()->StartedActivities()[0]->getTarget();
   EXPECT_EQ(send->getStringExtra(platform::Intent::EXTRA_SUBJECT), "Touchdown Runner");
   EXPECT_FALSE(send->getStringExtra(platform::Intent::EXTRA_STREAM).empty()) << "the screenshot goes with it";
+  // Without a window the frame is drawn for the picture: the title page, not a blank.
+  int width = 0, height = 0;
+  std::vector<engine::Color32> pixels;
+  ASSERT_TRUE(engine::PngFile::Read(std::filesystem::path(engine::Application::temporaryCachePath()) / "images" /
+                                        "screenshot_image.png",
+                                    width, height, pixels));
+  EXPECT_NE(std::count(pixels.begin(), pixels.end(), pixels.front()), static_cast<long>(pixels.size()));
   game.Frames(1);
   EXPECT_FALSE(helper->enabled()) << "asleep again after the following frame";
   game.Frames(5);
