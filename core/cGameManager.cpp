@@ -23,8 +23,8 @@
 #include "presentation/quality/cQualityManager.h"
 #include "progression/ZelStore.h"
 #include "progression/cExperienceManager.h"
-#include "progression/cSponsorCompleteScreen.h"
-#include "progression/cSponsorsManager.h"
+#include "progression/sponsors/cSponsorCompleteScreen.h"
+#include "progression/sponsors/cSponsorsManager.h"
 #include "progression/cTweakablesManager.h"
 #include "progression/cZelStoreManager.h"
 #include "run/flow/cCountDown.h"
@@ -37,8 +37,9 @@
 #include "services/cRateMeManager.h"
 #include "services/cUserNotificationManager.h"
 #include "ui/popup/cGenericPopupScreen.h"
-#include "ui/cFtueDialogueScreen.h"
+#include "ui/dialogue/cFtueDialogueScreen.h"
 #include "ui/cUIManager.h"
+#include "ui/careermap/cLevelScrollMap.h"
 
 #include <array>
 
@@ -116,6 +117,11 @@ void cGameManager::CheckIfGameHasBeenCompleted() {
     m_GameBeaten = true;
 }
 
+int cGameManager::TruckTraitFTUELevelUnlock() {
+  const cLevelScrollMap* map = Main::m_LevelScrollMap.get();
+  return map ? map->m_nTruckTraitFTUELevelUnlock : cLevelScrollMap::kDefaultTruckTraitFTUELevelUnlock;
+}
+
 void cGameManager::Start() {
   auto* stats = Main::SaveDataStats();
   if (stats) {
@@ -129,7 +135,7 @@ void cGameManager::Start() {
   // A player already at the truck's upgrade stage who never saw its tutorial gets it now.
   if (const auto* player = Main::SaveDataPlayer();
       player && !player->GetHasShownTruckTraitUpgrade() &&
-      player->GetLevelUnlockedIndex() >= kTruckTraitFTUELevelUnlock - 1)
+      player->GetLevelUnlockedIndex() >= TruckTraitFTUELevelUnlock() - 1)
     m_bTraitUpgradeFTUEActive = true;
   StartState(S::TITLE_SCREEN, false);
 }

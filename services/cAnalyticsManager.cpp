@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Trace.h"
+#include "run/level/cLevelManager.h"
 
 void cAnalyticsManager::Awake() { Main::Register(Main::AnalyticsManager, this, "AnalyticsManager"); }
 
@@ -28,8 +29,20 @@ void cAnalyticsManager::LogDailyPlay(int nDay) {
   engine::Trace::Write("analytics", {{"call", "LogDailyPlay"}, {"day", nDay}});
 }
 
+void cAnalyticsManager::LogFTUE(cFtueDialogue::eType type) {
+  const cLevelManager* levels = Main::LevelManager.get();
+  const int level = levels ? levels->m_iCurrentLevelIndex + 1 : 0;
+  engine::Trace::Write("analytics", {{"call", "LogFTUE"}, {"type", cFtueDialogue::TypeName(type)}, {"level", level}});
+}
+
 void cAnalyticsManager::LogReceivedSurgePoints(int nPoints, const std::string& reason) {
   engine::Trace::Write("analytics", {{"call", "LogReceivedSurgePoints"}, {"points", nPoints}, {"reason", reason}});
+}
+
+void cAnalyticsManager::LogTraitPurchase(eTrait trait, int cost) {
+  static constexpr const char* kNames[] = {"JUMP", "SURGE_MODE", "TRUCK", "SPIN"};
+  const auto index = static_cast<size_t>(trait);
+  engine::Trace::Write("analytics", {{"call", "LogTraitPurchase"}, {"trait", index < 4 ? kNames[index] : ""}, {"cost", cost}});
 }
 
 void cAnalyticsManager::LogZMMessage() {}

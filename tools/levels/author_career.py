@@ -27,6 +27,14 @@ SNOW, FOG, RAIN, NORMAL = 0, 1, 2, 3
 HOLDER, OBJECT = 1, 0
 
 
+# Levels that teach, by level number: the tutorial dialogue played on its first play
+# (with the tutorial camera), and the dialogue after its result. Each lesson comes on
+# the first level where a new player has the control it teaches (content/dialogue/).
+TUTORIAL_CAMERA = "TutorialCamera"
+LESSONS = {1: "Level001_Start", 2: "Level002_Start", 4: "Level004_Start", 6: "Level006_Start",
+           8: "Level008_Start", 11: "Level011_Start", 26: "Level026_Start", 36: "Level036_Start"}
+RESULT_DIALOGUES = {1: "Level001_Result", 2: "Level002_Result", 10: "Level010_Result", 80: "Level080_Result"}
+
 # --- the saved form: two-space indents, plain arrays on one line ------------------
 
 def scalar(v):
@@ -88,34 +96,38 @@ def group(base, a, b, c):
     return {"m_BaseColour": colour(base), "m_ColourA": colour(a), "m_ColourB": colour(b), "m_ColourC": colour(c)}
 
 
+# The character art (tools/characters/author_character_art.py) paints an emblem and
+# prepares the four materials of every team under these names; the kit layouts take
+# turns among the three colour-id textures.
 def team_json(row):
     internal, display, price, base, a, b, c = row
+    layout = (int(internal[-3:]) - 1) % 3
     kit = group(base, a, b, c)
     # Helmets take the kit colours; gloves and boots go dark so hands and feet read.
     dark = group((0.08, 0.08, 0.08), a, b, c)
     return {
         "m_DisplayName": display,
         "m_InternalName": internal,
-        "m_Emblem": "",
+        "m_Emblem": "emblem_" + internal,
         "m_TeamPrice": price,
         "m_ColourScheme": {
             "m_KitColours": kit,
             "m_StrapColour": [0.0, 0.0, 0.0, 0.0],
             "m_NumberFillColour": colour(a),
             "m_NumberBorderColour": colour(base),
-            "m_KitColourIdTexture": "",
+            "m_KitColourIdTexture": "kit_colour_id_%d" % layout,
             "m_bOverrideGloves": True,
             "m_GlovesColours": dark,
             "m_bOverrideBoots": True,
             "m_BootsColours": dark,
             "m_bOverrideHelmet": False,
             "m_HelmetColours": kit,
-            "m_HelmetColourIdTexture": "",
+            "m_HelmetColourIdTexture": "helmet_colour_id_0",
         },
-        "m_KitMaterial": "",
-        "m_GlovesMaterial": "",
-        "m_BootsMaterial": "",
-        "m_HelmetMaterial": "",
+        "m_KitMaterial": internal + "_Kit",
+        "m_GlovesMaterial": internal + "_Gloves",
+        "m_BootsMaterial": internal + "_Boots",
+        "m_HelmetMaterial": internal + "_Helmet",
     }
 
 
@@ -391,11 +403,11 @@ def build_level(n):
     surge_req, truck_req, jump_req = requirements(n)
     season = (n - 1) // 10
     return {
-        "m_bHasFTUEData": False,
+        "m_bHasFTUEData": n in LESSONS,
         "m_FtueSprite": "",
-        "m_CameraController": "",
-        "m_FtueDialogue": "",
-        "m_ResultDialogue": "",
+        "m_CameraController": TUTORIAL_CAMERA if n in LESSONS else "",
+        "m_FtueDialogue": LESSONS.get(n, ""),
+        "m_ResultDialogue": RESULT_DIALOGUES.get(n, ""),
         "m_bShowLeaderboard": False,
         "m_nMinSurgeModeTierRequired": surge_req,
         "m_nMinTruckTierRequired": truck_req,

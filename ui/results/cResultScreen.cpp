@@ -21,6 +21,7 @@
 #include "services/cAnalyticsManager.h"
 #include "ui/cButton.h"
 #include "ui/cUIManager.h"
+#include "ui/careermap/cLevelScrollMap.h"
 #include "ui/results/ResultPageParts.h"
 
 #include <algorithm>
@@ -153,6 +154,7 @@ void cResultScreen::StoreStarsAndUnlock(int i, int s) {
   if (s < m_nStarsWon) {
     player.SetLevelStars(i, m_nStarsWon);
     AddStarPoints(player, m_nStarsWon - s);
+    if (Main::m_LevelScrollMap) Main::m_LevelScrollMap->UpdateLevelStars(i, m_nStarsWon);
     if (cRunData* counters = cGameManager::CurrentRunData()) counters->AddStarCount(m_nStarsWon - s);
   }
   m_bLevelCompletedFirstTime = s == 0;

@@ -94,16 +94,22 @@ TEST(StadiumIntro, PlaysThroughToTheCountdownSeenFromBehindTheRunnerWithTheGameC
   ASSERT_TRUE(game.started);
   ASSERT_TRUE(game.RunUntil([] { return InRunState(State::Intro); }));
   const float start = engine::Time::time();
-  ASSERT_TRUE(game.RunUntil([] { return InRunState(State::Countdown); }, 600));
+  // The intro's end starts the level's tutorial; the script taps through it.
+  ASSERT_TRUE(game.RunUntil([] { return InRunState(State::FTUE); }, 600));
   EXPECT_NEAR(engine::Time::time() - start, 4.5f, 0.2f);
+  ASSERT_TRUE(game.RunUntil([] { return InRunState(State::Countdown); }, 600));
 
   cCameraManager* camera = Main::CameraManager.get();
   const cPawn* runner = Main::PlayerManager->m_CharacterPawn.get();
   ASSERT_NE(runner, nullptr);
   const glm::vec3 behind = runner->transform().position() + glm::vec3(0.0f, 2.0f, -5.0f);
-  EXPECT_LT(glm::distance(camera->transform().position(), behind), 0.2f);
-  // The frame is drawn with the game camera alone; the stadium's own camera is off.
-  const auto& cameras = engine::Camera::allCameras();
+  // From the tutorial's last shot the camera comes back behind the runner.
+  EXPECT_TRUE(game.RunUntil([&] { return glm::distance(camera->transform().position(), behind) < 0.2f; }, 60));
+  // The field is drawn with the game camera alone; the stadium's own camera is off
+  // (the interface's camera sees only the UI layer).
+  std::vector<engine::Camera*> cameras;
+  for (engine::Camera* c : engine::Camera::allCameras())
+    if (c->name() != "UICamera") cameras.push_back(c);
   ASSERT_EQ(cameras.size(), 1u);
   EXPECT_EQ(cameras[0], camera->m_Camera.get());
   EXPECT_EQ(PageShown(game, "TAP_TO_SKIP_SCREEN"), 1);
@@ -131,7 +137,7 @@ TEST(StadiumIntro, ATouchCutsThroughBlackToThePlayerIntroAndTheCountdown) {
   ASSERT_TRUE(game.RunUntil([] { return Main::GameManager && Main::GameManager->m_bTappedToSkip; }, 400));
   EXPECT_TRUE(InRunState(State::Intro));
   const float touched = engine::Time::time();
-  ASSERT_TRUE(game.RunUntil([] { return InRunState(State::Countdown); }, 600));
+  ASSERT_TRUE(game.RunUntil([] { return InRunState(State::FTUE); }, 600));
   // Through the fade page's 0.25 s in, then the 1.5 s player intro.
   EXPECT_LT(engine::Time::time() - touched, 2.0f);
   EXPECT_EQ(PageShown(game, "FADE_TO_BLACK_SCREEN"), 1);
