@@ -54,8 +54,12 @@ std::vector<std::string> StatesSince(const GameHarness& game, const std::string&
 }
 
 TEST(ResultsFlowTest, AWonRunTalliesShowsItsStarsAndContinueGoesBackToTheCareerMap) {
-  // The touchdown comes at frame 2024; the tally is over 2.5 s later.
-  GameHarness game(Example("level1.jsonl") + "{\"frame\": 2250, \"kind\": \"button\", \"button\": \"RESULT_CONTINUE\"}\n");
+  // The results come at frame 2150 and the tally is over 2.5 s later; level 1's result
+  // dialogue comes between Continue and the career map, and a tap moves it on.
+  GameHarness game(Example("level1.jsonl") +
+                   "{\"frame\": 2400, \"kind\": \"button\", \"button\": \"RESULT_CONTINUE\"}\n"
+                   "{\"frame\": 2520, \"kind\": \"touch\", \"finger\": 0, \"phase\": \"began\", \"x\": 640, \"y\": 500}\n"
+                   "{\"frame\": 2522, \"kind\": \"touch\", \"finger\": 0, \"phase\": \"ended\", \"x\": 640, \"y\": 500}\n");
   ASSERT_TRUE(game.started);
   ASSERT_TRUE(game.ReachState(S::LEVEL_COMPLETE, 60 * 40));
   ASSERT_TRUE(Main::UIManager->IsPageActive(P::RESULTS_SCREEN));
@@ -71,9 +75,10 @@ TEST(ResultsFlowTest, AWonRunTalliesShowsItsStarsAndContinueGoesBackToTheCareerM
   EXPECT_EQ(starsShown, 2);
   EXPECT_NE(Main::LevelManager->GetContainerObject(), nullptr) << "the level stays behind its results";
 
-  ASSERT_TRUE(game.ReachState(S::LEVEL_SELECT, 300)) << "Continue did not lead back";
+  ASSERT_TRUE(game.ReachState(S::LEVEL_SELECT, 500)) << "Continue did not lead back";
   game.Frames(30);
-  EXPECT_EQ(StatesSince(game, "LEVEL_COMPLETE"), (std::vector<std::string>{"LEVEL_COMPLETE", "TRANSITION", "LEVEL_SELECT"}));
+  EXPECT_EQ(StatesSince(game, "LEVEL_COMPLETE"),
+            (std::vector<std::string>{"LEVEL_COMPLETE", "LEADERBOARD", "LEVEL_SELECT"}));
   EXPECT_EQ(Main::LevelManager->GetContainerObject(), nullptr);
   EXPECT_EQ(RunnersAlive(), 0);
   EXPECT_EQ(engine::SceneManager::GetSceneByName("DefaultStadium_Day"), nullptr);
@@ -84,8 +89,8 @@ TEST(ResultsFlowTest, AWonRunTalliesShowsItsStarsAndContinueGoesBackToTheCareerM
 }
 
 TEST(ResultsFlowTest, ALostRunReachesGameOverAndRetryStartsTheSecondRun) {
-  // The replay loops until the touch at frame 2600; game over is in 16 frames later.
-  GameHarness game(Example("level1-tackle.jsonl") + "{\"frame\": 2700, \"kind\": \"button\", \"button\": \"RESULT_RETRY\"}\n");
+  // The replay loops until the touch at frame 2726; game over is in 16 frames later.
+  GameHarness game(Example("level1-tackle.jsonl") + "{\"frame\": 2800, \"kind\": \"button\", \"button\": \"RESULT_RETRY\"}\n");
   ASSERT_TRUE(game.started);
   ASSERT_TRUE(game.ReachState(S::LEVEL_COMPLETE, 60 * 50));
   EXPECT_TRUE(Main::UIManager->IsPageActive(P::GAME_OVER_SCREEN));
@@ -106,7 +111,7 @@ TEST(ResultsFlowTest, ALostRunReachesGameOverAndRetryStartsTheSecondRun) {
 }
 
 TEST(ResultsFlowTest, RetryAfterAFirstWinMarksTheLevelAsReplayedAndContinueClearsIt) {
-  GameHarness game(Example("level1.jsonl") + "{\"frame\": 2250, \"kind\": \"button\", \"button\": \"RESULT_RETRY\"}\n");
+  GameHarness game(Example("level1.jsonl") + "{\"frame\": 2400, \"kind\": \"button\", \"button\": \"RESULT_RETRY\"}\n");
   ASSERT_TRUE(game.started);
   ASSERT_TRUE(game.ReachState(S::LEVEL_COMPLETE, 60 * 40));
   EXPECT_TRUE(Main::m_ResultScreen->m_bLevelCompletedFirstTime);
