@@ -12,6 +12,8 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -82,6 +84,14 @@ void BuildMain(engine::Scene&) {
   zelApp->m_GameName = "Touchdown Runner";
   engine::GameObject::Create("DeepLinkManager")->AddComponent<cDeepLinkManager>();
   engine::GameObject::Create("BackButtonManager")->AddComponent<Zelmont::UI::cUIBackButtonManager>();
+  // The interface's camera (screenshots and pages drawn through a camera look for it by
+  // name). The pages draw over the screen themselves; it clears nothing and sees only
+  // the UI layer, so it adds nothing to the game's picture.
+  auto* uiCamera = engine::GameObject::Create("UICamera")->AddComponent<engine::Camera>();
+  uiCamera->SetOrthographic(true);
+  uiCamera->SetClearFlags(engine::CameraClearFlags::Nothing);
+  uiCamera->SetCullingMask(static_cast<int>(engine::LayerMask::GetMask({"UI"}).value));
+  uiCamera->SetDepth(100.0f);
   // The page manager starts before the game flow: the flow reads screens that pages register.
   auto* ui = engine::GameObject::Create("UI");
   ui->AddComponent<engine::Canvas>();
@@ -109,6 +119,12 @@ void BuildMain(engine::Scene&) {
   auto* run = engine::GameObject::Create("GameModeManager")->AddComponent<cGameModeManager>();
   // Each run set-up makes the stadium's cheerleaders afresh, switched off until the results.
   run->m_CheerleadersTemplate = [] { return cCheerleaders::Build(); };
+  // And its touchdown fireworks, switched off until the celebration.
+  run->m_FireworksTemplate = [] {
+    cLevelTemplates::RegisterAll();
+    const cObjectTemplate* fireworks = cLevelTemplates::Find(cLevelTemplates::kFireworks);
+    return fireworks ? fireworks->Instantiate(glm::vec3(0.0f), glm::quat(1, 0, 0, 0), nullptr) : nullptr;
+  };
   // The device rating sits beside the quality manager and hands it the phone's score.
   auto* qualityObject = engine::GameObject::Create("QualityManager");
   qualityObject->AddComponent<platform::DeviceRating>();

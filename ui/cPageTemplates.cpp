@@ -13,6 +13,7 @@
 #include "progression/sponsors/cSponsorProgressScreen.h"
 #include "progression/daily/cDailyReward.h"
 #include "progression/daily/cDailyRewardScreen.h"
+#include "progression/skills/cTraitsScreen.h"
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
 #include "ui/careermap/cCareerMapBuilder.h"
@@ -160,6 +161,12 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
       cCareerMapBuilder::Build(*Content(root));
+      return root;
+    };
+  if (name == "TraitsScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cTraitsScreen::Build(*Content(root));
       return root;
     };
   auto it = ButtonPages().find(name);

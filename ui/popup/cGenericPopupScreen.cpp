@@ -11,6 +11,7 @@
 #include "engine/render/Text.h"
 #include "platform/localisation/Localisation.h"
 #include "presentation/audio/cAudioManager.h"
+#include "progression/skills/cTraitsScreen.h"
 #include "run/flow/cGameModeManager.h"
 #include "services/cRateMeManager.h"
 #include "services/cUserNotificationManager.h"
@@ -280,9 +281,11 @@ void cGenericPopupScreen::OnResponseButtonPressed(bool accept) {
       if (accept && Main::GameModeManager) Main::GameModeManager->EndGameToLevelSelect();
       break;
     case eState::TraitPurchase:
+      if (accept && Main::m_TraitsScreen) Main::m_TraitsScreen->OnPurchaseConfirm();
+      break;
     case eState::KitPurchase:
-      // The skill page and its kit selector confirm their own purchases; neither is
-      // in the game yet, so the confirmation only closes the popup.
+      // The skill page's kit selector confirms its own purchases; it is not in the
+      // game yet, so the confirmation only closes the popup.
       break;
     default:
       if (accept && m_PositiveCallback) m_PositiveCallback();
