@@ -23,10 +23,12 @@
 #include "services/cRemoteDataManager.h"
 #include "services/cUserNotificationManager.h"
 #include "social/cNativeSocial.h"
+#include "ui/cScreenShotHelper.h"
 #include "ui/cUIManager.h"
 #include "ui/careermap/cLevelScrollMap.h"
 #include "ui/careermap/cLevelSelectSidePanel.h"
 #include "ui/popup/cGenericPopupScreen.h"
+#include "ui/results/cResultScreen.h"
 
 #include <array>
 #include <cctype>
@@ -222,14 +224,20 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
       if (ui && ui->IsPageActive(P::NARRATIVE_SCREEN)) break;
       gm->StartState(gm->m_State == S::PAUSED ? S::PLAYING : S::PAUSED, false);
       break;
+    case eButton::GAME_RESULT_SHARE:
+    case eButton::SHARE_CHARACTER_SHARE:
+      if (cScreenShotHelper* share = cScreenShotHelper::Find()) share->TakeScreenshot(button);
+      break;
     case eButton::RESULT_CONTINUE:
       if (Main::GameModeManager) Main::GameModeManager->EndGameToLevelSelect();
       gm->m_bLevelCompletedAndRetried = false;
+      if (Main::m_ResultScreen) Main::m_ResultScreen->m_bLevelCompletedFirstTime = false;
       break;
     case eButton::RESULT_RETRY:
       if (Main::ReplayManager) Main::ReplayManager->StopReplay();
       if (Main::m_GameplayScreenCountDown) Main::m_GameplayScreenCountDown->SetCountdownState(cCountDown::eState::OFF);
       if (Main::GameModeManager) Main::GameModeManager->m_bStartFromRetry = true;
+      if (Main::m_ResultScreen && Main::m_ResultScreen->m_bLevelCompletedFirstTime) gm->m_bLevelCompletedAndRetried = true;
       gm->RetryLevel(true);
       gm->StartState(S::LEVEL_STARTING, false);
       break;
