@@ -46,9 +46,15 @@ export DISPLAY=$display
 "$game" --data-dir "$out/data" --trace "$trace" >"$out/game.log" 2>&1 &
 game_pid=$!
 
-# wait_for REGEX [SECONDS]: until a trace line after the mark matches (grep -E).
+# wait_for REGEX [SECONDS]: until a trace line after the mark matches (grep -E); the line
+# is left in $matched and the mark moves past it.
 mark=0
+matched=""
 wait_for() {
+  try_wait_for "$@" || fail "no trace line like $1 within ${2:-30}s"
+}
+# try_wait_for REGEX [SECONDS]: the same, false when it did not come.
+try_wait_for() {
   local pattern=$1 limit=${2:-30} line
   local deadline=$((SECONDS + limit))
   while ((SECONDS < deadline)); do
@@ -56,11 +62,12 @@ wait_for() {
     line=$(tail -n +$((mark + 1)) "$trace" 2>/dev/null | grep -n -E -m1 "$pattern")
     if [[ -n $line ]]; then
       mark=$((mark + ${line%%:*}))
+      matched=${line#*:}
       return 0
     fi
     sleep 0.05
   done
-  fail "no trace line like $pattern within ${limit}s"
+  return 1
 }
 page_in() { wait_for "\"event\":\"transition_in_ended\",.*\"page\":\"$1\"" "${2:-30}"; }
 state_to() { wait_for "\"kind\":\"game_state\".*\"to\":\"$1\"" "${2:-30}"; }
@@ -103,21 +110,81 @@ click 1056 193                                 # the panel's PLAY
 state_to LEVEL_LOADING
 
 click_through_dialogue
-run_to Gameplay
-sleep 1.0
-shot 04-hud
-# Toward the defender (the right arrow tilts right), then JUKE left as he closes in.
-xdotool keydown Right; sleep 0.12; xdotool keyup Right
-wait_for '"kind":"defender_state".*"state":"CHASING"' 30
-sleep 1.7
-click 117 87                                   # JUKE left
-sleep 0.25
-shot 05-juke
-sleep 2.5
-click 977 87                                   # JUMP
-sleep 0.3
-shot 06-jump
+
+# The run: toward the defender (the right arrow tilts right), JUKE left as he closes in,
+# then JUMP. The juke must come about half a second before he trucks, a moment taken from
+# the trace in real time: on a busy machine it can miss and the runner is tackled. The walk
+# then skips the replay, retries, and tries the juke a little earlier or later.
+won=""
+attempt=0
+for juke_delay in 1.65 1.55 1.75 1.6; do
+  attempt=$((attempt + 1))
+  run_to Gameplay
+  sleep 1.0
+  shot 04-hud-$attempt
+  xdotool keydown Right; sleep 0.12; xdotool keyup Right
+  wait_for '"kind":"defender_state".*"state":"CHASING"' 30
+  sleep "$juke_delay"
+  click 117 87                                 # JUKE left
+  sleep 0.25
+  shot 05-juke-$attempt
+  sleep 2.5
+  click 977 87                                 # JUMP
+  sleep 0.3
+  shot 06-jump-$attempt
+  start=$mark
+  run_to Gameover 60
+  if tail -n +$((start + 1)) "$trace" | head -n $((mark - start)) | grep -q '"kind":"runner_state".*"state":"WON"'; then
+    won=1
+    break
+  fi
+  echo "career_walk: level 1 lost on attempt $attempt (juke $juke_delay s after the chase began), retrying" >&2
+  # The replay of the tackle loops until a touch; then game over and its RETRY.
+  if try_wait_for '"kind":"run_state",.*"state":"Replay"' 10; then sleep 1.0; click 640 360; fi
+  page_in GAME_OVER_SCREEN 30
+  sleep 1.0
+  click 420 120                                # RETRY
+  state_to LEVEL_STARTING
+done
+[[ -n $won ]] || fail "level 1 was lost $attempt times"
 state_to LEVEL_COMPLETE 60
 page_in RESULTS_SCREEN
-sleep 3.0                                      # the tally
+sleep 2.0                                      # the tally (2.5 s from the page's start)
 shot 07-results
+# The level up counts on and goes; the Surge-point popup follows it the first time.
+page_in LEVEL_UP_SCREEN 20
+sleep 1.0
+shot 08-level-up
+page_in RATE_ME_SCREEN 30
+sleep 0.3
+click 640 204                                  # the popup's OK
+wait_for '"event":"transition_out_ended",.*"page":"RATE_ME_SCREEN"' 10
+sleep 0.5
+shot 09-results-after
+click 1020 60                                  # CONTINUE
+state_to LEADERBOARD
+click_through_dialogue                         # level 1's result dialogue
+page_in LEVEL_SELECT_SCREEN
+sleep 1.2
+shot 10-map-filling
+sleep 3.0                                      # the line fills, level 2 opens
+shot 11-map-level2
+click 240 374                                  # level 2's node
+sleep 0.8
+click 1056 193                                 # PLAY
+state_to LEVEL_LOADING
+click_through_dialogue
+run_to Gameplay
+sleep 0.8
+# Hold the left arrow (tilt left) toward the sideline until the run is lost.
+xdotool keydown Left; sleep 0.6; xdotool keyup Left
+state_to LEVEL_COMPLETE 60
+page_in GAME_OVER_SCREEN
+sleep 2.0
+shot 12-game-over
+click 420 120                                  # RETRY
+state_to LEVEL_STARTING
+run_to Gameplay
+sleep 1.0
+shot 13-second-run
+echo "career_walk: done; trace $trace, screenshots in $out"
