@@ -24,3 +24,11 @@ void cAnalyticsManager::LogReceivedSurgePoints(int nPoints, const std::string& r
 void cAnalyticsManager::LogZMMessage() {}
 
 void cAnalyticsManager::LogFreeGift() {}
+
+void cAnalyticsManager::LogFreeKit(const std::string& strKit) {
+  engine::Trace::Write("analytics", {{"call", "LogFreeKit"}, {"kit", strKit}});
+}
+
+void cAnalyticsManager::LogKitPurchase(const std::string& strKit, int cost) {
+  engine::Trace::Write("analytics", {{"call", "LogKitPurchase"}, {"kit", strKit}, {"cost", cost}});
+}

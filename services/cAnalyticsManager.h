@@ -19,4 +19,6 @@ public:
   void LogReceivedSurgePoints(int nPoints, const std::string& reason);
   void LogZMMessage();
   void LogFreeGift();
+  void LogFreeKit(const std::string& strKit);
+  void LogKitPurchase(const std::string& strKit, int cost);
 };

@@ -21,6 +21,9 @@
 #include "services/cUserNotificationManager.h"
 #include "social/cNativeSocial.h"
 #include "ui/cUIManager.h"
+#include "ui/signup/cCharacterPreview.h"
+#include "ui/signup/cCharacterSelectScreen.h"
+#include "ui/signup/cUniformSelector.h"
 
 #include <array>
 #include <cctype>
@@ -234,6 +237,19 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
       gm->StartState(toGameState, false);
       break;
     case eButton::YOU_WON_THE_GAME_CONTINUE: gm->TransitionToState(S::LEVEL_SELECT); break;
+    case eButton::CHARACTER_SELECT_SHOW_KEYBOARD:
+      if (Main::m_CharacterSelectScreen) Main::m_CharacterSelectScreen->ShowKeyboard();
+      break;
+    case eButton::CHARACTER_SELECT_HIDE_KEYBOARD:
+      // The kit selector's buy button carries this id.
+      if (Main::m_TraitUniformSelector) Main::m_TraitUniformSelector->TryPurchaseSelectedTeam();
+      break;
+    case eButton::CHARACTER_SELECT_SIGN:
+      if (Main::m_CharacterSelectScreen) Main::m_CharacterSelectScreen->OnSignButtonPressed();
+      cCharacterPreview::GeneratePlayerNameTexture();
+      cCharacterPreview::SetPlayerNumberFromGeneratedNumbers();
+      gm->TransitionToState(S::LEVEL_SELECT);
+      break;
     default:
       // Nothing, or an action of a screen or service that is not in the game yet.
       break;

@@ -18,6 +18,10 @@
 #include "ui/cScoreGameplayPopup.h"
 #include "ui/frontend/cTitleScreen.h"
 #include "ui/popup/cGenericPopupScreen.h"
+#include "ui/signup/cCharacterSelectScreen.h"
+#include "ui/signup/cUniformSelector.h"
+#include "ui/topbar/cTopBarScreen.h"
+#include "platform/localisation/Localisation.h"
 
 #include <map>
 #include <utility>
@@ -154,6 +158,24 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
       cDailyRewardScreen::Build(*Content(root), cDailyReward::LoadCycle());
       return root;
     };
+  if (name == "TopBarScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cTopBarScreen::Build(*Content(root));
+      return root;
+    };
+  if (name == "CharacterSelectScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cCharacterSelectScreen::Build(*Content(root));
+      return root;
+    };
+  if (name == "TraitsScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cUniformSelector::Build(*Content(root));
+      return root;
+    };
   auto it = ButtonPages().find(name);
   if (it == ButtonPages().end()) return {};
   const std::vector<ButtonSpec>* buttons = &it->second;
@@ -166,6 +188,15 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
     if (title) Content(root)->AddComponent<cTitleScreen>();
     return root;
   };
+}
+// The title the top bar shows while the page is up: a term of the page's art, in the
+// player's language.
+void SetTopBarTitle(const nlohmann::json& art, cPage::ePage page, engine::GameObject& root) {
+  const std::string term = art.value(nlohmann::json::json_pointer("/pages/" + cPage::PageName(page) + "/top_bar_title"), "");
+  auto* p = root.GetComponent<cPage>();
+  if (term.empty() || !p) return;
+  std::string title;
+  p->m_TopBarTextMessage = platform::Localisation::TryGetTranslation(term, title) ? title : term;
 }
 }  // namespace
 
@@ -189,6 +220,7 @@ cUIManager::PageTemplate cPageTemplates::Find(const std::string& name) {
   return [build = std::move(build), art = std::move(art)](cPage::ePage page) {
     engine::GameObject* root = build(page);
     if (root && art) cPageArt::ApplyToPage(*art, cPage::PageName(page), *Content(root));
+    if (root && art) SetTopBarTitle(*art, page, *root);
     return root;
   };
 }

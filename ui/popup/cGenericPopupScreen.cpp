@@ -16,6 +16,7 @@
 #include "services/cUserNotificationManager.h"
 #include "ui/cButton.h"
 #include "ui/cUIManager.h"
+#include "ui/signup/cUniformSelector.h"
 
 #include <fmt/format.h>
 
@@ -280,9 +281,11 @@ void cGenericPopupScreen::OnResponseButtonPressed(bool accept) {
       if (accept && Main::GameModeManager) Main::GameModeManager->EndGameToLevelSelect();
       break;
     case eState::TraitPurchase:
+      // The skill page confirms its own purchases; it is not in the game yet, so the
+      // confirmation only closes the popup.
+      break;
     case eState::KitPurchase:
-      // The skill page and its kit selector confirm their own purchases; neither is
-      // in the game yet, so the confirmation only closes the popup.
+      if (accept && Main::m_TraitUniformSelector) Main::m_TraitUniformSelector->ConfirmPurchaseSelectedTeam();
       break;
     default:
       if (accept && m_PositiveCallback) m_PositiveCallback();

@@ -1,0 +1,20 @@
+#pragma once
+// A blinking cursor after a text: the item flips on and off every interval (game time)
+// while this is enabled, and is off while it is not.
+#include "engine/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+class cBlinkUnderscoreInText : public engine::Component {
+public:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+  engine::GameObject* m_Item = nullptr;
+  float m_fInterval = 0.5f;
+  float m_fTimer = 0.0f;
+  bool m_bUnderscoreShown = true;
+};
