@@ -21,6 +21,7 @@
 #include "services/cUserNotificationManager.h"
 #include "social/cNativeSocial.h"
 #include "ui/cUIManager.h"
+#include "ui/popup/cGenericPopupScreen.h"
 #include "ui/signup/cCharacterPreview.h"
 #include "ui/signup/cCharacterSelectScreen.h"
 #include "ui/signup/cUniformSelector.h"
@@ -237,6 +238,10 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
       gm->StartState(toGameState, false);
       break;
     case eButton::YOU_WON_THE_GAME_CONTINUE: gm->TransitionToState(S::LEVEL_SELECT); break;
+    case eButton::POPUP_YES:
+    case eButton::POPUP_NO:
+      if (Main::m_GenericPopupScreen) Main::m_GenericPopupScreen->OnResponseButtonPressed(button == eButton::POPUP_YES);
+      break;
     case eButton::CHARACTER_SELECT_SHOW_KEYBOARD:
       if (Main::m_CharacterSelectScreen) Main::m_CharacterSelectScreen->ShowKeyboard();
       break;
