@@ -103,8 +103,13 @@ void cCharacterSelectScreen::TakeName(const std::string& name) {
   if (m_NameInputText) m_NameInputText->SetText(m_Name);
 }
 
+void cCharacterSelectScreen::SetRecordName() {
+  if (auto* player = Main::SaveDataPlayer()) player->SetPlayerName(m_Name);
+  // The preview's kit carries the name.
+  if (m_CharacterRefs) m_CharacterRefs->InitializeAsPlayer();
+}
+
 void cCharacterSelectScreen::UpdateKeyboard() {
-  auto* player = Main::SaveDataPlayer();
   if (m_Keyboard->active()) {
     const std::string typed = ValidateName(m_Keyboard->text());
     // A text of nothing but unsupported characters takes the entered name back.
@@ -113,7 +118,7 @@ void cCharacterSelectScreen::UpdateKeyboard() {
       TakeName(typed);
       if (m_UnderscoreBlinking) m_UnderscoreBlinking->SetEnabled(m_Name == m_DefaultName);
       UpdateSignButton();
-      if (player) player->SetPlayerName(m_Name);
+      SetRecordName();
     }
     return;
   }
@@ -127,7 +132,7 @@ void cCharacterSelectScreen::UpdateKeyboard() {
     if (m_UnderscoreBlinking) m_UnderscoreBlinking->SetEnabled(false);
     m_bEnteredName = true;
     UpdateSignButton();
-    if (player) player->SetPlayerName(m_Name);
+    SetRecordName();
   }
   UpdateSignButton();
 }

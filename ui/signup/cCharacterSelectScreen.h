@@ -88,6 +88,7 @@ private:
   void UpdateKeyboard();
   void UpdateHold();
   void TakeName(const std::string& name);
+  void SetRecordName();
   void UpdateSignButton();
   void RefreshNumberText();
   void RefreshTeamIcon();
