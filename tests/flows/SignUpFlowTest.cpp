@@ -68,6 +68,11 @@ TEST(SignUpFlow, ANewPlayerSignsUpBuysAKitWithSurgePointsAndStartsTheFirstLevelI
     GameHarness game(kSignUpScript);
     ASSERT_TRUE(game.started);
     dataDir = game.dataDir();
+    // On the title the top bar shows the scrolling title band and no home button.
+    ASSERT_TRUE(game.RunUntil([] { return PageIn(P::TITLE_SCREEN) && PageIn(P::TOP_BAR_SCREEN); }, 60));
+    EXPECT_TRUE(Main::m_TopBarScreen->m_TextScrollMask->activeSelf());
+    EXPECT_FALSE(Main::m_TopBarScreen->IsHomeButtonActive());
+    EXPECT_EQ(Main::m_TopBarScreen->m_GameStateTopText->text(), "MAIN MENU");
     ASSERT_TRUE(game.ReachState(S::CHARACTER_SELECT, 200));
     ASSERT_TRUE(game.RunUntil([] { return engine::Time::frameCount() > 115; }));
     cCharacterSelectScreen* signUp = Main::m_CharacterSelectScreen.get();
@@ -129,6 +134,7 @@ TEST(SignUpFlow, ANewPlayerSignsUpBuysAKitWithSurgePointsAndStartsTheFirstLevelI
     EXPECT_EQ(Main::SaveDataPlayer()->GetPlayerTeam(), boughtTeam);
     ASSERT_TRUE(Main::LevelManager->SetLevel(0));
     cButton::PerformAction(cButton::eButton::SET_GAME_STATE, S::LEVEL_LOADING, "test");
+    EXPECT_FALSE(bar->IsHomeButtonActive()) << "no way home while a level loads";
     ASSERT_TRUE(game.ReachState(S::PLAYING, 600));
     game.Frames(5);
 
