@@ -105,6 +105,22 @@ TEST(SignUpFlow, ANewPlayerSignsUpBuysAKitWithSurgePointsAndStartsTheFirstLevelI
     EXPECT_TRUE(bar->IsHomeButtonActive());
     EXPECT_EQ(bar->m_GameStateIndentedText->text(), "CAREER");
 
+    // Showing a page that is up still sets the bar: a stage title, and no home button
+    // while the skill tutorial holds the player.
+    cPage* map = Main::UIManager->TryGetPage(P::LEVEL_SELECT_SCREEN);
+    const std::string mapTitle = map->m_TopBarTextMessage;
+    map->m_TopBarTextMessage = "STAGE [stage]";
+    ASSERT_TRUE(Main::LevelManager->SetLevel(4));
+    Main::GameManager->m_bTraitUpgradeFTUEActive = true;
+    Main::UIManager->ShowPage(P::LEVEL_SELECT_SCREEN);
+    EXPECT_EQ(bar->m_GameStateText->text(), "STAGE 5");
+    EXPECT_FALSE(bar->IsHomeButtonActive());
+    Main::GameManager->m_bTraitUpgradeFTUEActive = false;
+    map->m_TopBarTextMessage = mapTitle;
+    Main::UIManager->ShowPage(P::LEVEL_SELECT_SCREEN);
+    EXPECT_TRUE(bar->IsHomeButtonActive());
+    EXPECT_EQ(bar->m_GameStateIndentedText->text(), "CAREER");
+
     // A reward's Surge points fly to the counter: enough for the next locked kit.
     const int locked = (team + 1) % cCharacterPreview::TeamCount();
     const int price = cCharacterPreview::Team(locked)->m_TeamPrice;
