@@ -26,7 +26,7 @@
 #include "presentation/replay/cReplayManager.h"
 #include "progression/cCharacterManager.h"
 #include "progression/cExperienceManager.h"
-#include "progression/cSponsorsManager.h"
+#include "progression/sponsors/cSponsorsManager.h"
 #include "progression/cTweakablesManager.h"
 #include "progression/cZelStoreManager.h"
 #include "run/flow/cGameModeManager.h"

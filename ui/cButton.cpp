@@ -11,6 +11,7 @@
 #include "presentation/quality/HapticTap.h"
 #include "presentation/replay/cReplayManager.h"
 #include "progression/cZelStoreManager.h"
+#include "progression/sponsors/cSponsorCompleteScreen.h"
 #include "run/flow/cCountDown.h"
 #include "run/flow/cGameModeManager.h"
 #include "run/input/cInputManager.h"
@@ -254,6 +255,9 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
       cCharacterPreview::GeneratePlayerNameTexture();
       cCharacterPreview::SetPlayerNumberFromGeneratedNumbers();
       gm->TransitionToState(S::LEVEL_SELECT);
+      break;
+    case eButton::COLLECT_SPONSOR_REWARD:
+      if (Main::m_SponsorCompleteScreen) Main::m_SponsorCompleteScreen->OnCollectPressed();
       break;
     default:
       // Nothing, or an action of a screen or service that is not in the game yet.

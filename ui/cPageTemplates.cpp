@@ -8,7 +8,9 @@
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "presentation/camera/cVideoPlayer.h"
-#include "progression/cSponsorCompleteScreen.h"
+#include "progression/sponsors/cSponsorChallengeScreen.h"
+#include "progression/sponsors/cSponsorCompleteScreen.h"
+#include "progression/sponsors/cSponsorProgressScreen.h"
 #include "progression/daily/cDailyReward.h"
 #include "progression/daily/cDailyRewardScreen.h"
 #include "run/flow/cCountDown.h"
@@ -149,7 +151,20 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
   if (name == "ObjectiveCompleteScreen")
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
-      Content(root)->AddComponent<cSponsorCompleteScreen>();
+      cSponsorCompleteScreen::Build(*Content(root));
+      return root;
+    };
+  if (name == "SponsorChallengeScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cSponsorChallengeScreen::Build(*Content(root));
+      AddButton(Content(root), "HomeButton", B::SET_GAME_STATE, S::LEVEL_SELECT);
+      return root;
+    };
+  if (name == "ObjectiveProgressScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cSponsorProgressScreen::Build(*Content(root));
       return root;
     };
   if (name == "DailyRewardScreen")

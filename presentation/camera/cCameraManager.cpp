@@ -16,7 +16,7 @@
 #include "presentation/camera/cPostProcessingStack.h"
 #include "presentation/quality/cQualityManager.h"
 #include "presentation/replay/cReplayManager.h"
-#include "progression/cSponsorsManager.h"
+#include "progression/sponsors/cSponsorsManager.h"
 #include "run/flow/cGameModeManager.h"
 #include "run/runner/cPawn.h"
 #include "run/runner/cPlayerManager.h"

@@ -2,7 +2,7 @@
 // An obstacle challenge passed: the runner went into the area and came out of it on
 // its feet. Reports once per enable.
 #include "engine/Component.h"
-#include "progression/cSponsorsManager.h"
+#include "progression/sponsors/cSponsorsManager.h"
 
 class cCollisionEnterExitCheck : public engine::Component {
 public:

@@ -6,7 +6,7 @@
 #include "engine/Random.h"
 #include "presentation/audio/cAudioManager.h"
 #include "progression/cExperienceRewards.h"
-#include "progression/cSponsorsManager.h"
+#include "progression/sponsors/cSponsorsManager.h"
 #include "run/flow/cGameModeManager.h"
 
 #include <cmath>

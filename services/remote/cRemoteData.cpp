@@ -61,3 +61,10 @@ float cRemoteData::GetFloatFromXml(const std::string& nodeName, pugi::xml_node p
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return defaultValue;
   return value;
 }
+
+std::string cRemoteData::GetStringFromXml(const std::string& nodeName, pugi::xml_node passedNode,
+                                          const std::string& defaultValue) const {
+  const pugi::xml_node node = GetNodeFromXML(nodeName, passedNode);
+  if (!node) return defaultValue;
+  return node.text().get();
+}

@@ -25,6 +25,7 @@ public:
   pugi::xml_node GetNodeFromXML(const std::string& nodeName, pugi::xml_node passedNode = {}) const;
   int GetIntFromXml(const std::string& nodeName, pugi::xml_node passedNode, int defaultValue) const;
   float GetFloatFromXml(const std::string& nodeName, pugi::xml_node passedNode, float defaultValue) const;
+  std::string GetStringFromXml(const std::string& nodeName, pugi::xml_node passedNode, const std::string& defaultValue) const;
 
 private:
   std::string m_Name;

@@ -9,7 +9,7 @@
 #include "engine/Resources.h"
 #include "platform/virtualgoods/StoreInventory.h"
 #include "progression/ZelStore.h"
-#include "progression/cSponsorsManager.h"
+#include "progression/sponsors/cSponsorsManager.h"
 #include "progression/cTweakablesManager.h"
 #include "progression/cZelStoreManager.h"
 #include "services/AdFrameworkInterface.h"
@@ -313,8 +313,8 @@ void CompleteTheEasyChallenge() {
   auto* sponsors = Main::SponsorManager.get();
   sponsors->m_SponsorChallenges.assign(3, cSponsorsManager::sSponsorChallenge{});
   for (auto& c : sponsors->m_SponsorChallenges) c.m_Quantity = 5;
-  sponsors->m_CurrentSponsorChallenges = {Point3(0, 5, 0), Point3(1, 0, 0), Point3(2, 0, 0)};
-  sponsors->m_vHasCollectedChallenge = {false, false, false};
+  sponsors->m_CurrentSponsorChallenges() = {Point3(0, 5, 0), Point3(1, 0, 0), Point3(2, 0, 0)};
+  sponsors->m_vHasCollectedChallenge() = {false, false, false};
 }
 
 TEST_F(GameManagerTest, WaitingChallengeRewardsDivertTheCareerMapAndTheTitleThenResume) {
@@ -328,7 +328,7 @@ TEST_F(GameManagerTest, WaitingChallengeRewardsDivertTheCareerMapAndTheTitleThen
     EXPECT_EQ(gm->m_State, S::SPONSOR_COLLECTION);
     EXPECT_EQ(gm->m_CollectionInteruptedState, c.requested);
     EXPECT_TRUE(Main::UIManager->IsPageActive(P::OBJECTIVE_COMPLETE_SCREEN));
-    Main::SponsorManager->m_vHasCollectedChallenge[0] = true;  // what the collect button does
+    Main::SponsorManager->m_vHasCollectedChallenge()[0] = true;  // what the collect button does
     gm->StartStateInteruptedByCollection();
     EXPECT_EQ(gm->m_State, c.requested);
     EXPECT_EQ(gm->m_CollectionInteruptedState, S::NONE);

@@ -5,7 +5,7 @@
 
 #include "core/save/cSaveDataComponent_Player.h"
 #include "engine/Scene.h"
-#include "progression/cSponsorsManager.h"
+#include "progression/sponsors/cSponsorsManager.h"
 #include "run/defenders/cEnemyAI.h"
 #include "run/field/cEditableObstacle.h"
 #include "run/flow/cGameModeManager.h"
@@ -46,8 +46,8 @@ void CompleteAChallenge() {
   auto* sponsors = Main::SponsorManager.get();
   sponsors->m_SponsorChallenges.assign(3, cSponsorsManager::sSponsorChallenge{});
   for (auto& c : sponsors->m_SponsorChallenges) c.m_Quantity = 5;
-  sponsors->m_CurrentSponsorChallenges = {Point3(0, 5, 0), Point3(1, 0, 0), Point3(2, 0, 0)};
-  sponsors->m_vHasCollectedChallenge = {false, false, false};
+  sponsors->m_CurrentSponsorChallenges() = {Point3(0, 5, 0), Point3(1, 0, 0), Point3(2, 0, 0)};
+  sponsors->m_vHasCollectedChallenge() = {false, false, false};
 }
 
 struct ReturnPath {
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                      CompleteAChallenge();
                      Flow().StartState(S::TITLE_SCREEN);
                      EXPECT_EQ(Flow().m_State, S::SPONSOR_COLLECTION);
-                     Main::SponsorManager->m_vHasCollectedChallenge = {true, false, false};
+                     Main::SponsorManager->m_vHasCollectedChallenge() = {true, false, false};
                      Flow().StartStateInteruptedByCollection();
                    },
                    S::TITLE_SCREEN}),

@@ -5,7 +5,7 @@
 #include "app/StandardModules.h"
 #include "core/save/cSaveDataComponent_Player.h"
 #include "core/save/cSaveDataComponent_Stats.h"
-#include "progression/cSponsorsManager.h"
+#include "progression/sponsors/cSponsorsManager.h"
 #include "run/flow/cCountDown.h"
 #include "support/InRunHarness.h"
 #include "ui/cScoreGameplayPopup.h"
@@ -53,7 +53,7 @@ protected:
   void DrawChallenges(cSponsorsManager::eChallengeTypes kind, int quantity) {
     using K = cSponsorsManager::eChallengeTypes;
     sponsors->m_SponsorChallenges = {{kind, quantity}, {K::SCORE_TOUCHDOWNS, 5}, {K::AVOID_TACKLES, 50}};
-    sponsors->m_CurrentSponsorChallenges = {Point3(0, 0, 0), Point3(1, 0, 0), Point3(2, 0, 0)};
+    sponsors->m_CurrentSponsorChallenges() = {Point3(0, 0, 0), Point3(1, 0, 0), Point3(2, 0, 0)};
   }
 
   cSponsorsManager* sponsors = nullptr;

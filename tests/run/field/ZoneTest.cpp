@@ -4,7 +4,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "presentation/camera/cCameraManager.h"
-#include "progression/cSponsorsManager.h"
+#include "progression/sponsors/cSponsorsManager.h"
 #include "run/field/cCollisionEnterExitCheck.h"
 #include "run/field/cDangerZone.h"
 #include "run/field/cEditableObstacle.h"

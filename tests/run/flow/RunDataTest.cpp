@@ -20,7 +20,7 @@ TEST_F(RunCounters, EventHandsOverEverythingScoredSinceTheLastHandOver) {
   ASSERT_EQ(handOvers.size(), 1u);
   EXPECT_EQ(handOvers[0]["counters"]["m_nTotalScore"], 450);
   EXPECT_EQ(handOvers[0]["counters"]["m_nTotalGateSmashCount"], 1);
-  EXPECT_EQ(sponsors->m_CurrentSponsorChallenges[0].y, 450);
+  EXPECT_EQ(sponsors->m_CurrentSponsorChallenges()[0].y, 450);
   EXPECT_EQ(flow->m_RunData.CountersToJson(), cRunData().CountersToJson());  // all read 0 afterwards
 }
 
@@ -47,16 +47,16 @@ TEST_F(RunCounters, WrongMovePlaysItsSoundsAndScoresWithoutCounting) {
 
 TEST_F(RunCounters, FoldCapsAtTheQuantityAndCompletesOnce) {
   DrawChallenges(Kind::AVOID_TACKLES, 10);
-  sponsors->m_CurrentSponsorChallenges[0].y = 7;
+  sponsors->m_CurrentSponsorChallenges()[0].y = 7;
   sponsors->m_bDisplayAtNextRequest = false;
   flow->m_RunData.m_nTotalAvoidTackleCount = 5;
   sponsors->GetRunChallengeData(false);
-  EXPECT_EQ(sponsors->m_CurrentSponsorChallenges[0].y, 10);
+  EXPECT_EQ(sponsors->m_CurrentSponsorChallenges()[0].y, 10);
   EXPECT_TRUE(sponsors->m_bDisplayAtNextRequest);
 
   sponsors->m_bDisplayAtNextRequest = false;
   flow->m_RunData.OnAvoidedTackle();
-  EXPECT_EQ(sponsors->m_CurrentSponsorChallenges[0].y, 10);
+  EXPECT_EQ(sponsors->m_CurrentSponsorChallenges()[0].y, 10);
   EXPECT_FALSE(sponsors->m_bDisplayAtNextRequest);
 }
 
@@ -66,7 +66,7 @@ TEST_F(RunCounters, DashHandOverCountsEachUnitOnceAndKeepsTheFraction) {
   for (int step = 0; step < 700 && Lines("run_counters").empty(); ++step) flow->m_RunData.AddDashDistance();
   ASSERT_EQ(Lines("run_counters").size(), 1u);
   EXPECT_TRUE(Lines("run_counters")[0]["cleared"]);
-  EXPECT_EQ(sponsors->m_CurrentSponsorChallenges[0].y, 100);
+  EXPECT_EQ(sponsors->m_CurrentSponsorChallenges()[0].y, 100);
   // The whole units are handed over; the fraction (100.2 less 100) waits.
   const float left = flow->m_RunData.m_nTotalRushedDistance;
   EXPECT_GT(left, 0.0f);
@@ -75,12 +75,12 @@ TEST_F(RunCounters, DashHandOverCountsEachUnitOnceAndKeepsTheFraction) {
 
   // The next event hands over what came since, not the 100 again.
   flow->m_RunData.OnAvoidedTackle();
-  EXPECT_EQ(sponsors->m_CurrentSponsorChallenges[0].y, 100);
+  EXPECT_EQ(sponsors->m_CurrentSponsorChallenges()[0].y, 100);
   // A second stretch of sprinting adds its own 100, with the kept fraction in it.
   Lines("run_counters");
-  for (int step = 0; step < 700 && sponsors->m_CurrentSponsorChallenges[0].y < 200; ++step)
+  for (int step = 0; step < 700 && sponsors->m_CurrentSponsorChallenges()[0].y < 200; ++step)
     flow->m_RunData.AddDashDistance();
-  EXPECT_EQ(sponsors->m_CurrentSponsorChallenges[0].y, 200);
+  EXPECT_EQ(sponsors->m_CurrentSponsorChallenges()[0].y, 200);
 }
 
 TEST_F(RunCounters, RunCompleteCommitsTheStatisticsOncePerRun) {
@@ -161,18 +161,18 @@ TEST_F(ChallengeFold, CompletionInPlayStoresTheSetAndShowsTheBarHalfASecondLater
 TEST_F(ChallengeFold, CompletionOutsidePlayShowsNoBarAndWaitsForTheNextSave) {
   DrawChallenges(Kind::EARN_STARS, 3);
   flow->m_RunData.AddStarCount(3);
-  EXPECT_EQ(sponsors->m_CurrentSponsorChallenges[0].y, 3);
+  EXPECT_EQ(sponsors->m_CurrentSponsorChallenges()[0].y, 3);
   EXPECT_EQ(Main::SaveDataPlayer()->GetSponsorChallenges()[0].y, 3);  // in the record, saved with it later
   EXPECT_FALSE(sponsors->m_bProgressBarIn);
 }
 
 TEST_F(ChallengeFold, ClosestChallengeIsTheFirstOfTheMostAdvanced) {
   DrawChallenges(Kind::AVOID_TACKLES, 10);  // slots: 10 tackles, 5 touchdowns, 50 tackles
-  sponsors->m_CurrentSponsorChallenges[0].y = 5;   // 50 %
-  sponsors->m_CurrentSponsorChallenges[1].y = 3;   // 60 %
-  sponsors->m_CurrentSponsorChallenges[2].y = 30;  // 60 %
+  sponsors->m_CurrentSponsorChallenges()[0].y = 5;   // 50 %
+  sponsors->m_CurrentSponsorChallenges()[1].y = 3;   // 60 %
+  sponsors->m_CurrentSponsorChallenges()[2].y = 30;  // 60 %
   EXPECT_EQ(sponsors->GetChallengeClosestToComplete(), 1);
-  sponsors->m_CurrentSponsorChallenges[1].y = 5;  // complete: out of the race
+  sponsors->m_CurrentSponsorChallenges()[1].y = 5;  // complete: out of the race
   EXPECT_EQ(sponsors->GetChallengeClosestToComplete(), 2);
 }
 
