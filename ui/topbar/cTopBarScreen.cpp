@@ -120,6 +120,15 @@ void cTopBarScreen::AddSurgePoints(int amount, bool bAnimation) {
   if (m_SurgePointCollectionAnim) m_SurgePointCollectionAnim->PlayAnimation(amount, 0);
 }
 
+void cTopBarScreen::GiveSurgePoints(int amount) {
+  if (cTopBarScreen* bar = Main::m_TopBarScreen.get()) {
+    bar->AddSurgePoints(amount, true);
+    return;
+  }
+  if (auto* player = Main::SaveDataPlayer()) player->SetSurgePoints(player->GetSurgePoints() + amount);
+  if (amount > 0 && Main::AudioManager) Main::AudioManager->TryPlaySound(cAudioManager::eSound::UI_EARN_SP);
+}
+
 void cTopBarScreen::AddStarPoints(int amount, bool bAnimation) {
   auto* player = Main::SaveDataPlayer();
   if (!player) return;

@@ -39,6 +39,9 @@ public:
   // A negative amount removes points; a positive one also flies icons to the counter.
   void AddSurgePoints(int amount, bool bAnimation);
   void AddStarPoints(int amount, bool bAnimation);
+  // A reward's Surge points: through the top bar (counter, pop, flight) when it is in
+  // the game, else straight onto the player's balance with the earn sound.
+  static void GiveSurgePoints(int amount);
 
   // "#07": the number in two digits at least.
   static std::string TeamNumberText(int number);
