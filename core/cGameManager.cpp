@@ -39,6 +39,7 @@
 #include "ui/popup/cGenericPopupScreen.h"
 #include "ui/cFtueDialogueScreen.h"
 #include "ui/cUIManager.h"
+#include "ui/careermap/cLevelScrollMap.h"
 
 #include <array>
 
@@ -116,6 +117,11 @@ void cGameManager::CheckIfGameHasBeenCompleted() {
     m_GameBeaten = true;
 }
 
+int cGameManager::TruckTraitFTUELevelUnlock() {
+  const cLevelScrollMap* map = Main::m_LevelScrollMap.get();
+  return map ? map->m_nTruckTraitFTUELevelUnlock : cLevelScrollMap::kDefaultTruckTraitFTUELevelUnlock;
+}
+
 void cGameManager::Start() {
   auto* stats = Main::SaveDataStats();
   if (stats) {
@@ -129,7 +135,7 @@ void cGameManager::Start() {
   // A player already at the truck's upgrade stage who never saw its tutorial gets it now.
   if (const auto* player = Main::SaveDataPlayer();
       player && !player->GetHasShownTruckTraitUpgrade() &&
-      player->GetLevelUnlockedIndex() >= kTruckTraitFTUELevelUnlock - 1)
+      player->GetLevelUnlockedIndex() >= TruckTraitFTUELevelUnlock() - 1)
     m_bTraitUpgradeFTUEActive = true;
   StartState(S::TITLE_SCREEN, false);
 }

@@ -116,9 +116,9 @@ public:
   float m_fGameFinishingLoadTimer = 0.0f;
   bool m_bTappedToSkip = false;
   bool m_bTraitUpgradeFTUEActive = false;
-  // The career level (1-based) whose arrival arms the truck-upgrade tutorial; the career
-  // map's own setting, kept here until the map exists.
-  static constexpr int kTruckTraitFTUELevelUnlock = 30;
+  // The career level (1-based) whose arrival arms the truck-upgrade tutorial: the
+  // career map's setting (its default when the map is not there).
+  static int TruckTraitFTUELevelUnlock();
   bool m_bLevelLoadingComplete = false;
   bool m_LevelUpPopupPending = false;
   bool m_NarrativePopupPending = false;

@@ -22,6 +22,8 @@
 #include "services/cUserNotificationManager.h"
 #include "social/cNativeSocial.h"
 #include "ui/cUIManager.h"
+#include "ui/careermap/cLevelScrollMap.h"
+#include "ui/careermap/cLevelSelectSidePanel.h"
 #include "ui/popup/cGenericPopupScreen.h"
 #include "ui/signup/cCharacterPreview.h"
 #include "ui/signup/cCharacterSelectScreen.h"
@@ -235,7 +237,15 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
     case eButton::FORFEIT_GAME:
       if (Main::GameModeManager) Main::GameModeManager->EndGameToLevelSelect();
       break;
+    case eButton::LEVEL_SELECT_NODE_PLAY:
+      if (Main::m_LevelSelectSidePanel) Main::m_LevelSelectSidePanel->Play();
+      break;
+    case eButton::LEVEL_SELECT_NODE_BACK:
+      if (Main::m_LevelSelectSidePanel) Main::m_LevelSelectSidePanel->Hide(false);
+      break;
     case eButton::SET_GAME_STATE:
+      // Not while the career map on screen is filling a line.
+      if (const cLevelScrollMap* map = Main::m_LevelScrollMap.get(); map && map->IsFillingLine()) break;
       gm->StartState(toGameState, false);
       break;
     case eButton::YOU_WON_THE_GAME_CONTINUE: gm->TransitionToState(S::LEVEL_SELECT); break;

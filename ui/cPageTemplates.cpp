@@ -18,6 +18,7 @@
 #include "ui/cGameplayControlButtonsListener.h"
 #include "ui/cPageArt.h"
 #include "ui/cScoreGameplayPopup.h"
+#include "ui/careermap/cCareerMapBuilder.h"
 #include "ui/frontend/cTitleScreen.h"
 #include "ui/popup/cGenericPopupScreen.h"
 #include "ui/signup/cCharacterSelectScreen.h"
@@ -114,16 +115,13 @@ struct ButtonSpec {
   S toState;
 };
 
-// Pages whose buttons the menus need now; the career map's play button stands in
-// for its side panel until that panel exists.
+// Pages whose buttons the menus need now.
 const std::map<std::string, std::vector<ButtonSpec>>& ButtonPages() {
   static const std::map<std::string, std::vector<ButtonSpec>> pages = {
       {"TitleScreen",
        {{"CareerButton", B::SET_GAME_STATE, S::LEVEL_SELECT}, {"SettingsButton", B::SETTINGS_SCREEN_ENTER, S::NONE}}},
       {"SettingsScreen", {{"BackButton", B::SETTINGS_SCREEN_LEAVE, S::NONE}, {"CreditsButton", B::CREDITS_SCREEN_ENTER, S::NONE}}},
       {"CreditsScreen", {{"BackButton", B::CREDITS_SCREEN_LEAVE, S::NONE}}},
-      {"LevelSelectScreen",
-       {{"PlayButton", B::SET_GAME_STATE, S::LEVEL_LOADING}, {"HomeButton", B::SET_GAME_STATE, S::TITLE_SCREEN}}},
       {"GameplayScreen", {{"PauseButton", B::GAMEPLAY_PAUSE, S::NONE}}},
       {"ContinueScreen", {{"ResumeButton", B::GAMEPLAY_PAUSE, S::NONE}}},
       {"DisableAdsScreen", {{"NoThanksButton", B::ADS_NO_THANKS, S::NONE}}},
@@ -189,6 +187,12 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
       cUniformSelector::Build(*Content(root));
+      return root;
+    };
+  if (name == "LevelSelectScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cCareerMapBuilder::Build(*Content(root));
       return root;
     };
   auto it = ButtonPages().find(name);
