@@ -10,7 +10,7 @@
 #include "platform/device/VeltoPlayer.h"
 #include "run/level/cLevelManager.h"
 #include "ui/cButton.h"
-#include "ui/cGameplayControlButtonsListener.h"
+#include "ui/hud/cGameplayControlButtonsListener.h"
 #include "ui/cUIManager.h"
 
 #include <algorithm>

@@ -37,7 +37,7 @@
 #include "services/cRateMeManager.h"
 #include "services/cUserNotificationManager.h"
 #include "ui/popup/cGenericPopupScreen.h"
-#include "ui/cFtueDialogueScreen.h"
+#include "ui/dialogue/cFtueDialogueScreen.h"
 #include "ui/cUIManager.h"
 #include "ui/careermap/cLevelScrollMap.h"
 

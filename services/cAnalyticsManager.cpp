@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "engine/Trace.h"
+#include "run/level/cLevelManager.h"
 
 void cAnalyticsManager::Awake() { Main::Register(Main::AnalyticsManager, this, "AnalyticsManager"); }
 
@@ -15,6 +16,12 @@ void cAnalyticsManager::LogLevelProgression(int level) {
 
 void cAnalyticsManager::LogDailyPlay(int nDay) {
   engine::Trace::Write("analytics", {{"call", "LogDailyPlay"}, {"day", nDay}});
+}
+
+void cAnalyticsManager::LogFTUE(cFtueDialogue::eType type) {
+  const cLevelManager* levels = Main::LevelManager.get();
+  const int level = levels ? levels->m_iCurrentLevelIndex + 1 : 0;
+  engine::Trace::Write("analytics", {{"call", "LogFTUE"}, {"type", cFtueDialogue::TypeName(type)}, {"level", level}});
 }
 
 void cAnalyticsManager::LogReceivedSurgePoints(int nPoints, const std::string& reason) {

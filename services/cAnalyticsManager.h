@@ -3,6 +3,8 @@
 // events go nowhere; the progression reports are traced as "analytics" lines).
 #include "engine/Component.h"
 
+#include "ui/dialogue/cFtueDialogue.h"
+
 #include <string>
 
 class cAnalyticsManager : public engine::Component {
@@ -17,6 +19,8 @@ public:
   // The daily reward cell claimed, 0-based.
   void LogDailyPlay(int nDay);
   void LogReceivedSurgePoints(int nPoints, const std::string& reason);
+  // A dialogue started: its kind and the current level.
+  void LogFTUE(cFtueDialogue::eType type);
   void LogZMMessage();
   void LogFreeGift();
   void LogFreeKit(const std::string& strKit);

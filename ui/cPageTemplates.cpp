@@ -13,13 +13,12 @@
 #include "progression/sponsors/cSponsorProgressScreen.h"
 #include "progression/daily/cDailyReward.h"
 #include "progression/daily/cDailyRewardScreen.h"
-#include "run/flow/cCountDown.h"
 #include "ui/cButton.h"
-#include "ui/cGameplayControlButtonsListener.h"
 #include "ui/cPageArt.h"
-#include "ui/cScoreGameplayPopup.h"
 #include "ui/careermap/cCareerMapBuilder.h"
+#include "ui/dialogue/cFtueDialogueScreen.h"
 #include "ui/frontend/cTitleScreen.h"
+#include "ui/hud/cGameplayScreenBuilder.h"
 #include "ui/popup/cGenericPopupScreen.h"
 #include "ui/signup/cCharacterSelectScreen.h"
 #include "ui/signup/cUniformSelector.h"
@@ -44,27 +43,6 @@ void AddButton(engine::GameObject* content, const char* name, B id, S toState = 
   button->m_Button = id;
   button->m_ToGameState = toState;
   button->m_bAccessButtonGlobally = true;
-}
-
-// The run's widgets on the in-game HUD: the 3-2-1 countdown and the score popups.
-void AddRunWidgets(engine::GameObject* content) {
-  // The move buttons' handlers: taps go to the runner, holds are pushed every frame.
-  content->AddComponent<cGameplayControlButtonsListener>();
-  auto* widget = engine::GameObject::Create("CountDown", &content->transform());
-  widget->AddComponent<engine::RectTransform>();
-  auto* countdown = widget->AddComponent<cCountDown>();
-  auto* circle = engine::GameObject::Create("Circle", &widget->transform());
-  circle->AddComponent<engine::RectTransform>();
-  countdown->m_CircleImage = circle->AddComponent<engine::Image>();
-  auto* label = engine::GameObject::Create("Number", &widget->transform());
-  label->AddComponent<engine::RectTransform>();
-  countdown->m_CountDownText = label->AddComponent<engine::Text>();
-  auto* popup = engine::GameObject::Create("ScoreGameplayPopup", &content->transform());
-  popup->AddComponent<engine::RectTransform>();
-  auto* scores = popup->AddComponent<cScoreGameplayPopup>();
-  auto* scoreLabel = engine::GameObject::Create("Label", &popup->transform());
-  scoreLabel->AddComponent<engine::RectTransform>()->Fill();
-  scores->m_ScoreLabel = scoreLabel->AddComponent<engine::Text>();
 }
 
 engine::GameObject* AddWidget(engine::Transform& parent, const char* name) {
@@ -122,7 +100,6 @@ const std::map<std::string, std::vector<ButtonSpec>>& ButtonPages() {
        {{"CareerButton", B::SET_GAME_STATE, S::LEVEL_SELECT}, {"SettingsButton", B::SETTINGS_SCREEN_ENTER, S::NONE}}},
       {"SettingsScreen", {{"BackButton", B::SETTINGS_SCREEN_LEAVE, S::NONE}, {"CreditsButton", B::CREDITS_SCREEN_ENTER, S::NONE}}},
       {"CreditsScreen", {{"BackButton", B::CREDITS_SCREEN_LEAVE, S::NONE}}},
-      {"GameplayScreen", {{"PauseButton", B::GAMEPLAY_PAUSE, S::NONE}}},
       {"ContinueScreen", {{"ResumeButton", B::GAMEPLAY_PAUSE, S::NONE}}},
       {"DisableAdsScreen", {{"NoThanksButton", B::ADS_NO_THANKS, S::NONE}}},
       {"YouWonTheGameScreen", {{"ContinueButton", B::YOU_WON_THE_GAME_CONTINUE, S::NONE}}},
@@ -189,6 +166,18 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
       cUniformSelector::Build(*Content(root));
       return root;
     };
+  if (name == "GameplayScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cGameplayScreenBuilder::Build(*Content(root));
+      return root;
+    };
+  if (name == "NarrativeScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cFtueDialogueScreen::Build(*Content(root));
+      return root;
+    };
   if (name == "LevelSelectScreen")
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
@@ -198,12 +187,10 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
   auto it = ButtonPages().find(name);
   if (it == ButtonPages().end()) return {};
   const std::vector<ButtonSpec>* buttons = &it->second;
-  const bool hud = name == "GameplayScreen";
   const bool title = name == "TitleScreen";
-  return [buttons, hud, title](cPage::ePage page) {
+  return [buttons, title](cPage::ePage page) {
     auto* root = cPageTemplates::BuildStandardPage(page);
     for (const auto& b : *buttons) AddButton(Content(root), b.name, b.id, b.toState);
-    if (hud) AddRunWidgets(Content(root));
     if (title) Content(root)->AddComponent<cTitleScreen>();
     return root;
   };

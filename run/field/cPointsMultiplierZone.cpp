@@ -7,7 +7,8 @@
 #include "run/field/cEditableObstacle.h"
 #include "run/flow/cGameModeManager.h"
 #include "run/field/cObstacleHolder.h"
-#include "ui/cScoreGameplayPopup.h"
+#include "engine/render/Text.h"
+#include "ui/hud/cScoreGameplayPopup.h"
 
 void cPointsMultiplierZone::Awake() { m_Obstacle = GetComponent<cEditableObstacle>(); }
 
@@ -30,8 +31,8 @@ void cPointsMultiplierZone::Collected(bool bNoEffect) {
     engine::Animator* red = popup->m_RedScore.get();
     if (!red || !red->enabled()) {
       // The popup always reads x2, whatever the multiplier has become.
-      popup->m_RedScoreText = engine::Log::Format("x{0}", 2);
       popup->SetRedScoreAnimation(true);
+      if (engine::Text* label = popup->m_RedScoreText.get()) label->SetText(engine::Log::Format("x{0}", 2));
       if (red) red->Play("GameplayScoreTransIn", 0.0f);
     }
   }

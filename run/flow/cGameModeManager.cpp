@@ -25,8 +25,8 @@
 #include "run/runner/cPawn.h"
 #include "run/runner/cPlayerManager.h"
 #include "run/flow/cRunData.h"
-#include "ui/cFtueDialogueScreen.h"
-#include "ui/cScoreGameplayPopup.h"
+#include "ui/dialogue/cFtueDialogueScreen.h"
+#include "ui/hud/cScoreGameplayPopup.h"
 #include "ui/cUIManager.h"
 
 #include <nlohmann/json.hpp>

@@ -1,8 +1,10 @@
 #include "run/level/cLevelTemplates.h"
 
 #include "core/Main.h"
+#include "core/cJsonIO.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -17,6 +19,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeAssembly.h"
+#include "presentation/camera/cFTUECamera.h"
 #include "run/defenders/cDefenderModel.h"
 #include "run/field/cBreakableWall.h"
 #include "run/field/cCollisionEnterExitCheck.h"
@@ -28,6 +31,7 @@
 #include "run/field/cKnockoutTackleDummy.h"
 #include "run/level/cLevelListTRVK.h"
 #include "run/level/cLevelManager.h"
+#include "run/level/cLevelTRVK.h"
 #include "run/field/cMovingDummy.h"
 #include "run/field/cObstacleHolder.h"
 #include "run/field/cPlayingFieldBounds.h"
@@ -223,6 +227,22 @@ void RegisterGameTemplates() {
                                    std::make_shared<engine::Material>("Vertex Colour"));
                                o.AddComponent<engine::MeshCollider>();
                                o.AddComponent<cTriangluator>();
+                             }});
+  // The tutorial camera of a teaching level: its shots stand round the level's spawn.
+  cLevelTemplates::Register({"TutorialCamera", "Untagged", [](engine::GameObject& o) {
+                               const cLevelManager* levels = Main::LevelManager.get();
+                               if (levels && levels->m_currentLevel) o.transform().SetPosition(levels->m_currentLevel->m_vSpawnPosition);
+                               auto* rig = o.AddComponent<cFTUECamera>();
+                               const auto art = engine::Resources::LoadJson("camera/tutorial_camera.json");
+                               if (!art || !art->contains("shots")) return;
+                               for (const auto& shot : (*art)["shots"]) {
+                                 auto* position = engine::GameObject::Create("Shot", &o.transform());
+                                 position->transform().SetLocalPosition(cJsonIO::Vec3Or(shot, "position", glm::vec3(0.0f)));
+                                 auto* lookAt = engine::GameObject::Create("LookAt", &position->transform());
+                                 lookAt->transform().SetPosition(o.transform().position() +
+                                                                 cJsonIO::Vec3Or(shot, "look_at", glm::vec3(0.0f)));
+                                 rig->m_vCamPostions.push_back(&position->transform());
+                               }
                              }});
   cLevelTemplates::Register({cLevelTemplates::kGroupConnector, "Untagged", [](engine::GameObject& o) {
                                auto* line = o.AddComponent<engine::LineRenderer>();

@@ -23,7 +23,7 @@
 #include "run/runner/cPlayerController.h"
 #include "run/runner/cPlayerManager.h"
 #include "run/runner/cPlayerPawnData.h"
-#include "ui/cGameplayScreen.h"
+#include "ui/hud/cGameplayScreen.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "presentation/audio/cAudioManager.h"
 #include "run/flow/cRunData.h"
-#include "ui/cGameplayScreen.h"
+#include "ui/hud/cGameplayScreen.h"
 
 void cPawn::StartSurgeMode() {
   if (m_bSurgeModeActive) engine::Log::Error("Surgemode is already active");

@@ -32,7 +32,7 @@ HeardRun PlayScript(const std::string& name) {
   {
     GameOptions options;
     options.headless = true;
-    options.frames = 800;  // through the countdown's GO at frame 705
+    options.frames = 900;  // through the tutorial and the countdown's GO at frame 831
     options.dataDir = dir + "/data";
     options.seed = 1;
     options.inputPath = kScript;
@@ -67,7 +67,7 @@ TEST(HeardRun, TheCountdownsVoiceRisesOverTheCrowdWhereTheTraceSaysItWasAskedFor
   auto clip = engine::AudioClip::Decode(run.capture);
   ASSERT_TRUE(clip);
   const auto& samples = *clip->data();
-  ASSERT_EQ(samples.size(), static_cast<size_t>(800 * kRate / 60));
+  ASSERT_EQ(samples.size(), static_cast<size_t>(900 * kRate / 60));
   // The crowd alone, between the stage call and the countdown's cheer.
   const float crowd = Rms(samples, 4.0f, 2.5f);
   EXPECT_GT(crowd, 0.03f) << "the crowd is heard";

@@ -94,6 +94,9 @@ TEST(SponsorFlow, AChallengeDrawnRunCompletedAndCollectedOnceStaysCollectedAfter
     Main::GameManager->StartState(S::LEVEL_SELECT);
     ASSERT_TRUE(Main::LevelManager->SetLevel(0));
     cButton::PerformAction(cButton::eButton::SET_GAME_STATE, S::LEVEL_LOADING, "test");
+    // Its tutorial first.
+    ASSERT_TRUE(first.RunUntil([] { return Main::UIManager->IsPageActive(cPage::ePage::NARRATIVE_SCREEN); }, 1500));
+    ASSERT_TRUE(first.TapThroughDialogue());
     ASSERT_TRUE(first.ReachState(S::LEVEL_COMPLETE, 4000)) << "the run never reached the results";
     ASSERT_EQ(first.Lines("run_result").back()["reason"], "Touchdown");
     EXPECT_EQ(Record().GetSponsorChallenges()[0].y, quantity);

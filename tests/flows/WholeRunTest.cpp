@@ -44,13 +44,17 @@ std::string StartLevel(int level) {
 
 bool InRunState(Run state) { return Main::GameModeManager && Main::GameModeManager->GetGameState() == state; }
 
-const std::vector<std::string> kEnded = {"Intro", "Countdown", "Gameplay", "Gameover"};
-const std::vector<std::string> kReplayed = {"Intro", "Countdown", "Gameplay", "Gameover", "Replay", "results"};
+// Levels 1 and 4 teach: their first play opens with the tutorial dialogue.
+const std::vector<std::string> kEnded = {"Intro", "FTUE", "Countdown", "Gameplay", "Gameover"};
+const std::vector<std::string> kReplayed = {"Intro", "FTUE", "Countdown", "Gameplay", "Gameover", "Replay", "results"};
 
 TEST_P(WholeRunTest, EndsInTheResultsWithItsOutcomeInTheTrace) {
   const WholeRun& c = GetParam();
   GameHarness game(StartLevel(c.level));
   ASSERT_TRUE(game.started);
+  ASSERT_TRUE(game.RunUntil([] { return InRunState(Run::FTUE); }, 2000)) << "the tutorial never started";
+  ASSERT_TRUE(game.RunUntil([] { return Main::UIManager->IsPageActive(cPage::ePage::NARRATIVE_SCREEN); }, 10));
+  ASSERT_TRUE(game.TapThroughDialogue());
   ASSERT_TRUE(game.RunUntil([] { return InRunState(Run::Gameplay); }, 2000)) << "the run never reached play";
   EXPECT_FALSE(game.Logged("error: No Post processing profile assigned to current stadium"));
 

@@ -6,6 +6,8 @@
 #include "core/cGameManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "ui/cUIManager.h"
 #include "support/LogCapture.h"
 #include "support/TraceCapture.h"
 
@@ -59,6 +61,19 @@ public:
   }
   bool ReachState(cGameManager::eState state, int maxFrames = 3000) {
     return RunUntil([state] { return Main::GameManager && Main::GameManager->m_State == state; }, maxFrames);
+  }
+  // Taps the dialogue page (a level's tutorial, a result dialogue) until it has gone,
+  // as a player does: one tap every 20 frames, in the middle of the screen. False
+  // when it is still up after `maxFrames`.
+  bool TapThroughDialogue(int maxFrames = 1200) {
+    auto up = [] { return Main::UIManager && Main::UIManager->IsPageActive(cPage::ePage::NARRATIVE_SCREEN); };
+    for (int played = 0; up() && played < maxFrames; played += 20) {
+      engine::Input::Instance()->PushTouch(0, engine::TouchPhase::Began, {640, 500}, engine::Time::unscaledTimeAsDouble());
+      Frames(2);
+      engine::Input::Instance()->PushTouch(0, engine::TouchPhase::Ended, {640, 500}, engine::Time::unscaledTimeAsDouble());
+      Frames(18);
+    }
+    return !up();
   }
   // The log as "level: text" lines ("info: Boot Count: 1").
   std::vector<std::string> LogLines() const {

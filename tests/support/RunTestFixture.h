@@ -8,7 +8,7 @@
 #include "progression/sponsors/cSponsorsManager.h"
 #include "run/flow/cCountDown.h"
 #include "support/InRunHarness.h"
-#include "ui/cScoreGameplayPopup.h"
+#include "ui/hud/cScoreGameplayPopup.h"
 
 namespace run_test {
 

@@ -287,6 +287,9 @@ TEST(PageArt, CountdownNumberShowsInItsDiscInTheMiddleOfTheHud) {
   DrawAtScreenSize();
   cGameModeManager* run = Main::GameModeManager.get();
   using Run = cGameModeManager::InGameState;
+  // Level 1 teaches first.
+  ASSERT_TRUE(game.RunUntil([] { return Main::UIManager->IsPageActive(P::NARRATIVE_SCREEN); }, 1200));
+  ASSERT_TRUE(game.TapThroughDialogue());
   // The end of the intro camera starts the countdown and brings the HUD in.
   ASSERT_TRUE(game.RunUntil([run] { return run->GetGameState() == Run::Countdown; }, 1200));
   EXPECT_TRUE(Main::UIManager->IsPageActive(P::GAMEPLAY_SCREEN));

@@ -27,6 +27,14 @@ SNOW, FOG, RAIN, NORMAL = 0, 1, 2, 3
 HOLDER, OBJECT = 1, 0
 
 
+# Levels that teach, by level number: the tutorial dialogue played on its first play
+# (with the tutorial camera), and the dialogue after its result. Each lesson comes on
+# the first level where a new player has the control it teaches (content/dialogue/).
+TUTORIAL_CAMERA = "TutorialCamera"
+LESSONS = {1: "Level001_Start", 2: "Level002_Start", 4: "Level004_Start", 6: "Level006_Start",
+           8: "Level008_Start", 11: "Level011_Start", 26: "Level026_Start", 36: "Level036_Start"}
+RESULT_DIALOGUES = {1: "Level001_Result", 2: "Level002_Result", 10: "Level010_Result", 80: "Level080_Result"}
+
 # --- the saved form: two-space indents, plain arrays on one line ------------------
 
 def scalar(v):
@@ -391,11 +399,11 @@ def build_level(n):
     surge_req, truck_req, jump_req = requirements(n)
     season = (n - 1) // 10
     return {
-        "m_bHasFTUEData": False,
+        "m_bHasFTUEData": n in LESSONS,
         "m_FtueSprite": "",
-        "m_CameraController": "",
-        "m_FtueDialogue": "",
-        "m_ResultDialogue": "",
+        "m_CameraController": TUTORIAL_CAMERA if n in LESSONS else "",
+        "m_FtueDialogue": LESSONS.get(n, ""),
+        "m_ResultDialogue": RESULT_DIALOGUES.get(n, ""),
         "m_bShowLeaderboard": False,
         "m_nMinSurgeModeTierRequired": surge_req,
         "m_nMinTruckTierRequired": truck_req,

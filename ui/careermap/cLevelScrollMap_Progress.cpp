@@ -19,7 +19,7 @@
 #include "progression/cTraitsUpgradeData.h"
 #include "run/level/cLevelTRVK.h"
 #include "services/cAnalyticsManager.h"
-#include "ui/cFtueDialogueScreen.h"
+#include "ui/dialogue/cFtueDialogueScreen.h"
 #include "ui/cUIManager.h"
 #include "ui/careermap/CareerMapText.h"
 #include "ui/careermap/cLevelNode.h"

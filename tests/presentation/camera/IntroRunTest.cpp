@@ -94,14 +94,17 @@ TEST(StadiumIntro, PlaysThroughToTheCountdownSeenFromBehindTheRunnerWithTheGameC
   ASSERT_TRUE(game.started);
   ASSERT_TRUE(game.RunUntil([] { return InRunState(State::Intro); }));
   const float start = engine::Time::time();
-  ASSERT_TRUE(game.RunUntil([] { return InRunState(State::Countdown); }, 600));
+  // The intro's end starts the level's tutorial; the script taps through it.
+  ASSERT_TRUE(game.RunUntil([] { return InRunState(State::FTUE); }, 600));
   EXPECT_NEAR(engine::Time::time() - start, 4.5f, 0.2f);
+  ASSERT_TRUE(game.RunUntil([] { return InRunState(State::Countdown); }, 600));
 
   cCameraManager* camera = Main::CameraManager.get();
   const cPawn* runner = Main::PlayerManager->m_CharacterPawn.get();
   ASSERT_NE(runner, nullptr);
   const glm::vec3 behind = runner->transform().position() + glm::vec3(0.0f, 2.0f, -5.0f);
-  EXPECT_LT(glm::distance(camera->transform().position(), behind), 0.2f);
+  // From the tutorial's last shot the camera comes back behind the runner.
+  EXPECT_TRUE(game.RunUntil([&] { return glm::distance(camera->transform().position(), behind) < 0.2f; }, 60));
   // The frame is drawn with the game camera alone; the stadium's own camera is off.
   const auto& cameras = engine::Camera::allCameras();
   ASSERT_EQ(cameras.size(), 1u);
@@ -131,7 +134,7 @@ TEST(StadiumIntro, ATouchCutsThroughBlackToThePlayerIntroAndTheCountdown) {
   ASSERT_TRUE(game.RunUntil([] { return Main::GameManager && Main::GameManager->m_bTappedToSkip; }, 400));
   EXPECT_TRUE(InRunState(State::Intro));
   const float touched = engine::Time::time();
-  ASSERT_TRUE(game.RunUntil([] { return InRunState(State::Countdown); }, 600));
+  ASSERT_TRUE(game.RunUntil([] { return InRunState(State::FTUE); }, 600));
   // Through the fade page's 0.25 s in, then the 1.5 s player intro.
   EXPECT_LT(engine::Time::time() - touched, 2.0f);
   EXPECT_EQ(PageShown(game, "FADE_TO_BLACK_SCREEN"), 1);

@@ -15,7 +15,8 @@
 #include "run/field/cPointsMultiplierZone.h"
 #include "run/field/cPointsZone.h"
 #include "run/field/cVictoryZone.h"
-#include "ui/cScoreGameplayPopup.h"
+#include "engine/render/Text.h"
+#include "ui/hud/cScoreGameplayPopup.h"
 
 namespace defender_test {
 namespace {
@@ -31,6 +32,7 @@ protected:
     camera = services->AddComponent<cCameraManager>();
     sponsors = services->AddComponent<cSponsorsManager>();
     popup = engine::GameObject::Create("ScorePopup")->AddComponent<cScoreGameplayPopup>();
+    popup->m_RedScoreText = engine::GameObject::Create("RedLabel", &popup->transform())->AddComponent<engine::Text>();
     popup->OnAwake();
   }
 
@@ -77,7 +79,8 @@ TEST_F(ZoneTest, PointsPickupScoresItsValueWithTheSoundOfThatValue) {
     int sounds500;
     int sounds100;
   };
-  for (const Case c : {Case{300, 0, 0}, Case{500, 1, 0}, Case{100, 0, 1}}) {
+  // The red score popup answers every zone with a SCORE_100 of its own.
+  for (const Case c : {Case{300, 0, 1}, Case{500, 1, 1}, Case{100, 0, 2}}) {
     run->m_eGameState = InGame::Gameplay;
     run->ResetScore();
     const int before500 = SoundCount(Sound::SCORE_500), before100 = SoundCount(Sound::SCORE_100);
@@ -113,7 +116,7 @@ TEST_F(ZoneTest, OneMemberOfAGroupCollectsTheGroupAndScoresOnce) {
   Frames(1);
   members[1]->OnTriggerEnter(RunnerCollider());
   EXPECT_EQ(run->GetScore(), 100);
-  EXPECT_EQ(SoundCount(Sound::SCORE_100), 1);
+  EXPECT_EQ(SoundCount(Sound::SCORE_100), 2);  // the zone's and the red popup's
   for (cPointsZone* member : members) {
     EXPECT_TRUE(member->m_bCollected);
     EXPECT_TRUE(member->GetComponent<engine::Animation>()->isPlaying());
@@ -130,11 +133,11 @@ TEST_F(ZoneTest, TwoMultipliersRaiseTheMultiplierByTwoAndThePopupReadsX2EachTime
   auto* second = Pickup<cPointsMultiplierZone>({0, 0, 9});
   Frames(1);
   first->OnTriggerEnter(RunnerCollider());
-  EXPECT_EQ(popup->m_RedScoreText, "x2");
-  popup->m_RedScoreText.clear();
+  EXPECT_EQ(popup->m_RedScoreText->text(), "x2");
+  popup->m_RedScoreText->SetText("");
   second->OnTriggerEnter(RunnerCollider());
   EXPECT_EQ(run->GetScoreMultiplier(), 3);
-  EXPECT_EQ(popup->m_RedScoreText, "x2");
+  EXPECT_EQ(popup->m_RedScoreText->text(), "x2");
   EXPECT_TRUE(run->HasCollectedx2Bonus);
   EXPECT_EQ(SoundCount(Sound::SCORE_X2), 2);
 }

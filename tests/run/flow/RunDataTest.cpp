@@ -37,9 +37,10 @@ TEST_F(RunCounters, WrongMovePlaysItsSoundsAndScoresWithoutCounting) {
   DrawChallenges(Kind::AVOID_TACKLES, 10);
   flow->m_RunData.IncorrectlyDodgedTackle();
   const auto sounds = SoundNames();
-  ASSERT_EQ(sounds.size(), 2u);
+  ASSERT_EQ(sounds.size(), 3u);
   EXPECT_EQ(sounds[0], "INCORRECTDODGE_STING");
   EXPECT_TRUE(sounds[1] == "INCORRECTDODGE_V1" || sounds[1] == "INCORRECTDODGE_V2") << sounds[1];
+  EXPECT_EQ(sounds[2], "SCORE_100");  // the red score popup
   EXPECT_EQ(run->m_ScoreCountTracker.GetScore(Score::OBSTACLE_SUCCESS), 150);
   EXPECT_TRUE(Lines("run_counters").empty());
   EXPECT_EQ(flow->m_RunData.m_nTotalScore, 150);  // waits for the next hand-over

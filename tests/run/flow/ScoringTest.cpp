@@ -19,10 +19,10 @@ TEST_F(Scoring, TwoJukeDodgesScoreTwelveHundredAsJukes) {
   EXPECT_EQ(scores[0]["points"], 600);
 }
 
-TEST_F(Scoring, UntrackedTypeCountsInTheScoreAndPopupOnly) {
+TEST_F(Scoring, UntrackedTypeCountsInTheScoreOnly) {
   run->AddScore(Score::NOT_SET, 50);
   EXPECT_EQ(run->GetScore(), 50);
-  EXPECT_EQ(popup->m_nLastPoints, 50);
+  EXPECT_EQ(popup->m_nRedScore + popup->m_nGoldScore, 0);
   for (int type = 0; type < static_cast<int>(Score::COUNT); ++type) {
     EXPECT_EQ(run->m_ScoreCountTracker.GetScore(static_cast<Score>(type)), 0) << type;
     EXPECT_EQ(run->m_ScoreCountTracker.GetScoreCount(static_cast<Score>(type)), 0) << type;

@@ -3,7 +3,7 @@
 #include "platform/device/DeviceWindow.h"
 #include "run/input/SubFrameInput.h"
 #include "run/input/cInputManager.h"
-#include "ui/cGameplayControlButtonsListener.h"
+#include "ui/hud/cGameplayControlButtonsListener.h"
 
 namespace runner_test {
 namespace {

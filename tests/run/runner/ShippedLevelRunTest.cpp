@@ -4,7 +4,7 @@
 #include "run/input/SubFrameInput.h"
 #include "run/input/cInputManager.h"
 #include "run/level/cLevelListTRVK.h"
-#include "ui/cGameplayControlButtonsListener.h"
+#include "ui/hud/cGameplayControlButtonsListener.h"
 
 namespace runner_test {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "run/level/cLevelListTRVK.h"
 #include "run/level/cLevelManager.h"
-#include "ui/cFtueDialogueScreen.h"
+#include "ui/dialogue/cFtueDialogueScreen.h"
 #include "ui/careermap/cLevelSelectLineNode.h"
 #include "ui/careermap/cLevelSelectScreen.h"
 #include "ui/popup/cGenericPopupScreen.h"
@@ -120,7 +120,8 @@ TEST_F(CareerMapProgress, AFillPastLevel29ArmsTheTruckSkillTutorial) {
   EXPECT_EQ(raised, 1);
   // The dialogue page takes the skill-upgrade dialogue when it is on the page list.
   if (Main::m_FtueDialogueScreen) {
-    EXPECT_EQ(Main::m_FtueDialogueScreen->m_Dialogue, map().m_TraitUpgradeFtueDialogue);
+    ASSERT_TRUE(Main::m_FtueDialogueScreen->IsShowingDialogue());
+    EXPECT_EQ(Main::m_FtueDialogueScreen->m_Dialogue->m_Name, map().m_TraitUpgradeFtueDialogue);
   }
   EXPECT_TRUE(Main::UIManager->IsPageActive(P::NARRATIVE_SCREEN));
   EXPECT_TRUE(Main::m_LevelSelectScreen->m_TraitsButton->activeSelf());

@@ -1,4 +1,4 @@
-#include "ui/cGameplayControlButtonsListener.h"
+#include "ui/hud/cGameplayControlButtonsListener.h"
 
 #include "core/Main.h"
 #include "run/runner/cPawn.h"
