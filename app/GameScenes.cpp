@@ -12,6 +12,8 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -20,7 +22,6 @@
 #include "presentation/audio/cAudioManager.h"
 #include "presentation/camera/cCameraRig.h"
 #include "presentation/camera/cCheerleaders.h"
-#include "presentation/character/cSurgeGlowShader.h"
 #include "presentation/quality/HapticTap.h"
 #include "presentation/quality/cQualityManager.h"
 #include "presentation/replay/cReplayManager.h"
@@ -37,6 +38,9 @@
 #include "run/runner/cPlayerController.h"
 #include "run/runner/cPlayerManager.h"
 #include "run/runner/cRunnerModel.h"
+#include "presentation/character/cCharacterCreationManager.h"
+#include "presentation/character/cCharacterShader.h"
+#include "presentation/character/cTextureGenerationManager.h"
 #include "services/AdFrameworkInterface.h"
 #include "services/AdFrameworkManager.h"
 #include "services/ZMMessageManager.h"
@@ -80,6 +84,14 @@ void BuildMain(engine::Scene&) {
   zelApp->m_GameName = "Touchdown Runner";
   engine::GameObject::Create("DeepLinkManager")->AddComponent<cDeepLinkManager>();
   engine::GameObject::Create("BackButtonManager")->AddComponent<Zelmont::UI::cUIBackButtonManager>();
+  // The interface's camera (screenshots and pages drawn through a camera look for it by
+  // name). The pages draw over the screen themselves; it clears nothing and sees only
+  // the UI layer, so it adds nothing to the game's picture.
+  auto* uiCamera = engine::GameObject::Create("UICamera")->AddComponent<engine::Camera>();
+  uiCamera->SetOrthographic(true);
+  uiCamera->SetClearFlags(engine::CameraClearFlags::Nothing);
+  uiCamera->SetCullingMask(static_cast<int>(engine::LayerMask::GetMask({"UI"}).value));
+  uiCamera->SetDepth(100.0f);
   // The page manager starts before the game flow: the flow reads screens that pages register.
   auto* ui = engine::GameObject::Create("UI");
   ui->AddComponent<engine::Canvas>();
@@ -107,12 +119,23 @@ void BuildMain(engine::Scene&) {
   auto* run = engine::GameObject::Create("GameModeManager")->AddComponent<cGameModeManager>();
   // Each run set-up makes the stadium's cheerleaders afresh, switched off until the results.
   run->m_CheerleadersTemplate = [] { return cCheerleaders::Build(); };
+  // And its touchdown fireworks, switched off until the celebration.
+  run->m_FireworksTemplate = [] {
+    cLevelTemplates::RegisterAll();
+    const cObjectTemplate* fireworks = cLevelTemplates::Find(cLevelTemplates::kFireworks);
+    return fireworks ? fireworks->Instantiate(glm::vec3(0.0f), glm::quat(1, 0, 0, 0), nullptr) : nullptr;
+  };
   // The device rating sits beside the quality manager and hands it the phone's score.
   auto* qualityObject = engine::GameObject::Create("QualityManager");
   qualityObject->AddComponent<platform::DeviceRating>();
   qualityObject->AddComponent<cQualityManager>();
   engine::GameObject::Create("HapticTap")->AddComponent<HapticTap>();
   engine::GameObject::Create("ReplayManager")->AddComponent<cReplayManager>();
+  // The appearance builder, then the name and number textures it hands to the kits.
+  auto* characters = engine::GameObject::Create("CharacterCreationManager")->AddComponent<cCharacterCreationManager>();
+  characters->UseShippedContent();
+  cTextureGenerationManager::Build(*engine::GameObject::Create("TextureGenerationManager"))->m_CreationLookupAsset =
+      characters->m_LookupAsset;
   // The player service spawns the runner model for every run; its controller sits beside it.
   auto* playerManager = engine::GameObject::Create("PlayerManager");
   playerManager->AddComponent<cPlayerController>();
@@ -138,5 +161,5 @@ void GameScenes::RegisterAll() {
   engine::SceneManager::RegisterScene(kMainScene, BuildMain);
   // The four stadiums levels name, the default one among them.
   cStadium::RegisterScenes();
-  cSurgeGlowShader::Register();
+  cCharacterShader::RegisterAll();
 }

@@ -28,6 +28,12 @@ void cAnalyticsManager::LogReceivedSurgePoints(int nPoints, const std::string& r
   engine::Trace::Write("analytics", {{"call", "LogReceivedSurgePoints"}, {"points", nPoints}, {"reason", reason}});
 }
 
+void cAnalyticsManager::LogTraitPurchase(eTrait trait, int cost) {
+  static constexpr const char* kNames[] = {"JUMP", "SURGE_MODE", "TRUCK", "SPIN"};
+  const auto index = static_cast<size_t>(trait);
+  engine::Trace::Write("analytics", {{"call", "LogTraitPurchase"}, {"trait", index < 4 ? kNames[index] : ""}, {"cost", cost}});
+}
+
 void cAnalyticsManager::LogZMMessage() {}
 
 void cAnalyticsManager::LogFreeGift() {}

@@ -2,6 +2,7 @@
 // Analytics reporting through the maker's native analytics library (not loaded yet:
 // events go nowhere; the progression reports are traced as "analytics" lines).
 #include "engine/Component.h"
+#include "progression/eTrait.h"
 
 #include "ui/dialogue/cFtueDialogue.h"
 
@@ -19,6 +20,8 @@ public:
   // The daily reward cell claimed, 0-based.
   void LogDailyPlay(int nDay);
   void LogReceivedSurgePoints(int nPoints, const std::string& reason);
+  // A skill tier bought with Surge points.
+  void LogTraitPurchase(eTrait trait, int cost);
   // A dialogue started: its kind and the current level.
   void LogFTUE(cFtueDialogue::eType type);
   void LogZMMessage();

@@ -11,6 +11,8 @@
 #include "presentation/quality/HapticTap.h"
 #include "presentation/replay/cReplayManager.h"
 #include "progression/cZelStoreManager.h"
+#include "progression/skills/cTraitPupupWindow.h"
+#include "progression/skills/cTraitsScreen.h"
 #include "progression/sponsors/cSponsorCompleteScreen.h"
 #include "run/flow/cCountDown.h"
 #include "run/flow/cGameModeManager.h"
@@ -246,13 +248,33 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
     case eButton::SET_GAME_STATE:
       // Not while the career map on screen is filling a line.
       if (const cLevelScrollMap* map = Main::m_LevelScrollMap.get(); map && map->IsFillingLine()) break;
+      if (toGameState == S::TRAITS) cTraitsScreen::m_bCameFromLevelSelectScreen = ui && ui->IsPageActive(P::LEVEL_SELECT_SCREEN);
+      // The skills page goes back where it was opened from.
+      if (toGameState == S::TITLE_SCREEN && ui && ui->IsPageActive(P::TRAITS_SCREEN) &&
+          cTraitsScreen::m_bCameFromLevelSelectScreen)
+        toGameState = S::LEVEL_SELECT;
       gm->StartState(toGameState, false);
       break;
-    case eButton::YOU_WON_THE_GAME_CONTINUE: gm->TransitionToState(S::LEVEL_SELECT); break;
+    case eButton::TRAITS_DISMISS_INFO:
+      if (Main::m_TraitsScreen && Main::m_TraitsScreen->m_TraitInfoPopup) Main::m_TraitsScreen->m_TraitInfoPopup->Hide(false);
+      break;
+    case eButton::TRAITS_SHOW_JUMP_INFO:
+      if (Main::m_TraitsScreen) Main::m_TraitsScreen->ShowTraitInfoPopup(eTrait::JUMP);
+      break;
+    case eButton::TRAITS_SHOW_SURGE_MODE_INFO:
+      if (Main::m_TraitsScreen) Main::m_TraitsScreen->ShowTraitInfoPopup(eTrait::SURGE_MODE);
+      break;
+    case eButton::TRAITS_SHOW_TRUCK_INFO:
+      if (Main::m_TraitsScreen) Main::m_TraitsScreen->ShowTraitInfoPopup(eTrait::TRUCK);
+      break;
+    case eButton::TRAITS_SHOW_SPIN_INFO:
+      if (Main::m_TraitsScreen) Main::m_TraitsScreen->ShowTraitInfoPopup(eTrait::SPIN);
+      break;
     case eButton::POPUP_YES:
     case eButton::POPUP_NO:
       if (Main::m_GenericPopupScreen) Main::m_GenericPopupScreen->OnResponseButtonPressed(button == eButton::POPUP_YES);
       break;
+    case eButton::YOU_WON_THE_GAME_CONTINUE: gm->TransitionToState(S::LEVEL_SELECT); break;
     case eButton::CHARACTER_SELECT_SHOW_KEYBOARD:
       if (Main::m_CharacterSelectScreen) Main::m_CharacterSelectScreen->ShowKeyboard();
       break;

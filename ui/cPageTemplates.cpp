@@ -13,6 +13,7 @@
 #include "progression/sponsors/cSponsorProgressScreen.h"
 #include "progression/daily/cDailyReward.h"
 #include "progression/daily/cDailyRewardScreen.h"
+#include "progression/skills/cTraitsScreen.h"
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
 #include "ui/careermap/cCareerMapBuilder.h"
@@ -160,12 +161,6 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
       cCharacterSelectScreen::Build(*Content(root));
       return root;
     };
-  if (name == "TraitsScreen")
-    return [](cPage::ePage page) {
-      auto* root = cPageTemplates::BuildStandardPage(page);
-      cUniformSelector::Build(*Content(root));
-      return root;
-    };
   if (name == "GameplayScreen")
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
@@ -182,6 +177,16 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
       cCareerMapBuilder::Build(*Content(root));
+      return root;
+    };
+  if (name == "TraitsScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cTraitsScreen* skills = cTraitsScreen::Build(*Content(root));
+      // The page also carries the kit selector, under the skill popups.
+      skills->m_UniformSelector = cUniformSelector::Build(*Content(root));
+      if (engine::Transform* cards = Content(root)->transform().Find("Skills"))
+        skills->m_UniformSelector->transform().SetSiblingIndex(cards->GetSiblingIndex() + 1);
       return root;
     };
   auto it = ButtonPages().find(name);

@@ -93,13 +93,19 @@ void cUIManager::SetSafeAreas(float fTop, float fBottom, float fLeft, float fRig
   if (Main::UIManager) Main::UIManager->RecalculateUIBorders();
 }
 
+float cUIManager::SafeBorderFactor(float screenHeightPixels, float holderHeightUnits) {
+  // The holder is the screen in canvas units, so this is units per pixel. A 1440-pixel
+  // phone drawn at 1080 units: 0.75, and a 100-pixel notch keeps 75 units clear.
+  // Scaling by (reference / screen) as well would take 0.75 twice (0.5625) and leave
+  // the frame under the notch.
+  return screenHeightPixels > 0.0f ? holderHeightUnits / screenHeightPixels : 0.0f;
+}
+
 void cUIManager::RecalculateUIBorders() {
-  // Device pixels to canvas units: (reference height / screen height) x (holder height / screen height).
   const float screenHeight = static_cast<float>(engine::Input::screenSize().y);
   const auto* canvas = m_UIHolder ? m_UIHolder->gameObject().GetComponent<engine::Canvas>() : nullptr;
   const float holderHeight = canvas ? canvas->size().y : 0.0f;
-  const float factor =
-      screenHeight > 0.0f ? (m_OriginalReferenceRes.y / screenHeight) * (holderHeight / screenHeight) : 0.0f;
+  const float factor = SafeBorderFactor(screenHeight, holderHeight);
   m_UIBorderTop = factor * m_SafeBorderTop;
   m_UIBorderBottom = factor * m_SafeBorderBottom;
   m_UIBorderLeft = factor * m_SafeBorderLeft;

@@ -73,6 +73,8 @@ public:
   static void SetSafeAreas(float fTop, float fBottom, float fLeft, float fRight);
   // The insets in canvas units, for the safe-area frames.
   void RecalculateUIBorders();
+  // Canvas units per device pixel for the safe-area borders.
+  static float SafeBorderFactor(float screenHeightPixels, float holderHeightUnits);
 
   std::vector<sPageResource> m_PageDrawOrder;  // set when the scene is built
   engine::Transform* m_UIHolder = nullptr;

@@ -44,6 +44,7 @@ const std::vector<std::shared_ptr<Material>>& MeshRenderer::materials() {
 const std::shared_ptr<Material>& MeshRenderer::material() { return materials().front(); }
 
 void MeshRenderer::Draw() {
+  if (onWillRender) onWillRender();
   MeshFilter* filter = GetComponent<MeshFilter>();
   if (!filter || !filter->sharedMesh() || m_Materials.empty()) return;
   m_nDrawnFrame = Time::frameCount();

@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,6 +36,10 @@ public:
   void SetPropertyBlock(const MaterialPropertyBlock& block) { m_Block = block; }
   void GetPropertyBlock(MaterialPropertyBlock& block) const { block = m_Block; }
   const MaterialPropertyBlock& propertyBlock() const { return m_Block; }
+
+  // Called before every draw of this renderer: a chance to bring a mesh that follows
+  // something else up to date only when it is about to be seen.
+  std::function<void()> onWillRender;
 
   // Draws with the current view of Graphics (the camera pass calls it).
   void Draw();

@@ -47,12 +47,17 @@ void cFadeToBlack::Step(float deltaTime) {
       if (engine::Image* image = m_Blackscreen.get()) image->SetColor(m_OriginalColor);
       break;
     case eFadeState::FADE_OUT:
-      // Every frame of the fade, as the game flow's clean-up does.
-      if (cGameManager* flow = Main::GameManager.get()) flow->Cleanup();
+      // Once per fade: each request starts a new unload that the game flow then waits on.
+      if (!m_bCleanupRequested)
+        if (cGameManager* flow = Main::GameManager.get()) {
+          flow->Cleanup();
+          m_bCleanupRequested = true;
+        }
       if (alpha > kNearlyClear) alpha = engine::Mathf::Lerp(alpha, 0.0f, m_fFadeSpeed * deltaTime);
       if (engine::Image* image = m_Blackscreen.get()) image->SetColor(m_OriginalColor);
       break;
     case eFadeState::NORMAL: break;
   }
+  if (m_currentState != eFadeState::FADE_OUT) m_bCleanupRequested = false;
   if (camera) m_fFadeSpeed = camera->GetFadeSpeed();
 }

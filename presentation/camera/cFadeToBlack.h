@@ -28,4 +28,5 @@ public:
   engine::Handle<engine::Image> m_Blackscreen;
   engine::Color m_OriginalColor;  // its alpha is the fade value
   float m_fFadeSpeed = 3.0f;
+  bool m_bCleanupRequested = false;  // this fade to clear has asked for the clean-up
 };

@@ -16,6 +16,8 @@
 #include "platform/ragdoll/PuppetBehaviour.h"
 #include "platform/ragdoll/Ragdoll.h"
 #include "platform/ragdoll/RagdollDefinition.h"
+#include "presentation/character/cCharacterCreationReferences.h"
+#include "presentation/character/cCharacterModel.h"
 #include "run/defenders/cAIJumping.h"
 #include "run/defenders/cEnemyAI.h"
 #include "run/defenders/cHoverIconLookAtTarget.h"
@@ -44,7 +46,7 @@ void cDefenderModel::Build(engine::GameObject& placed) {
     skeleton->Instantiate(body->transform());
   else
     engine::Log::Error("[cDefenderModel] (Build) No character skeleton at '{0}'", cRunnerModel::kSkeletonPath);
-  engine::ShapeAssembly::BuildFromContent(kArt, "character", &body->transform());
+  cCharacterModel::BuildArt(body->transform());
 
   auto* capsule = body->AddComponent<engine::CapsuleCollider>();
   capsule->SetRadius(0.4f);
@@ -72,6 +74,8 @@ void cDefenderModel::Build(engine::GameObject& placed) {
   ai->m_Animator = animator;
   ai->m_FloorLayer = engine::LayerMask(1u << cRunnerModel::kFloorLayer);
   body->AddComponent<cAIJumping>();
+  // Dressed by its attack kind in the level's opposing team when it starts.
+  body->AddComponent<cCharacterCreationReferences>()->AutoAssignVariables();
 
   // The attack-kind icon rides above the head, on a point of the body.
   engine::GameObject* hoverPoint = engine::GameObject::Create("HoverPoint", &body->transform());

@@ -14,7 +14,10 @@ void cVictoryZone::Start() {
 void cVictoryZone::OnTriggerEnter(engine::Collider& other) {
   if (!IsPlayer(other)) return;
   cPawn* runner = cPlayerManager::CurrentRunner();
-  if (runner->GetState() == cPawn::eState::RUNNING) cAudioManager::Play(cAudioManager::eSound::TOUCHDOWN);
+  const bool touchdown = runner->GetState() == cPawn::eState::RUNNING;
+  if (touchdown) cAudioManager::Play(cAudioManager::eSound::TOUCHDOWN);
   if (cCameraManager* camera = Main::CameraManager.get()) camera->SetEndZone(&transform());
   runner->OnEnterVictoryZone();
+  // The touchdown plays the end zone's score display (once).
+  if (touchdown && !m_bCollected) Collected(false);
 }

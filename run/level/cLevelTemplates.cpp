@@ -18,6 +18,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeAssembly.h"
 #include "presentation/camera/cFTUECamera.h"
 #include "run/defenders/cDefenderModel.h"
@@ -25,6 +26,7 @@
 #include "run/field/cCollisionEnterExitCheck.h"
 #include "run/field/cEditableObstacle.h"
 #include "run/field/cEndZone.h"
+#include "run/field/cEndZoneScore.h"
 #include "run/defenders/cEnemyAI.h"
 #include "run/defenders/cEnemyAttackData.h"
 #include "run/field/cGroupConnector.h"
@@ -45,6 +47,8 @@
 #include "run/field/cTimeFlag.h"
 #include "run/field/cTriangluator.h"
 
+#include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -108,12 +112,92 @@ void Placed(const std::string& name, Type type, std::function<void(engine::GameO
                              }});
 }
 
+// One emitter of an effect, `at` in its parent, emitting along its forward axis
+// (turned by `euler`) from a box, or outwards from a sphere.
+engine::ParticleSystem* Emitter(engine::GameObject& parent, const char* name, const glm::vec3& at,
+                                const glm::vec3& euler) {
+  auto* object = engine::GameObject::Create(name, &parent.transform());
+  object->transform().SetLocalPosition(at);
+  object->transform().SetLocalEulerAngles(euler);
+  auto* particles = object->AddComponent<engine::ParticleSystem>();
+  particles->simulationSpace = engine::ParticleSystem::SimulationSpace::World;
+  particles->randomSeed = static_cast<uint32_t>(std::hash<std::string>{}(name));
+  return particles;
+}
+
+// The stadium's effects: the touchdown fireworks and the three kinds of weather, all
+// particles over the field (which runs along z, the end zone at +55).
+void RegisterEffectTemplates() {
+  cLevelTemplates::Register({cLevelTemplates::kFireworks, "Untagged", [](engine::GameObject& o) {
+                               const std::array<engine::Color, 4> colours = {
+                                   engine::Color(1.0f, 0.85f, 0.2f, 1), engine::Color(0.9f, 0.2f, 0.2f, 1),
+                                   engine::Color(0.3f, 0.6f, 1.0f, 1), engine::Color(1.0f, 1.0f, 1.0f, 1)};
+                               // Over the side stands towards the end zone, where the
+                               // celebration's camera looks back up the field.
+                               const std::array<glm::vec3, 4> places = {glm::vec3(-26, 9, 38), glm::vec3(26, 9, 38),
+                                                                        glm::vec3(-20, 11, 15), glm::vec3(20, 11, 15)};
+                               for (size_t i = 0; i < places.size(); ++i) {
+                                 const std::string name = "Burst " + std::to_string(i + 1);
+                                 auto* burst = Emitter(o, name.c_str(), places[i], glm::vec3(0.0f));
+                                 burst->radius = 0.5f;
+                                 burst->startSpeed = 8.0f;
+                                 burst->startLifetime = 1.4f;
+                                 burst->startSize = 0.8f;
+                                 burst->rateOverTime = 80.0f;
+                                 burst->startColor = colours[i];
+                                 // The sparks fall as they fade.
+                                 burst->velocityOverLifetimeEnabled = true;
+                                 burst->velocityOverLifetime = {0.0f, -4.0f, 0.0f};
+                                 burst->velocityOverLifetimeSpace = engine::ParticleSystem::SimulationSpace::World;
+                               }
+                             }});
+  auto fallFromAbove = [](engine::GameObject& o, const char* name, float height) {
+    // A box the size of the field, turned so that its forward axis points down.
+    auto* fall = Emitter(o, name, {0.0f, height, 0.0f}, {90.0f, 0.0f, 0.0f});
+    fall->shapeType = engine::ParticleSystem::ShapeType::Box;
+    fall->shapeScale = {60.0f, 130.0f, 1.0f};
+    return fall;
+  };
+  cLevelTemplates::Register({cLevelTemplates::kSnowEffect, "Untagged", [fallFromAbove](engine::GameObject& o) {
+                               auto* snow = fallFromAbove(o, "Snow", 14.0f);
+                               snow->startSpeed = 2.5f;
+                               snow->startLifetime = 5.5f;
+                               snow->startSize = 0.15f;
+                               snow->rateOverTime = 180.0f;
+                               snow->startColor = engine::Color(1.0f, 1.0f, 1.0f, 0.9f);
+                               snow->velocityOverLifetimeEnabled = true;
+                               snow->velocityOverLifetime = {0.6f, 0.0f, 0.0f};  // a light drift
+                               snow->velocityOverLifetimeSpace = engine::ParticleSystem::SimulationSpace::World;
+                             }});
+  cLevelTemplates::Register({cLevelTemplates::kRainEffect, "Untagged", [fallFromAbove](engine::GameObject& o) {
+                               auto* rain = fallFromAbove(o, "Rain", 14.0f);
+                               rain->startSpeed = 22.0f;
+                               rain->startLifetime = 0.65f;
+                               rain->startSize = 0.16f;
+                               rain->rateOverTime = 600.0f;
+                               rain->startColor = engine::Color(0.75f, 0.85f, 1.0f, 0.8f);
+                             }});
+  cLevelTemplates::Register({cLevelTemplates::kFogEffect, "Untagged", [](engine::GameObject& o) {
+                               // Large, faint, slow puffs low over the grass.
+                               auto* fog = Emitter(o, "Fog", {0.0f, 1.5f, 0.0f}, {-90.0f, 0.0f, 0.0f});
+                               fog->shapeType = engine::ParticleSystem::ShapeType::Box;
+                               fog->shapeScale = {60.0f, 130.0f, 1.0f};
+                               fog->startSpeed = 0.3f;
+                               fog->startLifetime = 8.0f;
+                               fog->startSize = 7.0f;
+                               fog->rateOverTime = 30.0f;
+                               fog->startColor = engine::Color(0.85f, 0.87f, 0.9f, 0.14f);
+                             }});
+}
+
 // Sizes are in yards, as the field is; see content/levels/README.md.
 void RegisterGameTemplates() {
   Placed("ObstacleHolder", Type::Holder, [](engine::GameObject& o) { o.AddComponent<cObstacleHolder>(); });
   Placed("TouchdownZone", Type::Object, [](engine::GameObject& o) {
     Box(o, {53.3f, 4.0f, 10.0f}, {0.0f, 2.0f, 0.0f}, true);
-    o.AddComponent<cEndZone>();
+    auto* endZone = o.AddComponent<cEndZone>();
+    if (const cObjectTemplate* score = cLevelTemplates::Find(cLevelTemplates::kEndZoneScore))
+      endZone->m_ScoreObjectTemplate = *score;
     o.AddComponent<cVictoryZone>();
   });
   Placed("PlayingFieldBounds", Type::Object,
@@ -139,7 +223,9 @@ void RegisterGameTemplates() {
   Placed("SurgeModePickup", Type::Object, [](engine::GameObject& o) {
     Sphere(o, 1.0f, {0.0f, 1.0f, 0.0f});
     Art(o, "surge_pickup");
-    o.AddComponent<cSurgeModePickup>();
+    auto* pickup = o.AddComponent<cSurgeModePickup>();
+    for (engine::MeshRenderer* mesh : o.GetComponentsInChildren<engine::MeshRenderer>(true))
+      pickup->m_MeshRenderers.emplace_back(mesh);
   });
   Placed("Defender", Type::Object, [](engine::GameObject& o) { cDefenderModel::Build(o); });
   for (const auto& [wall, level, surge] :
@@ -221,6 +307,14 @@ void RegisterGameTemplates() {
   Placed(cLevelTemplates::kDangerAreaEdgeMarker, Type::Object, {}, cLevelTemplates::kDangerAreaEdgeTag);
   Placed(cLevelTemplates::kDangerAreaCornerMarker, Type::Object, {}, cLevelTemplates::kDangerAreaCornerTag);
 
+  // The end zone's score display: a banner over the zone whose clip plays on the touchdown.
+  cLevelTemplates::Register({cLevelTemplates::kEndZoneScore, "Untagged", [](engine::GameObject& o) {
+                               Art(o, "endzone_score");
+                               o.AddComponent<engine::Animation>()->AddClip("Collect", 1.0f);
+                               o.AddComponent<cEndZoneScore>();
+                             }});
+  RegisterEffectTemplates();
+
   cLevelTemplates::Register({cLevelTemplates::kDangerArea, "Untagged", [](engine::GameObject& o) {
                                o.AddComponent<engine::MeshFilter>();
                                o.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
@@ -296,8 +390,8 @@ void cLevelTemplates::SetupLevelManager(cLevelManager& manager, bool loadLevelLi
     const std::string scene = cStadium::SceneName(static_cast<cLevelManager::LevelSceneEnum>(i));
     manager.m_SceneMappings[static_cast<size_t>(i)] = {scene, scene + "_Low", scene + "_Mid", scene + "_High"};
   }
-  // Weather effects are shader levels only for now: no effect objects.
-  manager.m_WeatherMappings = {};
+  // By cLevelManager::WeaterState: snow, fog, rain; normal weather has no effect object.
+  manager.m_WeatherMappings = {{{kSnowEffect}, {kFogEffect}, {kRainEffect}, {""}}};
   if (!loadLevelList) return;
   auto teams = std::make_shared<const cTeamData::TeamList>(cTeamData::LoadAll());
   manager.m_LevelList =

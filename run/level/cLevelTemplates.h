@@ -18,6 +18,12 @@ public:
   static constexpr const char* kGroupConnector = "GroupConnector";
   static constexpr const char* kDangerAreaEdgeMarker = "DangerAreaEdgeMarker";
   static constexpr const char* kDangerAreaCornerMarker = "DangerAreaCornerMarker";
+  // Built by the game, not placed by the level data.
+  static constexpr const char* kEndZoneScore = "EndZoneScore";
+  static constexpr const char* kFireworks = "Fireworks";
+  static constexpr const char* kSnowEffect = "SnowEffect";
+  static constexpr const char* kFogEffect = "FogEffect";
+  static constexpr const char* kRainEffect = "RainEffect";
   // The tags the two markers carry.
   static constexpr const char* kDangerAreaEdgeTag = "DangerAreaEdge";
   static constexpr const char* kDangerAreaCornerTag = "DangerAreaCorner";

@@ -6,6 +6,7 @@
 #include "platform/ragdoll/PropHolder.h"
 #include "platform/ragdoll/Ragdoll.h"
 #include "platform/ragdoll/RagdollProp.h"
+#include "presentation/character/cCharacterCreationManager.h"
 #include "presentation/quality/cQualityManager.h"
 #include "progression/cTraitsUpgradeData.h"
 #include "run/level/cLevelManager.h"
@@ -112,6 +113,11 @@ void cPlayerManager::SetupInternalCollisions(cCharacterBase& character) const {
   const cQualityManager* quality = Main::QualityManager.get();
   const bool high = quality && quality->GetQualityLevel() > cQualityManager::eQuality::MEDIUM;
   if (platform::Ragdoll* ragdoll = character.m_Ragdoll.get()) ragdoll->SetInternalCollisions(high);
+}
+
+std::shared_ptr<const cTeamData> cPlayerManager::m_PlayerTeamData() const {
+  const cCharacterCreationManager* characters = Main::m_CharacterCreationManager.get();
+  return characters ? characters->PlayerTeam() : nullptr;
 }
 
 void cPlayerManager::EnablePlayerControls(bool enabled) {

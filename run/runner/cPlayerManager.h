@@ -14,6 +14,7 @@ class Collider;
 
 class cCharacterBase;
 class cPawn;
+class cTeamData;
 class cPlayerController;
 class cTraitsUpgradeData;
 
@@ -48,6 +49,9 @@ public:
   void EnablePlayerControls(bool enabled);
   engine::Transform* GetRagdollPelvis() const;
   engine::Transform* GetRagdollTorso() const;
+  // The player's team: the appearance builder's team at the saved team index (the
+  // starter team when the saved index is out of range); none without the builder.
+  std::shared_ptr<const cTeamData> m_PlayerTeamData() const;
 
   std::shared_ptr<cTraitsUpgradeData> m_TraitUpgradeData;
   engine::Handle<cPlayerController> m_PlayerController;

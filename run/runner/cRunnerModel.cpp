@@ -1,7 +1,5 @@
 #include "run/runner/cRunnerModel.h"
 
-#include "engine/render/ShapeAssembly.h"
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -18,8 +16,10 @@
 #include "platform/ragdoll/Ragdoll.h"
 #include "platform/ragdoll/RagdollDefinition.h"
 #include "platform/ragdoll/RagdollProp.h"
-#include "presentation/character/cSurgeGlowShader.h"
+#include "presentation/character/cCharacterCreationReferences.h"
+#include "presentation/character/cCharacterModel.h"
 #include "presentation/replay/cReplayBall.h"
+#include "run/runner/cKelvarSurgeMode.h"
 #include "run/runner/cPawn.h"
 
 namespace {
@@ -43,11 +43,9 @@ engine::GameObject* cRunnerModel::Build(bool kelvar) {
   else
     engine::Log::Error("[cRunnerModel] (Build) No character skeleton at '{0}'", kSkeletonPath);
   SetLayerTree(runner->transform(), kRunnerLayer);
-  // Placeholder body until the appearance builder dresses the runner in the player's kit.
-  engine::ShapeAssembly::BuildFromContent("render/placeholders.json", "character", &runner->transform(),
-                                          {{"kit", engine::Color(0.12f, 0.27f, 0.78f, 1.0f)},
-                                           {"kit_trim", engine::Color(1.0f, 1.0f, 1.0f, 1.0f)}});
-  cSurgeGlowShader::Apply(runner->transform());
+  // Every look of the generic character; the appearance builder dresses it as the
+  // player when it starts.
+  cCharacterModel::BuildArt(runner->transform());
 
   auto* capsule = runner->AddComponent<engine::CapsuleCollider>();
   capsule->SetRadius(0.3f);
@@ -70,6 +68,16 @@ engine::GameObject* cRunnerModel::Build(bool kelvar) {
   pawn->m_Rigidbody = body;
   pawn->m_Animator = animator;
   pawn->m_FloorLayer = engine::LayerMask(1u << kFloorLayer);
+
+  auto* look = runner->AddComponent<cCharacterCreationReferences>();
+  look->m_bKitBasedOnType = false;
+  look->m_bRandomizeOnAwake = false;
+  look->AutoAssignVariables();
+  // The featured athlete's glow has its own controller; the generic runner's model fades it.
+  if (kelvar)
+    runner->AddComponent<cKelvarSurgeMode>()->m_Player = pawn;
+  else
+    look->m_Player = pawn;
 
   engine::GameObject* ragdollRoot = engine::GameObject::Create(platform::Ragdoll::kRootName, &holder->transform());
   ragdollRoot->SetLayer(kRunnerLayer);

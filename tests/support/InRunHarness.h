@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "presentation/audio/cAudioManager.h"
+#include "presentation/character/cCharacterCreationManager.h"
 #include "run/flow/cGameModeManager.h"
 #include "run/level/cLevelManager.h"
 #include "run/level/cLevelTRVK.h"
@@ -44,6 +45,9 @@ protected:
     flow = managers->AddComponent<cGameManager>();
     run = managers->AddComponent<cGameModeManager>();
     audio = managers->AddComponent<cAudioManager>();
+    // Characters dress themselves as they start.
+    characters = managers->AddComponent<cCharacterCreationManager>();
+    characters->UseShippedContent();
     return managers;
   }
   // A blank level as the level service's current one.
@@ -89,6 +93,7 @@ protected:
   cGameManager* flow = nullptr;
   cGameModeManager* run = nullptr;
   cAudioManager* audio = nullptr;
+  cCharacterCreationManager* characters = nullptr;
   cPlayerManager* players = nullptr;
   cLevelManager* levels = nullptr;
   std::shared_ptr<cLevelTRVK> level;

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "presentation/character/cCharacterCreationManager.h"
 #include "presentation/quality/cQualityManager.h"
 #include "run/field/cEditableObstacle.h"
 #include "run/level/cLevelListTRVK.h"
@@ -39,6 +40,11 @@ protected:
     m_Manager->m_LevelList->m_Levels.push_back(m_Level);
     object->SetActive(true);
     m_Manager->SetLevel(0);
+    // Defenders dress themselves as they start.
+    auto* characters = engine::GameObject::Create("CharacterCreationManager");
+    characters->SetActive(false);
+    characters->AddComponent<cCharacterCreationManager>()->UseShippedContent();
+    characters->SetActive(true);
   }
   void TearDown() override {
     Main::LevelManager.reset();

@@ -96,34 +96,38 @@ def group(base, a, b, c):
     return {"m_BaseColour": colour(base), "m_ColourA": colour(a), "m_ColourB": colour(b), "m_ColourC": colour(c)}
 
 
+# The character art (tools/characters/author_character_art.py) paints an emblem and
+# prepares the four materials of every team under these names; the kit layouts take
+# turns among the three colour-id textures.
 def team_json(row):
     internal, display, price, base, a, b, c = row
+    layout = (int(internal[-3:]) - 1) % 3
     kit = group(base, a, b, c)
     # Helmets take the kit colours; gloves and boots go dark so hands and feet read.
     dark = group((0.08, 0.08, 0.08), a, b, c)
     return {
         "m_DisplayName": display,
         "m_InternalName": internal,
-        "m_Emblem": "",
+        "m_Emblem": "emblem_" + internal,
         "m_TeamPrice": price,
         "m_ColourScheme": {
             "m_KitColours": kit,
             "m_StrapColour": [0.0, 0.0, 0.0, 0.0],
             "m_NumberFillColour": colour(a),
             "m_NumberBorderColour": colour(base),
-            "m_KitColourIdTexture": "",
+            "m_KitColourIdTexture": "kit_colour_id_%d" % layout,
             "m_bOverrideGloves": True,
             "m_GlovesColours": dark,
             "m_bOverrideBoots": True,
             "m_BootsColours": dark,
             "m_bOverrideHelmet": False,
             "m_HelmetColours": kit,
-            "m_HelmetColourIdTexture": "",
+            "m_HelmetColourIdTexture": "helmet_colour_id_0",
         },
-        "m_KitMaterial": "",
-        "m_GlovesMaterial": "",
-        "m_BootsMaterial": "",
-        "m_HelmetMaterial": "",
+        "m_KitMaterial": internal + "_Kit",
+        "m_GlovesMaterial": internal + "_Gloves",
+        "m_BootsMaterial": internal + "_Boots",
+        "m_HelmetMaterial": internal + "_Helmet",
     }
 
 

@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "presentation/effects/cUIParticleSystem.h"
 #include "progression/cTraitsUpgradeData.h"
+#include "progression/skills/cTraitsButton.h"
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
 #include "ui/careermap/cLevelNode.h"
@@ -330,6 +331,7 @@ cLevelScrollMap* cCareerMapBuilder::Build(engine::GameObject& content) {
   map->m_LevelSidePanel = BuildSidePanel(c);
   screen->m_HomeButton = &MenuButton(c, "HomeButton", cButton::eButton::SET_GAME_STATE, S::TITLE_SCREEN)->gameObject();
   auto* traitsButton = MenuButton(c, "TraitsButton", cButton::eButton::SET_GAME_STATE, S::TRAITS);
+  traitsButton->gameObject().AddComponent<cTraitsButton>();  // dead until the player has signed up
   screen->m_TraitsButton = &traitsButton->gameObject();
   screen->m_TraitButtonAnimator = Pulse(traitsButton->gameObject());
   return map;

@@ -11,6 +11,7 @@
 #include "engine/render/Text.h"
 #include "platform/localisation/Localisation.h"
 #include "presentation/audio/cAudioManager.h"
+#include "progression/skills/cTraitsScreen.h"
 #include "run/flow/cGameModeManager.h"
 #include "services/cRateMeManager.h"
 #include "services/cUserNotificationManager.h"
@@ -281,8 +282,7 @@ void cGenericPopupScreen::OnResponseButtonPressed(bool accept) {
       if (accept && Main::GameModeManager) Main::GameModeManager->EndGameToLevelSelect();
       break;
     case eState::TraitPurchase:
-      // The skill page confirms its own purchases; it is not in the game yet, so the
-      // confirmation only closes the popup.
+      if (accept && Main::m_TraitsScreen) Main::m_TraitsScreen->OnPurchaseConfirm();
       break;
     case eState::KitPurchase:
       if (accept && Main::m_TraitUniformSelector) Main::m_TraitUniformSelector->ConfirmPurchaseSelectedTeam();

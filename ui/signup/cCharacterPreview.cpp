@@ -9,6 +9,7 @@
 #include "engine/render/Text.h"
 #include "ui/cPageArt.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -18,28 +19,36 @@ struct sTeamCache {
   bool m_bLoaded = false;
 };
 
-engine::Image* AddPart(engine::Transform& parent, const char* name, glm::vec2 anchor, glm::vec2 size, bool round) {
+// A part of the figure over a fraction of its rectangle (min and max corners, 0..1), so
+// the figure keeps its shape at any size its page gives it.
+engine::RectTransform* Span(engine::GameObject& object, glm::vec2 min, glm::vec2 max) {
+  auto* rect = object.AddComponent<engine::RectTransform>();
+  rect->anchorMin = min;
+  rect->anchorMax = max;
+  rect->sizeDelta = glm::vec2(0.0f);
+  return rect;
+}
+
+engine::Image* AddPart(engine::Transform& parent, const char* name, glm::vec2 min, glm::vec2 max, bool round) {
   auto* object = engine::GameObject::Create(name, &parent);
-  auto* rect = object->AddComponent<engine::RectTransform>();
-  rect->anchorMin = rect->anchorMax = anchor;
-  rect->sizeDelta = size;
+  Span(*object, min, max);
   auto* image = object->AddComponent<engine::Image>();
   image->raycastTarget = false;
   if (round) image->SetSprite(cPageArt::Disc());
   return image;
 }
 
-engine::Text* AddLabel(engine::Transform& parent, const char* name, glm::vec2 anchor, glm::vec2 size, int fontSize) {
+engine::Text* AddLabel(engine::Transform& parent, const char* name, glm::vec2 min, glm::vec2 max) {
   auto* object = engine::GameObject::Create(name, &parent);
-  auto* rect = object->AddComponent<engine::RectTransform>();
-  rect->anchorMin = rect->anchorMax = anchor;
-  rect->sizeDelta = size;
+  Span(*object, min, max);
   auto* text = object->AddComponent<engine::Text>();
   text->raycastTarget = false;
-  text->SetFontSize(fontSize);
   text->alignment = engine::TextAnchor::MiddleCenter;
   return text;
 }
+
+// Font sizes as shares of the figure's height.
+constexpr float kNumberFont = 0.2f, kNameFont = 0.057f;
 }  // namespace
 
 const cTeamData::TeamList& cCharacterPreview::Teams() {
@@ -102,6 +111,9 @@ void cCharacterPreview::InitializeAsPlayer() {
   }
   if (m_Number) m_Number->SetText(std::to_string(player->GetPlayerNumber()));
   if (m_Name) m_Name->SetText(player->GetPlayerName());
+  const float height = GetComponent<engine::RectTransform>()->canvasRect().size.y;
+  if (m_Number) m_Number->SetFontSize(std::max(1, static_cast<int>(height * kNumberFont)));
+  if (m_Name) m_Name->SetFontSize(std::max(1, static_cast<int>(height * kNameFont)));
 }
 
 cCharacterPreview* cCharacterPreview::Build(engine::Transform& parent) {
@@ -110,12 +122,12 @@ cCharacterPreview* cCharacterPreview::Build(engine::Transform& parent) {
   rect->sizeDelta = {260.0f, 420.0f};
   auto& root = object->transform();
   auto* preview = object->AddComponent<cCharacterPreview>();
-  preview->m_Legs = AddPart(root, "Legs", {0.5f, 0.14f}, {120.0f, 110.0f}, false);
-  preview->m_Jersey = AddPart(root, "Jersey", {0.5f, 0.47f}, {220.0f, 200.0f}, false);
-  preview->m_Stripe = AddPart(root, "Stripe", {0.5f, 0.6f}, {220.0f, 22.0f}, false);
-  preview->m_Helmet = AddPart(root, "Helmet", {0.5f, 0.84f}, {130.0f, 130.0f}, true);
-  preview->m_Face = AddPart(root, "Face", {0.56f, 0.82f}, {70.0f, 70.0f}, true);
-  preview->m_Name = AddLabel(root, "Name", {0.5f, 0.54f}, {220.0f, 34.0f}, 24);
-  preview->m_Number = AddLabel(root, "Number", {0.5f, 0.42f}, {220.0f, 100.0f}, 84);
+  preview->m_Legs = AddPart(root, "Legs", {0.27f, 0.01f}, {0.73f, 0.27f}, false);
+  preview->m_Jersey = AddPart(root, "Jersey", {0.08f, 0.23f}, {0.92f, 0.71f}, false);
+  preview->m_Stripe = AddPart(root, "Stripe", {0.08f, 0.575f}, {0.92f, 0.627f}, false);
+  preview->m_Helmet = AddPart(root, "Helmet", {0.25f, 0.69f}, {0.75f, 1.0f}, true);
+  preview->m_Face = AddPart(root, "Face", {0.425f, 0.74f}, {0.695f, 0.907f}, true);
+  preview->m_Name = AddLabel(root, "Name", {0.08f, 0.5f}, {0.92f, 0.58f});
+  preview->m_Number = AddLabel(root, "Number", {0.08f, 0.3f}, {0.92f, 0.54f});
   return preview;
 }

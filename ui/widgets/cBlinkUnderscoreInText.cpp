@@ -9,7 +9,7 @@ void cBlinkUnderscoreInText::OnEnable() {
 }
 
 void cBlinkUnderscoreInText::OnDisable() {
-  if (m_Item) m_Item->SetActive(false);
+  if (m_Item && !gameObject().IsDestroying()) m_Item->SetActive(false);
 }
 
 void cBlinkUnderscoreInText::Update() {

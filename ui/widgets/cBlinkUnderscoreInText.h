@@ -1,5 +1,5 @@
 #pragma once
-// A blinking cursor after a text: the item flips on and off every interval (game time)
+// A blinking text cursor: its object flips on and off at a fixed interval of game time
 // while this is enabled, and is off while it is not.
 #include "engine/Component.h"
 
@@ -16,5 +16,5 @@ public:
   engine::GameObject* m_Item = nullptr;
   float m_fInterval = 0.5f;
   float m_fTimer = 0.0f;
-  bool m_bUnderscoreShown = true;
+  bool m_bUnderscoreShown = false;
 };

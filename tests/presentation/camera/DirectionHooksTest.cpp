@@ -147,6 +147,14 @@ TEST_F(CameraFixture, FadeTowardsBlackEndsTheIntroTimelineAndTowardsClearAsksFor
   engine.Frame(kFrame);
   EXPECT_EQ(flow->m_Cleanup, cGameManager::eCleanup::UNLOAD_RESOURCES);
   EXPECT_LT(image->color().a, 0.975f);
+  flow->m_Cleanup = cGameManager::eCleanup::DONE;
+  for (int i = 0; i < 10; ++i) engine.Frame(kFrame);
+  EXPECT_EQ(flow->m_Cleanup, cGameManager::eCleanup::DONE) << "asked once per fade, not every frame";
+  fade->SetFadeState(cFadeToBlack::eFadeState::NORMAL);
+  engine.Frame(kFrame);
+  fade->SetFadeState(cFadeToBlack::eFadeState::FADE_OUT);
+  engine.Frame(kFrame);
+  EXPECT_EQ(flow->m_Cleanup, cGameManager::eCleanup::UNLOAD_RESOURCES) << "the next fade asks again";
 
   fade->SetFadeSpeed(-2.0f);
   EXPECT_EQ(fade->m_fFadeSpeed, 0.0f);

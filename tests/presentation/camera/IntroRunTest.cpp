@@ -105,8 +105,11 @@ TEST(StadiumIntro, PlaysThroughToTheCountdownSeenFromBehindTheRunnerWithTheGameC
   const glm::vec3 behind = runner->transform().position() + glm::vec3(0.0f, 2.0f, -5.0f);
   // From the tutorial's last shot the camera comes back behind the runner.
   EXPECT_TRUE(game.RunUntil([&] { return glm::distance(camera->transform().position(), behind) < 0.2f; }, 60));
-  // The frame is drawn with the game camera alone; the stadium's own camera is off.
-  const auto& cameras = engine::Camera::allCameras();
+  // The field is drawn with the game camera alone; the stadium's own camera is off
+  // (the interface's camera sees only the UI layer).
+  std::vector<engine::Camera*> cameras;
+  for (engine::Camera* c : engine::Camera::allCameras())
+    if (c->name() != "UICamera") cameras.push_back(c);
   ASSERT_EQ(cameras.size(), 1u);
   EXPECT_EQ(cameras[0], camera->m_Camera.get());
   EXPECT_EQ(PageShown(game, "TAP_TO_SKIP_SCREEN"), 1);

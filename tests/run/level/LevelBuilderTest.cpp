@@ -23,6 +23,8 @@
 #include "run/field/cTackleDummies.h"
 #include "run/field/cTimeFlag.h"
 #include "run/field/cTriangluator.h"
+#include "run/field/cSurgeModePickup.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -327,6 +329,21 @@ TEST_F(LevelBuilderTest, TheTutorialCameraRigComesWithTutorialLevelsOnly) {
   EXPECT_TRUE(m_Manager->m_FtueCamera->transform().IsChildOf(Container()->transform()));
   m_Manager->CleanupLevelFeatures();
   EXPECT_FALSE(m_Manager->m_FtueCamera);
+}
+
+TEST_F(LevelBuilderTest, ASurgePickupShowsAndHidesEveryMeshOfItsArt) {
+  Add("SurgeModePickup", {0, 0, 5});
+  Build();
+  ASSERT_EQ(Placed().size(), 1u);
+  auto* pickup = Placed().front()->GetComponent<cSurgeModePickup>();
+  ASSERT_TRUE(pickup);
+  const auto meshes = pickup->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true);
+  ASSERT_FALSE(meshes.empty());
+  EXPECT_EQ(pickup->m_MeshRenderers.size(), meshes.size());
+  pickup->SetMeshRenderersState(false);
+  for (const engine::MeshRenderer* mesh : meshes) EXPECT_FALSE(mesh->enabled());
+  pickup->SetMeshRenderersState(true);
+  for (const engine::MeshRenderer* mesh : meshes) EXPECT_TRUE(mesh->enabled());
 }
 
 }  // namespace
