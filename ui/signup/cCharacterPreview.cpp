@@ -2,23 +2,19 @@
 
 #include "core/Main.h"
 #include "core/save/cSaveDataComponent_Player.h"
-#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
+#include "presentation/character/cCharacterCreationLookup.h"
+#include "presentation/character/cCharacterCreationManager.h"
+#include "presentation/character/cTextureGenerationManager.h"
 #include "ui/cPageArt.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
-struct sTeamCache {
-  std::string m_ContentPath;
-  cTeamData::TeamList m_Teams;
-  bool m_bLoaded = false;
-};
-
 // A part of the figure over a fraction of its rectangle (min and max corners, 0..1), so
 // the figure keeps its shape at any size its page gives it.
 engine::RectTransform* Span(engine::GameObject& object, glm::vec2 min, glm::vec2 max) {
@@ -52,14 +48,9 @@ constexpr float kNumberFont = 0.2f, kNameFont = 0.057f;
 }  // namespace
 
 const cTeamData::TeamList& cCharacterPreview::Teams() {
-  // Read once per content folder: the teams do not change while the game runs.
-  static sTeamCache cache;
-  if (!cache.m_bLoaded || cache.m_ContentPath != engine::Application::contentPath()) {
-    cache.m_Teams = cTeamData::LoadAll();
-    cache.m_ContentPath = engine::Application::contentPath();
-    cache.m_bLoaded = true;
-  }
-  return cache.m_Teams;
+  static const cTeamData::TeamList none;
+  const cCharacterCreationManager* characters = Main::m_CharacterCreationManager.get();
+  return characters ? characters->m_TeamArray : none;
 }
 
 const cTeamData* cCharacterPreview::Team(int index) {
@@ -68,13 +59,11 @@ const cTeamData* cCharacterPreview::Team(int index) {
   return teams[static_cast<size_t>(index)].get();
 }
 
-const std::vector<engine::Color>& cCharacterPreview::SkinColours() {
-  static const std::vector<engine::Color> colours = {
-      {0.96f, 0.80f, 0.69f, 1.0f},
-      {0.87f, 0.66f, 0.49f, 1.0f},
-      {0.63f, 0.42f, 0.27f, 1.0f},
-      {0.36f, 0.23f, 0.15f, 1.0f},
-  };
+std::vector<engine::Color> cCharacterPreview::SkinColours() {
+  std::vector<engine::Color> colours;
+  const cCharacterCreationManager* characters = Main::m_CharacterCreationManager.get();
+  if (characters && characters->m_LookupAsset)
+    for (const cCharacterSkinColour& entry : characters->m_LookupAsset->m_SkinColours) colours.push_back(entry.m_SkinColour);
   return colours;
 }
 
@@ -86,18 +75,22 @@ void cCharacterPreview::ShowEmblem(engine::Image* image, const cTeamData* team) 
   image->SetColor(team->m_ColourScheme.m_KitColours.m_BaseColour);
 }
 
-// The preview writes the name and number as labels of its own, so there is no texture
-// to render yet; the in-run look reads the saved name and number itself.
-void cCharacterPreview::GeneratePlayerNameTexture() {}
-void cCharacterPreview::SetPlayerNumberFromGeneratedNumbers() {}
+void cCharacterPreview::GeneratePlayerNameTexture() {
+  if (Main::m_TexGenManager) Main::m_TexGenManager->GeneratePlayerNameTexture();
+}
+
+void cCharacterPreview::SetPlayerNumberFromGeneratedNumbers() {
+  if (Main::m_TexGenManager) Main::m_TexGenManager->SetPlayerNumberFromGeneratedNumbers();
+}
 
 void cCharacterPreview::InitializeAsPlayer() {
   const auto* player = Main::SaveDataPlayer();
   if (!player) return;
-  const auto& skins = SkinColours();
+  const std::vector<engine::Color> skins = SkinColours();
   const int skin = player->GetPlayerSkinColour();
-  const engine::Color skinColour =
-      skin >= 0 && skin < static_cast<int>(skins.size()) ? skins[static_cast<size_t>(skin)] : skins.front();
+  const engine::Color skinColour = skin >= 0 && skin < static_cast<int>(skins.size()) ? skins[static_cast<size_t>(skin)]
+                                   : skins.empty()                                      ? engine::Color::white()
+                                                                                        : skins.front();
   if (m_Face) m_Face->SetColor(skinColour);
   if (m_Legs) m_Legs->SetColor(skinColour);
   if (const cTeamData* team = Team(player->GetPlayerTeam())) {

@@ -1,9 +1,9 @@
 #pragma once
-// The preview model of the sign-up and kit screens, and what those screens ask of the
-// character's look: the selectable teams, the skin colour entries, dressing the model
-// as the player (saved skin colour, team, number and name), and the player's name and
-// number textures. Everything the screens need of the appearance builder and the
-// texture generator goes through here, so this is the one place that meets them.
+// The preview figure of the sign-up and kit screens, and what those screens ask of the
+// character's look: the selectable teams and skin colours of the appearance builder,
+// dressing the figure as the player (saved skin colour, team, number and name), and the
+// texture generator's name and number textures. Everything the screens need of those
+// two goes through here, so this is the one place that meets them.
 #include "engine/Component.h"
 #include "engine/render/Color.h"
 #include "run/level/cTeamData.h"
@@ -18,20 +18,22 @@ class Transform;
 
 class cCharacterPreview : public engine::Component {
 public:
-  // The teams a player can wear; the saved team is an index into them.
+  // The teams a player can wear (the appearance builder's); the saved team is an index
+  // into them.
   static const cTeamData::TeamList& Teams();
   static int TeamCount() { return static_cast<int>(Teams().size()); }
   // None for an index outside the list (a save from another build of the teams).
   static const cTeamData* Team(int index);
-  // The skin colour entries offered at sign-up; the saved skin colour indexes them.
-  static const std::vector<engine::Color>& SkinColours();
+  // The skin colours of the appearance lookup's entries, offered at sign-up; the saved
+  // skin colour indexes them.
+  static std::vector<engine::Color> SkinColours();
   static int SkinColourCount() { return static_cast<int>(SkinColours().size()); }
   // A team's emblem on an image: the emblem's picture, else a badge in its kit colours.
   static void ShowEmblem(engine::Image* image, const cTeamData* team);
 
   // Render the player's name into its texture again (after sign-up, and when a new kit
   // is put on, since the name takes the team's colour), and take the saved number's
-  // texture for the player.
+  // texture for the player: the texture generator's work.
   static void GeneratePlayerNameTexture();
   static void SetPlayerNumberFromGeneratedNumbers();
 

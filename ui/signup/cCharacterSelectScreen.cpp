@@ -299,7 +299,7 @@ cCharacterSelectScreen* cCharacterSelectScreen::Build(engine::GameObject& conten
   screen->m_IconIndexText = AddText(team, "Index");
 
   auto& skins = AddWidget(root, "SkinColours")->transform();
-  const auto& colours = cCharacterPreview::SkinColours();
+  const std::vector<engine::Color> colours = cCharacterPreview::SkinColours();
   for (size_t i = 0; i < colours.size(); ++i) {
     auto* swatch = AddWidget(skins, "Skin" + std::to_string(i));
     auto* image = swatch->AddComponent<engine::Image>();

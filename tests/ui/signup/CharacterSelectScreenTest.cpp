@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/save/cSaveDataComponent_Player.h"
 #include "engine/GameObject.h"
+#include "presentation/character/cCharacterCreationManager.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
@@ -45,7 +46,12 @@ protected:
   void SetUp() override {
     PageHarness::SetUp();
     StartPages({Authored(P::CHARACTER_SELECT_SCREEN, "CharacterSelectScreen")},
-               [] { engine::GameObject::Create("SaveData")->AddComponent<cSaveDataComponent_Player>(); });
+               [] {
+                 engine::GameObject::Create("SaveData")->AddComponent<cSaveDataComponent_Player>();
+                 engine::GameObject::Create("CharacterCreationManager")
+                     ->AddComponent<cCharacterCreationManager>()
+                     ->UseShippedContent();
+               });
     manager->ShowPage(P::CHARACTER_SELECT_SCREEN);
     Frames(0.5f);
     screen = Main::m_CharacterSelectScreen.get();

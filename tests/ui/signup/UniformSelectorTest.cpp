@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/save/cSaveDataComponent_Player.h"
 #include "engine/GameObject.h"
+#include "presentation/character/cCharacterCreationManager.h"
 #include "engine/render/Text.h"
 #include "ui/popup/cGenericPopupScreen.h"
 #include "ui/signup/cCharacterPreview.h"
@@ -29,7 +30,12 @@ protected:
     PageHarness::SetUp();
     StartPages({Authored(P::TRAITS_SCREEN, "TraitsScreen"), Authored(P::TOP_BAR_SCREEN, "TopBarScreen"),
                 Authored(P::RATE_ME_SCREEN, "GenericPopupScreen")},
-               [] { engine::GameObject::Create("SaveData")->AddComponent<cSaveDataComponent_Player>(); });
+               [] {
+                 engine::GameObject::Create("SaveData")->AddComponent<cSaveDataComponent_Player>();
+                 engine::GameObject::Create("CharacterCreationManager")
+                     ->AddComponent<cCharacterCreationManager>()
+                     ->UseShippedContent();
+               });
     record = Main::SaveDataPlayer();
     record->SetPlayerTeam(kWorn);
     record->SetTeamUnlocked(kWorn, true);

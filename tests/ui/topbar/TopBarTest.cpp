@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/save/cSaveDataComponent_Player.h"
 #include "engine/GameObject.h"
+#include "presentation/character/cCharacterCreationManager.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
@@ -45,6 +46,7 @@ protected:
     StartPages({Authored(P::TOP_BAR_SCREEN, "TopBarScreen"), Authored(P::SETTINGS_SCREEN, "SettingsScreen")}, [] {
       engine::GameObject::Create("SaveData")->AddComponent<cSaveDataComponent_Player>();
       engine::GameObject::Create("ExperienceManager")->AddComponent<cExperienceManager>();
+      engine::GameObject::Create("CharacterCreationManager")->AddComponent<cCharacterCreationManager>()->UseShippedContent();
     });
     bar = Main::m_TopBarScreen.get();
     ASSERT_NE(bar, nullptr);
