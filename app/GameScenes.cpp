@@ -51,6 +51,7 @@
 #include "ui/cPageTemplates.h"
 #include "platform/localisation/Localisation.h"
 #include "ui/cUIBackButtonManager.h"
+#include "ui/cScreenShotHelper.h"
 #include "ui/cUIManager.h"
 
 namespace {
@@ -96,6 +97,8 @@ void BuildMain(engine::Scene&) {
   auto* ui = engine::GameObject::Create("UI");
   ui->AddComponent<engine::Canvas>();
   ui->AddComponent<engine::CanvasScaler>()->referenceResolution = {1280.0f, 720.0f};
+  // The share buttons' screenshots are taken from the interface.
+  ui->AddComponent<cScreenShotHelper>();
   auto* uiManager = engine::GameObject::Create("UIManager")->AddComponent<cUIManager>();
   if (auto pages = engine::Resources::LoadJson("ui/pages.json"))
     uiManager->m_PageDrawOrder = cUIManager::ReadPageDrawOrder(*pages, cPageTemplates::Find);

@@ -57,6 +57,7 @@ class cSaveDataComponent_Achievements;
 class cTitleScreen;
 class cTopBarScreen;
 class cResultScreen;
+class cGameOverScreen;
 class cTraitsScreen;
 class cFadeToBlack;
 class cLevelScrollMap;
@@ -128,6 +129,7 @@ public:
   static inline Slot<::cTitleScreen> m_TitleScreen;
   static inline Slot<::cTopBarScreen> m_TopBarScreen;
   static inline Slot<::cResultScreen> m_ResultScreen;
+  static inline Slot<::cGameOverScreen> m_GameOverScreen;
   static inline Slot<::cTraitsScreen> m_TraitsScreen;
   static inline Slot<::cFadeToBlack> m_FadeBlackScreen;
   static inline Slot<::cLevelScrollMap> m_LevelScrollMap;

@@ -17,6 +17,12 @@ public:
   void LogAdvertRemovalScreen(eAdvertRemoval choice);
   // The experience level after one or more level-ups.
   void LogLevelProgression(int level);
+  // A level passed for the first time (its index).
+  void LogProgression(int levelIndex);
+  // A level won at the career's frontier whose next gate asks for stars: the stars still
+  // missing. Once per level: a repeat of the level last reported is skipped.
+  void LogReachedBlockerLevel(int nLevel, int nRequiredStars);
+  static constexpr const char* kFirstTimeBlockerKey = "prefs_first_time_blocker";
   // The daily reward cell claimed, 0-based.
   void LogDailyPlay(int nDay);
   void LogReceivedSurgePoints(int nPoints, const std::string& reason);

@@ -23,6 +23,7 @@
 #include "services/cRemoteDataManager.h"
 #include "services/cUserNotificationManager.h"
 #include "social/cNativeSocial.h"
+#include "ui/cScreenShotHelper.h"
 #include "ui/cUIManager.h"
 #include "ui/careermap/cLevelScrollMap.h"
 #include "ui/careermap/cLevelSelectSidePanel.h"
@@ -30,6 +31,7 @@
 #include "ui/signup/cCharacterPreview.h"
 #include "ui/signup/cCharacterSelectScreen.h"
 #include "ui/signup/cUniformSelector.h"
+#include "ui/results/cResultScreen.h"
 
 #include <array>
 #include <cctype>
@@ -225,14 +227,20 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
       if (ui && ui->IsPageActive(P::NARRATIVE_SCREEN)) break;
       gm->StartState(gm->m_State == S::PAUSED ? S::PLAYING : S::PAUSED, false);
       break;
+    case eButton::GAME_RESULT_SHARE:
+    case eButton::SHARE_CHARACTER_SHARE:
+      if (cScreenShotHelper* share = cScreenShotHelper::Find()) share->TakeScreenshot(button);
+      break;
     case eButton::RESULT_CONTINUE:
       if (Main::GameModeManager) Main::GameModeManager->EndGameToLevelSelect();
       gm->m_bLevelCompletedAndRetried = false;
+      if (Main::m_ResultScreen) Main::m_ResultScreen->m_bLevelCompletedFirstTime = false;
       break;
     case eButton::RESULT_RETRY:
       if (Main::ReplayManager) Main::ReplayManager->StopReplay();
       if (Main::m_GameplayScreenCountDown) Main::m_GameplayScreenCountDown->SetCountdownState(cCountDown::eState::OFF);
       if (Main::GameModeManager) Main::GameModeManager->m_bStartFromRetry = true;
+      if (Main::m_ResultScreen && Main::m_ResultScreen->m_bLevelCompletedFirstTime) gm->m_bLevelCompletedAndRetried = true;
       gm->RetryLevel(true);
       gm->StartState(S::LEVEL_STARTING, false);
       break;

@@ -25,6 +25,9 @@
 #include "ui/signup/cUniformSelector.h"
 #include "ui/topbar/cTopBarScreen.h"
 #include "platform/localisation/Localisation.h"
+#include "ui/results/cGameOverScreen.h"
+#include "ui/results/cLevelUpScreen.h"
+#include "ui/results/cResultScreen.h"
 
 #include <map>
 #include <utility>
@@ -141,6 +144,26 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
       cSponsorProgressScreen::Build(*Content(root));
+      return root;
+    };
+  if (name == "ResultsScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cResultScreen::Build(*Content(root));
+      return root;
+    };
+  if (name == "GameOverScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cGameOverScreen::Build(*Content(root));
+      return root;
+    };
+  if (name == "LevelUpScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      // Its intro starts when the page has come in: the page's animator carries the hook.
+      root->GetComponent<cPage>()->m_AnimatorController = engine::AnimatorController::Load(cLevelUpScreen::kAnimatorController);
+      cLevelUpScreen::Build(*Content(root));
       return root;
     };
   if (name == "DailyRewardScreen")

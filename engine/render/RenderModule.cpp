@@ -44,6 +44,11 @@ void RenderModule::RenderFrame() {
   Canvas::RenderOverlays();
 }
 
+bool RenderModule::DrawsAFrameFrom(int frame) const {
+  return m_bRenderEveryFrame ||
+         std::any_of(m_Snapshots.begin(), m_Snapshots.end(), [frame](const SnapshotRequest& s) { return s.frame >= frame; });
+}
+
 void RenderModule::OnRender() {
   const int frame = Time::frameCount();
   const bool wanted =

@@ -28,7 +28,12 @@ public:
 
   // Off: only the frames a snapshot asks for are drawn (headless runs stay cheap).
   void SetRenderEveryFrame(bool every) { m_bRenderEveryFrame = every; }
+  bool rendersEveryFrame() const { return m_bRenderEveryFrame; }
   void AddSnapshot(SnapshotRequest request) { m_Snapshots.push_back(std::move(request)); }
+  // Whether any frame from `frame` on is drawn: every one when rendering every frame,
+  // else those the snapshots still to come ask for. Captures meant to be seen later
+  // (a page's frozen background) need not be made when none is.
+  bool DrawsAFrameFrom(int frame) const;
   // Files written so far.
   const std::vector<std::string>& writtenSnapshots() const { return m_Written; }
 

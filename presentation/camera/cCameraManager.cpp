@@ -21,6 +21,8 @@
 #include "run/runner/cPawn.h"
 #include "run/runner/cPlayerManager.h"
 #include "ui/cUIManager.h"
+#include "ui/results/cGameOverScreen.h"
+#include "ui/results/cResultScreen.h"
 
 #include <glm/gtc/noise.hpp>
 
@@ -286,9 +288,13 @@ void cCameraManager::Update() {
 }
 
 void cCameraManager::LateUpdate() {
-  // The results background is drawn by the results screen; the request is all this
-  // camera keeps of it.
-  if (m_bRenderResultScreenTexture) m_bRenderResultScreenTexture = false;
+  if (!m_bRenderResultScreenTexture) return;
+  m_bRenderResultScreenTexture = false;
+  // Each results page holds its own frozen view; the one that asked is the one up.
+  if (cResultScreen* results = Main::m_ResultScreen.get(); results && results->isActiveAndEnabled())
+    results->SetupRenderTextureBackground();
+  if (cGameOverScreen* gameOver = Main::m_GameOverScreen.get(); gameOver && gameOver->isActiveAndEnabled())
+    gameOver->SetupRenderTextureBackground();
 }
 
 void cCameraManager::StepCamera(float step) {

@@ -99,8 +99,9 @@ public:
   float GetFadeSpeed() const;
   void SetIntroSpeed(float speed) { m_fCurrentSpeed = speed; }
   float GetIntroSpeed() const { return m_fDefaultSpeed; }
-  // The results screens ask for their background; see LateUpdate.
-  void RenderResultTextureLate() {}
+  // The results screens ask for their background: drawn late in this frame (LateUpdate),
+  // once everything has moved.
+  void RenderResultTextureLate() { m_bRenderResultScreenTexture = true; }
   void RandomiseEndzoneCamera();
 
   // An implicit damped spring; value and velocity move from their old values.
