@@ -40,12 +40,13 @@ public:
   // Where the shipped tables are authored.
   static constexpr const char* kPath = "progression/traits_upgrade.json";
 
-  // 1-based career level numbers whose completion unlocks the skill.
+  // 1-based career level numbers whose completion unlocks the skill; 0: unlocked from
+  // the start (no level to complete, so no marker on the career map).
   int m_nSurgeModeUnlockLevel = 0;
   int m_nTruckUnlockLevel = 0;
   int m_nJumpUnlockLevel = 0;
   int m_nSpinUnlockLevel = 0;
-  // Levels at which the HUD shows the sprint and juke controls.
+  // Levels at which the HUD shows the sprint and juke controls; 0: from the start.
   int m_nSprintUnlockLevel = 0;
   int m_nJukeUnlockLevel = 0;
   std::array<sSurgeMode, kTierCount> m_SurgeModeUpgrades{};

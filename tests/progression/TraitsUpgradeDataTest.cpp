@@ -94,9 +94,10 @@ TEST_F(TraitsUpgradeData, LockedSurgeModeStillGivesTierZerosRecordAndUpgradesOnl
 
 TEST_F(TraitsUpgradeData, ShippedTablesHaveSevenTiersThatGrowAndLevelsWithinTheCareer) {
   const auto shipped = cTraitsUpgradeData::Load();
+  // 0 is from the start; any other unlock is a career level.
   for (int level : {shipped->m_nJumpUnlockLevel, shipped->m_nTruckUnlockLevel, shipped->m_nSurgeModeUnlockLevel,
-                    shipped->m_nSpinUnlockLevel}) {
-    EXPECT_GE(level, 1);
+                    shipped->m_nSpinUnlockLevel, shipped->m_nSprintUnlockLevel, shipped->m_nJukeUnlockLevel}) {
+    EXPECT_GE(level, 0);
     EXPECT_LE(level, 80);
   }
   for (size_t tier = 1; tier < cTraitsUpgradeData::kTierCount; ++tier) {
@@ -124,6 +125,17 @@ TEST_F(TraitsUpgradeData, ALockedOrMaxedSkillIsNeverSoldForNothing) {
   data.m_SpinUpgrades[1].m_Cost = 0;  // authored free: not for sale either
   data.m_nSpinTier = 0;
   EXPECT_FALSE(data.IsForSale(eTrait::SPIN));
+}
+
+TEST_F(TraitsUpgradeData, ANewCareerHasTheJumpAtOnceWithNoLevelMarkedForIt) {
+  const auto shipped = cTraitsUpgradeData::Load();
+  record->m_nLevelUnlockedIndex = 0;
+  shipped->Initialize();
+  EXPECT_EQ(record->GetJumpTier(), 0) << "the ball carrier's basic moves come with the first run";
+  EXPECT_EQ(record->GetTruckTier(), -1);
+  EXPECT_EQ(shipped->m_nJukeUnlockLevel, 0);
+  for (int index = 0; index < 80; ++index)
+    EXPECT_NE(shipped->GetLevelIndexTraitUnlock(index), Unlock::Jump) << "level index " << index;
 }
 
 TEST_F(TraitsUpgradeData, ShippedUnlocksComeBeforeTheLevelsThatNeedTheSkills) {

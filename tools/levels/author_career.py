@@ -31,8 +31,8 @@ HOLDER, OBJECT = 1, 0
 # (with the tutorial camera), and the dialogue after its result. Each lesson comes on
 # the first level where a new player has the control it teaches (content/dialogue/).
 TUTORIAL_CAMERA = "TutorialCamera"
-LESSONS = {1: "Level001_Start", 2: "Level002_Start", 4: "Level004_Start", 6: "Level006_Start",
-           8: "Level008_Start", 11: "Level011_Start", 26: "Level026_Start", 36: "Level036_Start"}
+LESSONS = {1: "Level001_Start", 2: "Level002_Start", 4: "Level004_Start", 8: "Level008_Start",
+           11: "Level011_Start", 26: "Level026_Start", 36: "Level036_Start"}
 RESULT_DIALOGUES = {1: "Level001_Result", 2: "Level002_Result", 10: "Level010_Result", 80: "Level080_Result"}
 
 # --- the saved form: two-space indents, plain arrays on one line ------------------

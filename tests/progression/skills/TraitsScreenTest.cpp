@@ -180,13 +180,13 @@ TEST_F(TraitsScreenTest, TheTruckTutorialEndsWithTheTrucksSecondTierAndNotItsFir
 
 TEST_F(TraitsScreenTest, TheInfoPopupOfALockedSkillSaysAtWhichStageItUnlocks) {
   ShowSkills();
-  screen->ShowTraitInfoPopup(eTrait::JUMP);  // unlocks at stage 5
+  screen->ShowTraitInfoPopup(eTrait::SPIN);  // unlocks at stage 35
   cTraitPupupWindow* info = screen->m_TraitInfoPopup;
   ASSERT_TRUE(info->IsShown());
   EXPECT_TRUE(Shown(info->m_LockedHolder));
   EXPECT_FALSE(Shown(info->m_UnlockedHolder));
-  EXPECT_EQ(info->m_TitleText->text(), "Level 5 required");
-  EXPECT_EQ(info->m_LockedText->text(), "This trait will be unlocked at stage 5");
+  EXPECT_EQ(info->m_TitleText->text(), "Level 35 required");
+  EXPECT_EQ(info->m_LockedText->text(), "This trait will be unlocked at stage 35");
 }
 
 TEST_F(TraitsScreenTest, TheLockedPopupHasNoTitleOnceTheCareerHasReachedTheUnlockStage) {
@@ -199,8 +199,8 @@ TEST_F(TraitsScreenTest, TheLockedPopupHasNoTitleOnceTheCareerHasReachedTheUnloc
     engine::Engine::BuildScope scope;
     levels = engine::GameObject::Create("LevelManager")->AddComponent<cLevelManager>();
   }
-  levels->m_iCurrentLevelIndex = 5;
-  screen->ShowTraitInfoPopup(eTrait::JUMP);  // unlocks at stage 5
+  levels->m_iCurrentLevelIndex = 25;
+  screen->ShowTraitInfoPopup(eTrait::SURGE_MODE);  // unlocks at stage 25
   EXPECT_EQ(info->m_TitleText->text(), "");
   EXPECT_EQ(info->m_LockedText->text(), "This trait will be unlocked at stage 10") << "left as it was";
 }

@@ -62,19 +62,19 @@ TEST_F(CareerMapProgress, ALineRevealOfNoTimeFillsAtOnceWithoutDividingByZero) {
 }
 
 TEST_F(CareerMapProgress, ASkillMarkerShowsItsPopupAndTheNextNodeWaitsForItToClose) {
-  WonOneMore(4);  // level 5 unlocks the jump skill
+  WonOneMore(24);  // level 25 unlocks Surge mode
   ShowMap();
   Seconds(2.6f);
   EXPECT_FALSE(Main::UIManager->IsPageActive(P::RATE_ME_SCREEN)) << "the popup comes a second after the fill";
-  EXPECT_TRUE(node(4).m_LineNode->m_UnlockedHolder->activeSelf()) << "the marker revealed half way";
+  EXPECT_TRUE(node(24).m_LineNode->m_UnlockedHolder->activeSelf()) << "the marker revealed half way";
   Seconds(1.2f);
   ASSERT_TRUE(Main::UIManager->IsPageActive(P::RATE_ME_SCREEN));
   Seconds(2.0f);
-  EXPECT_TRUE(Locked(node(5))) << "still waiting for the popup";
+  EXPECT_TRUE(Locked(node(25))) << "still waiting for the popup";
   EXPECT_TRUE(map().m_bAnimationInterupted);
   CloseThePopup();
   Seconds(1.0f);
-  EXPECT_TRUE(Open(node(5)));
+  EXPECT_TRUE(Open(node(25)));
   EXPECT_FALSE(map().m_bAnimationInterupted);
   EXPECT_TRUE(Main::m_LevelSelectScreen->m_TraitsButton->activeSelf());
   EXPECT_TRUE(Main::m_LevelSelectScreen->m_TraitButtonAnimator->GetBool(cLevelNode::ANIM_CALL_TO_ACTION_BOOL));

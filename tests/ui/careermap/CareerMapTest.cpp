@@ -20,7 +20,8 @@ namespace {
 using Type = cLevelSelectLineNode::eType;
 
 // The shipped career: level 10 (index 9) is a star gate needing 18 stars, the next
-// gate is level 20 (index 19); the jump skill unlocks at level 5 (index 4).
+// gate is level 20 (index 19); Surge mode unlocks at level 25 (index 24); level 5 (index 4)
+// pays Surge points (the jump is had from the start and has no marker).
 constexpr int kGate = 9;
 constexpr int kGateStars = 18;
 constexpr int kNextGate = 19;
@@ -68,14 +69,14 @@ TEST_F(CareerMapNodes, TwoLevelsBeatenShowTheirStarsAndTheThirdOpenWithoutAnimat
 
 TEST_F(CareerMapNodes, UpdateLevelStarsShowsTheStarsAndUnlocksTheSkillOfThatLevel) {
   ShowMap();
-  ASSERT_EQ(player().GetJumpTier(), -1);
-  map().UpdateLevelStars(4, 0);
-  EXPECT_EQ(StarObjects(node(4)), 0);
-  EXPECT_EQ(player().GetJumpTier(), -1) << "no stars unlock nothing";
-  map().UpdateLevelStars(4, 3);
-  EXPECT_EQ(FullStars(node(4)), 3);
-  EXPECT_TRUE(node(4).m_LabelGold->gameObject().activeSelf());
-  EXPECT_EQ(player().GetJumpTier(), 0) << "level 5 has the jump skill";
+  ASSERT_EQ(player().GetSurgeModeTier(), -1);
+  map().UpdateLevelStars(24, 0);
+  EXPECT_EQ(StarObjects(node(24)), 0);
+  EXPECT_EQ(player().GetSurgeModeTier(), -1) << "no stars unlock nothing";
+  map().UpdateLevelStars(24, 3);
+  EXPECT_EQ(FullStars(node(24)), 3);
+  EXPECT_TRUE(node(24).m_LabelGold->gameObject().activeSelf());
+  EXPECT_EQ(player().GetSurgeModeTier(), 0) << "level 25 has the Surge mode skill";
   map().UpdateLevelStars(80, 1);
   EXPECT_TRUE(game.Logged(
       "error: [cLevelScrollMap] (UpdateLevelStars) Level index 80 is invalid! The index should be in the range of [0,79]"));
@@ -87,8 +88,15 @@ TEST_F(CareerMapNodes, MarkersStandAfterTheirLevels) {
   EXPECT_EQ(node(kGate).m_LineNode->m_Type, Type::StarGate) << "a gate wins over the truck skill of level 10";
   EXPECT_EQ(node(kGate).m_nStarsRequiredToProgress, kGateStars);
   EXPECT_EQ(node(kGate).m_LineNode->m_Text->text(), "18");
+  ASSERT_NE(node(24).m_LineNode, nullptr);
+  EXPECT_EQ(node(24).m_LineNode->m_Type, Type::SurgeModeTrait) << "a skill wins over level 25's Surge points";
   ASSERT_NE(node(4).m_LineNode, nullptr);
-  EXPECT_EQ(node(4).m_LineNode->m_Type, Type::JumpTrait);
+  EXPECT_EQ(node(4).m_LineNode->m_Type, Type::SurgePoint);
+  for (int k = 0; k < 80; ++k) {
+    if (node(k).m_LineNode) {
+      EXPECT_NE(node(k).m_LineNode->m_Type, Type::JumpTrait) << "node " << k;
+    }
+  }
   ASSERT_NE(node(14).m_LineNode, nullptr);
   EXPECT_EQ(node(14).m_LineNode->m_Type, Type::SurgePoint);
   EXPECT_EQ(node(1).m_LineNode, nullptr);

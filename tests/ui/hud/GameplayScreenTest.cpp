@@ -13,7 +13,8 @@ namespace {
 using Buttons = cGameplayScreen::sMoveButtons;
 using Progress = cGameplayScreen::sPlayerProgress;
 
-// The shipped unlock levels: sprint from level 2, juke from level 8 (level numbers).
+// Unlock levels for the rule cases: sprint from level 2, juke from level 8 (level numbers).
+// The shipped juke is 0, from the start (below).
 constexpr int kSprint = 2, kJuke = 8;
 
 struct ButtonCase {
@@ -57,7 +58,34 @@ INSTANTIATE_TEST_SUITE_P(
                    {true, true, true, true, true, true, true}}),
     [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
 
+TEST(MoveButtonRule, AnUnlockLevelOfZeroShowsTheControlOnEveryLevelFromTheStart) {
+  for (int current : {0, 7, 79}) {
+    const Progress newCareer{-1, -1, -1, -1, 0, 0, 0, current};
+    const Buttons shown = cGameplayScreen::MoveButtonsFor(newCareer, kSprint, 0);
+    EXPECT_TRUE(shown.juke) << "level index " << current;
+    EXPECT_EQ(shown.sprint, current == kSprint - 1) << "level index " << current;
+  }
+}
+
 class GameplayScreenTest : public HudFixture {};
+
+TEST_F(GameplayScreenTest, ANewCareersFirstRunHasTheJukeAndJumpButtonsByTheShippedTable) {
+  auto& player = Player();
+  player.m_nSurgeModeTraitTier = player.m_nTruckTraitTier = player.m_nJumpTraitTier = player.m_nSpinTraitTier = -1;
+  player.SetLevelUnlockedIndex(0);
+  const auto shipped = cTraitsUpgradeData::Load();
+  shipped->Initialize();  // as the career map and the run's player manager do
+  players->m_TraitUpgradeData = shipped;
+  levels->m_iCurrentLevelIndex = 0;
+  Show();
+  EXPECT_TRUE(hud->m_JumpButton->activeSelf());
+  EXPECT_TRUE(hud->m_JukeLButton->activeSelf());
+  EXPECT_TRUE(hud->m_JukeRButton->activeSelf());
+  EXPECT_FALSE(hud->m_SprintButton->activeSelf()) << "sprint still comes on level 2";
+  EXPECT_FALSE(hud->m_TruckButton->activeSelf());
+  EXPECT_FALSE(hud->m_SpinLButton->activeSelf());
+  EXPECT_FALSE(hud->m_SurgeButton->activeSelf());
+}
 
 TEST_F(GameplayScreenTest, ShowingThePageSetsEachButtonPairAndTheLayoutFromTheSave) {
   auto& player = Player();
@@ -89,14 +117,14 @@ TEST_F(GameplayScreenTest, ShowingThePageSetsEachButtonPairAndTheLayoutFromTheSa
 }
 
 TEST_F(GameplayScreenTest, WithNoCurrentLevelTheButtonsKeepTheirVisibility) {
-  levels->m_iCurrentLevelIndex = kJuke - 1;
+  levels->m_iCurrentLevelIndex = kSprint - 1;
   Show();
-  ASSERT_TRUE(hud->m_JukeLButton->activeSelf());
+  ASSERT_TRUE(hud->m_SprintButton->activeSelf());
   Hide();
   levels->m_currentLevel.reset();
-  levels->m_iCurrentLevelIndex = 0;
+  levels->m_iCurrentLevelIndex = 0;  // level 1 would hide it
   Show();
-  EXPECT_TRUE(hud->m_JukeLButton->activeSelf());
+  EXPECT_TRUE(hud->m_SprintButton->activeSelf());
 }
 
 TEST_F(GameplayScreenTest, TheSurgeBarDrainsToNoLessThanFiftyUnitsAndGoesAfterItsOutClip) {

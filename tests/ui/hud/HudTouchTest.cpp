@@ -23,7 +23,7 @@ protected:
     // Level 3 teaches nothing: the run goes straight to its countdown.
     game = std::make_unique<GameHarness>(R"({"frame": 30, "kind": "button", "button": "LEVEL_SELECT_NODE_PLAY", "level": 3})");
     ASSERT_TRUE(game->started);
-    // The jump and truck skills held, sprint and juke not yet earned.
+    // The jump and truck skills held, sprint and spin not yet earned.
     ASSERT_TRUE(game->ReachState(cGameManager::eState::TITLE_SCREEN, 29));  // before the script plays the level
     ASSERT_NE(Main::SaveDataPlayer(), nullptr);
     Main::SaveDataPlayer()->SetJumpTier(0);
@@ -62,11 +62,11 @@ TEST_F(HudTouchTest, AHeldButtonLastsWhileTheFingerIsDownAndATapMakesItsMove) {
 }
 
 TEST_F(HudTouchTest, AButtonThePlayerHasNotEarnedIsNotThereToTouch) {
-  const glm::vec2 sprint(303, 87), juke(117, 87);
+  const glm::vec2 sprint(303, 87), spin(117, 213);
   EXPECT_EQ(ButtonAt(sprint), "none");
-  EXPECT_EQ(ButtonAt(juke), "none");
-  Touch(engine::TouchPhase::Began, juke);
-  Touch(engine::TouchPhase::Ended, juke);
+  EXPECT_EQ(ButtonAt(spin), "none");
+  Touch(engine::TouchPhase::Began, spin);
+  Touch(engine::TouchPhase::Ended, spin);
   game->Frames(2);
   EXPECT_EQ(Runner()->GetState(), cPawn::eState::RUNNING);
 }
