@@ -615,4 +615,6 @@ void cGameManager::UpdateTweakables() {
   store->GiveItemForFree(ZelStore::COINS_CURRENCY(), Main::TweakablesManager->m_nInitialCoins, "Initial coins", false);
   if (store->GetItemBalance(ZelStore::COINS_CURRENCY_ITEM_ID) == before) return;
   player->SetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_RECEIVED_INITIAL_COINS, true);
+  // A counter holding an amount for a flight shows the new coins at the next change.
+  if (Main::UIManager) Main::UIManager->RefreshCoinsDisplayAfterPurchase();
 }

@@ -48,3 +48,11 @@ void cAnalyticsManager::LogTraitPurchase(eTrait trait, int cost) {
 void cAnalyticsManager::LogZMMessage() {}
 
 void cAnalyticsManager::LogFreeGift() {}
+
+void cAnalyticsManager::LogFreeKit(const std::string& strKit) {
+  engine::Trace::Write("analytics", {{"call", "LogFreeKit"}, {"kit", strKit}});
+}
+
+void cAnalyticsManager::LogKitPurchase(const std::string& strKit, int cost) {
+  engine::Trace::Write("analytics", {{"call", "LogKitPurchase"}, {"kit", strKit}, {"cost", cost}});
+}

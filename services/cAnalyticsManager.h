@@ -32,4 +32,6 @@ public:
   void LogFTUE(cFtueDialogue::eType type);
   void LogZMMessage();
   void LogFreeGift();
+  void LogFreeKit(const std::string& strKit);
+  void LogKitPurchase(const std::string& strKit, int cost);
 };

@@ -36,6 +36,9 @@
 #include "ui/dialogue/cFtueDialogueScreen.h"
 #include "ui/frontend/cTitleScreen.h"
 #include "ui/popup/cGenericPopupScreen.h"
+#include "ui/signup/cCharacterPreview.h"
+#include "ui/signup/cCharacterSelectScreen.h"
+#include "ui/signup/cUniformSelector.h"
 #include "ui/results/cResultScreen.h"
 
 #include <array>
@@ -359,6 +362,19 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
       if (Main::BackButtonManager) Main::BackButtonManager->DoBackButton();
       break;
     case eButton::YOU_WON_THE_GAME_CONTINUE: gm->TransitionToState(S::LEVEL_SELECT); break;
+    case eButton::CHARACTER_SELECT_SHOW_KEYBOARD:
+      if (Main::m_CharacterSelectScreen) Main::m_CharacterSelectScreen->ShowKeyboard();
+      break;
+    case eButton::CHARACTER_SELECT_HIDE_KEYBOARD:
+      // The kit selector's buy button carries this id.
+      if (Main::m_TraitUniformSelector) Main::m_TraitUniformSelector->TryPurchaseSelectedTeam();
+      break;
+    case eButton::CHARACTER_SELECT_SIGN:
+      if (Main::m_CharacterSelectScreen) Main::m_CharacterSelectScreen->OnSignButtonPressed();
+      cCharacterPreview::GeneratePlayerNameTexture();
+      cCharacterPreview::SetPlayerNumberFromGeneratedNumbers();
+      gm->TransitionToState(S::LEVEL_SELECT);
+      break;
     case eButton::COLLECT_SPONSOR_REWARD:
       if (Main::m_SponsorCompleteScreen) Main::m_SponsorCompleteScreen->OnCollectPressed();
       break;

@@ -25,6 +25,10 @@
 #include "ui/frontend/cTitleScreen.h"
 #include "ui/hud/cGameplayScreenBuilder.h"
 #include "ui/popup/cGenericPopupScreen.h"
+#include "ui/signup/cCharacterSelectScreen.h"
+#include "ui/signup/cUniformSelector.h"
+#include "ui/topbar/cTopBarScreen.h"
+#include "platform/localisation/Localisation.h"
 #include "ui/results/cGameOverScreen.h"
 #include "ui/results/cLevelUpScreen.h"
 #include "ui/results/cResultScreen.h"
@@ -169,6 +173,18 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
       cDailyRewardScreen::Build(*Content(root), cDailyReward::LoadCycle());
       return root;
     };
+  if (name == "TopBarScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cTopBarScreen::Build(*Content(root));
+      return root;
+    };
+  if (name == "CharacterSelectScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cCharacterSelectScreen::Build(*Content(root));
+      return root;
+    };
   if (name == "GameplayScreen")
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
@@ -190,7 +206,11 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
   if (name == "TraitsScreen")
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
-      cTraitsScreen::Build(*Content(root));
+      cTraitsScreen* skills = cTraitsScreen::Build(*Content(root));
+      // The page also carries the kit selector, under the skill popups.
+      skills->m_UniformSelector = cUniformSelector::Build(*Content(root));
+      if (engine::Transform* cards = Content(root)->transform().Find("Skills"))
+        skills->m_UniformSelector->transform().SetSiblingIndex(cards->GetSiblingIndex() + 1);
       return root;
     };
   // The front end's screens build their own pages.
@@ -217,6 +237,15 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
     return root;
   };
 }
+// The title the top bar shows while the page is up: a term of the page's art, in the
+// player's language.
+void SetTopBarTitle(const nlohmann::json& art, cPage::ePage page, engine::GameObject& root) {
+  const std::string term = art.value(nlohmann::json::json_pointer("/pages/" + cPage::PageName(page) + "/top_bar_title"), "");
+  auto* p = root.GetComponent<cPage>();
+  if (term.empty() || !p) return;
+  std::string title;
+  p->m_TopBarTextMessage = platform::Localisation::TryGetTranslation(term, title) ? title : term;
+}
 }  // namespace
 
 engine::GameObject* cPageTemplates::BuildStandardPage(cPage::ePage page) {
@@ -239,6 +268,7 @@ cUIManager::PageTemplate cPageTemplates::Find(const std::string& name) {
   return [build = std::move(build), art = std::move(art)](cPage::ePage page) {
     engine::GameObject* root = build(page);
     if (root && art) cPageArt::ApplyToPage(*art, cPage::PageName(page), *Content(root));
+    if (root && art) SetTopBarTitle(*art, page, *root);
     return root;
   };
 }

@@ -11,6 +11,9 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasScaler.h"
 #include "presentation/audio/cAudioManager.h"
+#include "run/level/cLevelManager.h"
+#include "ui/topbar/cCoinsDisplay.h"
+#include "ui/topbar/cTopBarScreen.h"
 
 std::vector<cUIManager::sPageResource> cUIManager::ReadPageDrawOrder(
     const nlohmann::json& list, const std::function<PageTemplate(const std::string&)>& findTemplate) {
@@ -127,12 +130,48 @@ engine::Animator* cUIManager::TryGetPageAnimator(cPage::ePage page) const {
 void cUIManager::ShowPage(cPage::ePage page) {
   if (Main::AudioManager && Main::AudioManager->IsSoundPlaying(cAudioManager::eSound::UI_XP_LOOP))
     Main::AudioManager->StopSound(cAudioManager::eSound::UI_XP_LOOP);
-  if (cPage* p = TryGetPage(page)) {
+  cPage* p = TryGetPage(page);
+  if (p) {
     if (Main::GameManager) Main::GameManager->PageTransitionInStarted(page);
     p->Show();
   } else {
     engine::Log::Error("[ShowPage] Page {0} doesn't exist in the scene!", cPage::PageName(page));
   }
+  UpdateTopBar(p);
+}
+
+namespace {
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+}  // namespace
+
+void cUIManager::UpdateTopBar(const cPage* shown) const {
+  cTopBarScreen* topBar = Main::m_TopBarScreen.get();
+  if (!topBar) return;
+  if (shown && !shown->m_TopBarText().empty()) {
+    std::string title = shown->m_TopBarText();
+    if (title.find("[clear]") != std::string::npos) title.clear();
+    else if (Main::LevelManager) ReplaceAll(title, "[stage]", std::to_string(Main::LevelManager->m_iCurrentLevelIndex + 1));
+    topBar->SetGameStateText(title);
+  }
+  using S = cGameManager::eState;
+  const cGameManager* gm = Main::GameManager.get();
+  const S state = gm ? gm->m_State : S::NONE;
+  switch (state) {
+    case S::LEVEL_COMPLETE:
+    case S::LEVEL_LOADING:
+    case S::DAILY_REWARDS:
+    case S::CHARACTER_SELECT:
+    case S::SPONSOR_COLLECTION:
+    case S::PAUSE_AFTER_LOAD:
+      topBar->HideHomeButton();
+      break;
+    case S::TITLE_SCREEN: topBar->SetGameStateTitleText(); break;
+    default: topBar->ShowHomeButton(); break;
+  }
+  if (gm && gm->m_bTraitUpgradeFTUEActive) topBar->HideHomeButton();
 }
 
 void cUIManager::HidePage(cPage::ePage page) {
@@ -176,6 +215,13 @@ bool cUIManager::IsTransitioning() const {
   for (const auto& page : m_PageList)
     if (page && page->IsInTransition()) return true;
   return false;
+}
+
+void cUIManager::RegisterCoinsDisplay(cCoinsDisplay* item) { m_CoinsList.emplace_back(item); }
+
+void cUIManager::RefreshCoinsDisplayAfterPurchase() {
+  for (const auto& display : m_CoinsList)
+    if (display) display->RefreshAfterPurchase();
 }
 
 void cUIManager::RegisterText(cTextUpdater::eText text, cTextUpdater* textUpdater) {

@@ -19,6 +19,7 @@ class Animator;
 class Camera;
 class CanvasScaler;
 }  // namespace engine
+class cCoinsDisplay;
 
 class cUIManager : public engine::Component {
 public:
@@ -61,6 +62,12 @@ public:
   // A null text refreshes the label from the player's settings instead.
   void UpdateText(cTextUpdater::eText text, const char* value);
 
+  // Every coin counter registers itself when it is made.
+  void RegisterCoinsDisplay(cCoinsDisplay* item);
+  // Each counter drops its held amount at the next coin balance change.
+  void RefreshCoinsDisplayAfterPurchase();
+  const std::vector<engine::Handle<cCoinsDisplay>>& GetCoinsDisplays() const { return m_CoinsList; }
+
   engine::Transform* FindUIHolder();
   // The device's safe-area insets (pixels), reported by the app shell.
   static void SetSafeAreas(float fTop, float fBottom, float fLeft, float fRight);
@@ -82,4 +89,8 @@ private:
   std::map<cPage::ePage, engine::Handle<cPage>> m_Pages;
   std::vector<engine::Handle<cPage>> m_PageList;
   std::map<cTextUpdater::eText, engine::Handle<cTextUpdater>> m_TextToUpdate;
+  std::vector<engine::Handle<cCoinsDisplay>> m_CoinsList;
+
+  // The top bar's title from the page shown, and its home button from the game state.
+  void UpdateTopBar(const cPage* shown) const;
 };

@@ -16,6 +16,7 @@
 #include "services/cAnalyticsManager.h"
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
+#include "ui/topbar/cTopBarScreen.h"
 
 #include <string>
 
@@ -28,11 +29,6 @@ void Click(float pitch = 1.0f) {
   if (Main::AudioManager) Main::AudioManager->TryPlaySound(cAudioManager::eSound::BUTTON_PRESS, std::nullopt, true, true, pitch);
 }
 
-// The points go on the player's balance (the record keeps 0..999) with the earn sound.
-void AddSurgePoints(int amount) {
-  if (auto* player = Main::SaveDataPlayer()) player->SetSurgePoints(player->GetSurgePoints() + amount);
-  if (amount > 0 && Main::AudioManager) Main::AudioManager->TryPlaySound(cAudioManager::eSound::UI_EARN_SP);
-}
 }  // namespace
 
 void cDailyRewardScreen::OnAwake() {
@@ -89,7 +85,7 @@ void cDailyRewardScreen::OnClaimButtonPressed(int index) {
   cell->SetState(State::CLAIMED);
   const cDailyReward reward = *cell->GetReward();
   if (reward.m_RewardType == cDailyReward::eReward::SURGE_POINTS) {
-    AddSurgePoints(reward.m_nAmount);
+    cTopBarScreen::GiveSurgePoints(reward.m_nAmount);
     if (Main::AnalyticsManager) Main::AnalyticsManager->LogReceivedSurgePoints(reward.m_nAmount, "Daily Reward");
   } else if (Main::m_ExperienceManager) {
     Main::m_ExperienceManager->AddExperience(reward.m_nAmount, true);

@@ -19,6 +19,7 @@
 #include "presentation/audio/cAudioManager.h"
 #include "progression/cTraitsUpgradeData.h"
 #include "progression/skills/TopBarHomeButton.h"
+#include "ui/signup/cUniformSelector.h"
 #include "progression/skills/cTraitFtueSubScreen.h"
 #include "progression/skills/cTraitPupupWindow.h"
 #include "run/runner/cPlayerManager.h"
@@ -58,6 +59,10 @@ void cTraitsScreen::OnAwake() { Main::Register(Main::m_TraitsScreen, this, "m_Tr
 
 void cTraitsScreen::OnEnable() {
   UpdateBars();
+  if (m_UniformSelector) {
+    const auto* player = Main::SaveDataPlayer();
+    m_UniformSelector->gameObject().SetActive(player && player->GetIsPlayerCreated());
+  }
   if (Main::GameManager && Main::GameManager->m_bTraitUpgradeFTUEActive) {
     if (m_FtueButtonAnim) m_FtueButtonAnim->SetBool(kCallToAction, true);
     TopBarHomeButton::Hide();

@@ -19,6 +19,7 @@ class Text;
 class cTraitsUpgradeData;
 class cTraitPupupWindow;
 class cTraitFtueSubScreen;
+class cUniformSelector;
 
 class cTraitsScreen : public engine::Component, public IAwake {
 public:
@@ -68,6 +69,8 @@ public:
 
   std::shared_ptr<cTraitsUpgradeData> m_TraitsUpgradeData;
   cTraitPupupWindow* m_TraitInfoPopup = nullptr;
+  // The page's kit selector; there only for a player who has signed up.
+  cUniformSelector* m_UniformSelector = nullptr;
   cTraitFtueSubScreen* m_TraitFTUESubScreen = nullptr;
   eTrait m_PurchaseTrait = eTrait::SURGE_MODE;
   sTraitWidgets m_SurgeMode, m_Truck, m_Jump, m_Spin;

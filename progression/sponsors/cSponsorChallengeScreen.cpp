@@ -13,6 +13,7 @@
 #include "core/save/cSaveDataComponent_Player.h"
 #include "presentation/audio/cAudioManager.h"
 #include "services/cAnalyticsManager.h"
+#include "ui/topbar/cTopBarScreen.h"
 
 #include <algorithm>
 
@@ -22,12 +23,6 @@ using Kind = cSponsorsManager::eChallengeTypes;
 using namespace SponsorWidgets;
 
 cSponsorsManager* Manager() { return Main::SponsorManager.get(); }
-
-// The points go on the player's balance (the record keeps 0..999) with the earn sound.
-void AddSurgePoints(int amount) {
-  if (auto* player = Main::SaveDataPlayer()) player->SetSurgePoints(player->GetSurgePoints() + amount);
-  if (amount > 0 && Main::AudioManager) Main::AudioManager->TryPlaySound(cAudioManager::eSound::UI_EARN_SP);
-}
 
 }  // namespace
 
@@ -149,7 +144,7 @@ void cSponsorChallengeScreen::CheckRewardType(int index) {
       }
       break;
     case cSponsorsManager::eRewardType::SurgePoints:
-      AddSurgePoints(amount);
+      cTopBarScreen::GiveSurgePoints(amount);
       if (Main::AnalyticsManager) Main::AnalyticsManager->LogReceivedSurgePoints(amount, "Sponsor Challenge");
       break;
   }

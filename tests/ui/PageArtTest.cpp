@@ -129,6 +129,10 @@ TEST(PageArt, TitlePageInksItsTitleAndDrawsItsButtonsWhereTheArtPutsThem) {
       Pixels(*Content(P::TITLE_SCREEN).transform().Find("SettingsButton")->gameObject().GetComponent<engine::RectTransform>());
   int strayWhite = screen.Count(white, 8, textMin, textMax, true);
   strayWhite -= screen.Count(white, 8, glm::ivec2(settings.min), glm::ivec2(settings.max()));
+  // The top bar lies over the title with white counters of its own.
+  const engine::UIRect topBar =
+      Pixels(*Content(P::TOP_BAR_SCREEN).transform().Find("Bar")->gameObject().GetComponent<engine::RectTransform>());
+  strayWhite -= screen.Count(white, 8, glm::ivec2(topBar.min), glm::ivec2(topBar.max()) + 1);
   EXPECT_EQ(strayWhite, 0);
 
   // Each button: the rectangle the art gives, its colour at the rim, its label's ink inside.

@@ -17,6 +17,7 @@
 #include "services/cUserNotificationManager.h"
 #include "ui/cButton.h"
 #include "ui/cUIManager.h"
+#include "ui/signup/cUniformSelector.h"
 
 #include <fmt/format.h>
 
@@ -284,8 +285,7 @@ void cGenericPopupScreen::OnResponseButtonPressed(bool accept) {
       if (accept && Main::m_TraitsScreen) Main::m_TraitsScreen->OnPurchaseConfirm();
       break;
     case eState::KitPurchase:
-      // The skill page's kit selector confirms its own purchases; it is not in the
-      // game yet, so the confirmation only closes the popup.
+      if (accept && Main::m_TraitUniformSelector) Main::m_TraitUniformSelector->ConfirmPurchaseSelectedTeam();
       break;
     default:
       if (accept && m_PositiveCallback) m_PositiveCallback();
