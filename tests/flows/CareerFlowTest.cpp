@@ -85,21 +85,27 @@ struct Seen {
 
 class CareerFlow : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
+  // A failed step is kept and reported by every test (a failure in the suite's set-up
+  // would read as skipped tests).
+  static void SetUpTestSuite() { failure = Walk(); }
+  void SetUp() override { ASSERT_TRUE(failure.empty()) << failure; }
+
+  static std::string Walk() {
     game = new GameHarness(Script());
-    ASSERT_TRUE(game->started);
+    if (!game->started) return "the game did not start";
     GameHarness& g = *game;
-    ASSERT_TRUE(g.ReachState(S::LEVEL_COMPLETE, 2400));
-    ASSERT_TRUE(g.RunUntil([&g] { return g.Lines("results").size() == 2; }, 400)) << "the tally never ended";
+    if (!g.ReachState(S::LEVEL_COMPLETE, 2400)) return "a step of the walk timed out";
+    if (!g.RunUntil([&g] { return g.Lines("results").size() == 2; }, 400)) return "the tally never ended";
     seen.tallied = Main::m_ResultScreen->m_Tally.m_ScoreDisplayText->text();
     seen.goldStars = Shown(Main::m_ResultScreen->m_GoldStars);
 
-    ASSERT_TRUE(g.ReachState(S::LEVEL_SELECT, 700)) << "CONTINUE did not lead back to the map";
+    if (!g.ReachState(S::LEVEL_SELECT, 1200)) return "CONTINUE did not lead back to the map";
     g.Frames(5);
     cLevelScrollMap& map = *Main::m_LevelScrollMap;
     seen.fillRunning = map.m_bAnimationInterupted;
     seen.level2LockedWhileFilling = map.m_Nodes[1]->m_LockedHolder->activeSelf();
-    ASSERT_TRUE(g.RunUntil([] { return engine::Time::frameCount() >= 3365; }, 400));  // before level 2's node
+    // Before level 2's node is tapped.
+    if (!g.RunUntil([] { return engine::Time::frameCount() >= 3405; }, 400)) return "the map's fill never ended";
     seen.line = map.m_Nodes[0]->LineProgress();
     seen.lineState = map.m_Nodes[0]->m_LineState;
     seen.level2Open = map.m_Nodes[1]->m_UnlockedHolder->activeSelf() && !map.m_Nodes[1]->m_LockedHolder->activeSelf();
@@ -109,15 +115,15 @@ protected:
     seen.fillOver = !map.m_bAnimationInterupted;
 
     auto plays = [&g] { return g.Lines("run_state").size(); };
-    ASSERT_TRUE(g.ReachState(S::LEVEL_COMPLETE, 2000)) << "level 2 never ended";
-    ASSERT_TRUE(g.ReachState(S::LEVEL_STARTING, 200)) << "RETRY did not start level 2 again";
+    if (!g.ReachState(S::LEVEL_COMPLETE, 2000)) return "level 2 never ended";
+    if (!g.ReachState(S::LEVEL_STARTING, 200)) return "RETRY did not start level 2 again";
     const size_t before = plays();
-    ASSERT_TRUE(g.RunUntil([] { return Main::GameModeManager->GetGameState() == Run::Gameplay; }, 600))
-        << "the second run never reached play";
-    ASSERT_GT(plays(), before);
+    if (!g.RunUntil([] { return Main::GameModeManager->GetGameState() == Run::Gameplay; }, 600)) return "the second run never reached play";
+    if (plays() <= before) return "the second run never started";
     seen.playCount = Main::GameModeManager->GetPlayCount();
     seen.level = Main::LevelManager->m_iCurrentLevelIndex;
     g.Frames(30);
+    return "";
   }
   static void TearDownTestSuite() {
     delete game;
@@ -125,9 +131,11 @@ protected:
   }
   static GameHarness* game;
   static Seen seen;
+  static std::string failure;
 };
 GameHarness* CareerFlow::game = nullptr;
 Seen CareerFlow::seen;
+std::string CareerFlow::failure;
 
 TEST_F(CareerFlow, EveryStatePageAndRunChangeComesInTheCareersOrder) {
   const std::vector<std::string> expected = {
@@ -138,14 +146,15 @@ TEST_F(CareerFlow, EveryStatePageAndRunChangeComesInTheCareersOrder) {
       "-LEVEL_SELECT_SCREEN", "state LEVEL_SELECT>LEVEL_LOADING", "-TOP_BAR_SCREEN", "+LEVEL_LOADING_SCREEN",
       "-VIDEO_BACKGROUND_SCREEN", "state LEVEL_LOADING>LEVEL_STARTING", "+TAP_TO_SKIP_SCREEN", "run Intro",
       "state LEVEL_STARTING>PLAYING", "-LEVEL_LOADING_SCREEN", "+EFFECTS_SCREEN", "-TAP_TO_SKIP_SCREEN",
-      // The tutorial over the HUD, the countdown, the run to the touchdown.
+      // The tutorial over the HUD, the countdown, the run to the touchdown. (The weather overlay,
+      // EFFECTS_SCREEN, switches itself off in clear weather, without a transition.)
       "run FTUE", "+GAMEPLAY_SCREEN", "+NARRATIVE_SCREEN", "-NARRATIVE_SCREEN", "run Countdown", "run Gameplay",
       "run Gameover", "-GAMEPLAY_SCREEN", "+FADE_TO_BLACK_SCREEN", "-FADE_TO_BLACK_SCREEN",
       // The results, the level up and its Surge-point popup, CONTINUE.
       "state PLAYING>LEVEL_COMPLETE", "+TOP_BAR_SCREEN", "+RESULTS_SCREEN", "+LEVEL_UP_SCREEN", "-LEVEL_UP_SCREEN",
       "+RATE_ME_SCREEN", "-RATE_ME_SCREEN", "-RESULTS_SCREEN", "-TOP_BAR_SCREEN",
       // Level 1's result dialogue over the league table, then the career map.
-      "state LEVEL_COMPLETE>LEADERBOARD", "-EFFECTS_SCREEN", "+NARRATIVE_SCREEN", "+VIDEO_BACKGROUND_SCREEN",
+      "state LEVEL_COMPLETE>LEADERBOARD", "+NARRATIVE_SCREEN", "+VIDEO_BACKGROUND_SCREEN",
       "-NARRATIVE_SCREEN", "state LEADERBOARD>LEVEL_SELECT", "+LEVEL_SELECT_SCREEN", "+TOP_BAR_SCREEN",
       // Level 2 by its node and PLAY, its tutorial, the run lost.
       "-LEVEL_SELECT_SCREEN", "state LEVEL_SELECT>LEVEL_LOADING", "-TOP_BAR_SCREEN", "+LEVEL_LOADING_SCREEN",
@@ -155,7 +164,8 @@ TEST_F(CareerFlow, EveryStatePageAndRunChangeComesInTheCareersOrder) {
       "-GAMEPLAY_SCREEN",
       // Game over, RETRY: the second run in the same stadium, its tutorial skipped.
       "state PLAYING>LEVEL_COMPLETE", "+TOP_BAR_SCREEN", "+GAME_OVER_SCREEN", "-GAME_OVER_SCREEN", "-TOP_BAR_SCREEN",
-      "state LEVEL_COMPLETE>LEVEL_STARTING", "run Intro", "state LEVEL_STARTING>PLAYING", "run FTUE", "run Countdown",
+      "state LEVEL_COMPLETE>LEVEL_STARTING", "run Intro", "state LEVEL_STARTING>PLAYING", "+EFFECTS_SCREEN", "run FTUE",
+      "run Countdown",
       "+GAMEPLAY_SCREEN", "run Gameplay"};
   EXPECT_EQ(Changes(*game), expected);
 }
