@@ -12,6 +12,7 @@
 #include "support/TraceCapture.h"
 
 #include <algorithm>
+#include <optional>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -24,7 +25,8 @@
 class GameHarness {
 public:
   // A data folder of its own under the test temp folder; kept when `dataDir` is given.
-  explicit GameHarness(const std::string& script = "", std::string dataDir = "") {
+  // A `seed` fixes the clock and the random draws, as the game's --seed does.
+  explicit GameHarness(const std::string& script = "", std::string dataDir = "", std::optional<int> seed = {}) {
     const char* tmp = std::getenv("GAME_TEST_TMP");
     const std::filesystem::path base = tmp ? tmp : std::filesystem::temp_directory_path();
     if (dataDir.empty()) {
@@ -37,6 +39,7 @@ public:
     GameOptions options;
     options.headless = true;
     options.dataDir = dataDir;
+    options.seed = seed;
     if (!script.empty()) {
       options.inputPath = dataDir + "/input.jsonl";
       std::ofstream(options.inputPath) << script;
