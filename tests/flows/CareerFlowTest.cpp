@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,13 +23,6 @@ namespace {
 using S = cGameManager::eState;
 using P = cPage::ePage;
 using Run = cGameModeManager::InGameState;
-
-std::string Script() {
-  std::ifstream file(std::string(GAME_CONTENT_DIR) + "/../docs/examples/career.jsonl");
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // Every game-flow state, page and run state change, in trace order: "state A>B",
 // "+PAGE" (shown), "-PAGE" (hidden), "run STATE".
@@ -91,7 +82,7 @@ protected:
   void SetUp() override { ASSERT_TRUE(failure.empty()) << failure; }
 
   static std::string Walk() {
-    game = new GameHarness(Script());
+    game = new GameHarness(GameHarness::Example("career.jsonl"));
     if (!game->started) return "the game did not start";
     GameHarness& g = *game;
     if (!g.ReachState(S::LEVEL_COMPLETE, 2400)) return "a step of the walk timed out";

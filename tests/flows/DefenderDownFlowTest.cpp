@@ -5,23 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
-std::string Example(const std::string& name) {
-  std::ifstream file(std::string(GAME_CONTENT_DIR) + "/../docs/examples/" + name);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 int FrameOf(const nlohmann::json& line) { return line.value("frame", 0); }
 
 TEST(DefenderDownFlow, ATruckedDefenderGoesDownGetsUpAndChasesAgainWhileTheRunnerRunsOn) {
-  GameHarness game(Example("level40-truck.jsonl"));
+  GameHarness game(GameHarness::Example("level40-truck.jsonl"));
   ASSERT_TRUE(game.started);
   ASSERT_TRUE(game.ReachState(cGameManager::eState::LEVEL_COMPLETE, 60 * 60));
 
@@ -55,7 +46,7 @@ TEST(DefenderDownFlow, ATruckedDefenderGoesDownGetsUpAndChasesAgainWhileTheRunne
 }
 
 TEST(DefenderDownFlow, AHurdleBringsTheRunnerDownWithItsReasonAndSound) {
-  GameHarness game(Example("level40-hurdle.jsonl"));
+  GameHarness game(GameHarness::Example("level40-hurdle.jsonl"));
   ASSERT_TRUE(game.started);
   ASSERT_TRUE(game.ReachState(cGameManager::eState::LEVEL_COMPLETE, 60 * 60));
   const auto results = game.Lines("run_result");

@@ -17,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,13 +25,6 @@ namespace {
 using S = cGameManager::eState;
 using P = cPage::ePage;
 using Run = cGameModeManager::InGameState;
-
-std::string Example(const std::string& name) {
-  std::ifstream file(std::string(GAME_CONTENT_DIR) + "/../docs/examples/" + name);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 int RunnersAlive() {
   int count = 0;
@@ -56,7 +47,7 @@ std::vector<std::string> StatesSince(const GameHarness& game, const std::string&
 TEST(ResultsFlowTest, AWonRunTalliesShowsItsStarsAndContinueGoesBackToTheCareerMap) {
   // The results come at frame 2150 and the tally is over 2.5 s later; level 1's result
   // dialogue comes between Continue and the career map, and a tap moves it on.
-  GameHarness game(Example("level1.jsonl") +
+  GameHarness game(GameHarness::Example("level1.jsonl") +
                    "{\"frame\": 2400, \"kind\": \"button\", \"button\": \"RESULT_CONTINUE\"}\n"
                    "{\"frame\": 2520, \"kind\": \"touch\", \"finger\": 0, \"phase\": \"began\", \"x\": 640, \"y\": 500}\n"
                    "{\"frame\": 2522, \"kind\": \"touch\", \"finger\": 0, \"phase\": \"ended\", \"x\": 640, \"y\": 500}\n");
@@ -90,7 +81,7 @@ TEST(ResultsFlowTest, AWonRunTalliesShowsItsStarsAndContinueGoesBackToTheCareerM
 
 TEST(ResultsFlowTest, ALostRunReachesGameOverAndRetryStartsTheSecondRun) {
   // The replay loops until the touch at frame 2726; game over is in 16 frames later.
-  GameHarness game(Example("level1-tackle.jsonl") + "{\"frame\": 2800, \"kind\": \"button\", \"button\": \"RESULT_RETRY\"}\n");
+  GameHarness game(GameHarness::Example("level1-tackle.jsonl") + "{\"frame\": 2800, \"kind\": \"button\", \"button\": \"RESULT_RETRY\"}\n");
   ASSERT_TRUE(game.started);
   ASSERT_TRUE(game.ReachState(S::LEVEL_COMPLETE, 60 * 50));
   EXPECT_TRUE(Main::UIManager->IsPageActive(P::GAME_OVER_SCREEN));
@@ -111,7 +102,7 @@ TEST(ResultsFlowTest, ALostRunReachesGameOverAndRetryStartsTheSecondRun) {
 }
 
 TEST(ResultsFlowTest, RetryAfterAFirstWinMarksTheLevelAsReplayedAndContinueClearsIt) {
-  GameHarness game(Example("level1.jsonl") + "{\"frame\": 2400, \"kind\": \"button\", \"button\": \"RESULT_RETRY\"}\n");
+  GameHarness game(GameHarness::Example("level1.jsonl") + "{\"frame\": 2400, \"kind\": \"button\", \"button\": \"RESULT_RETRY\"}\n");
   ASSERT_TRUE(game.started);
   ASSERT_TRUE(game.ReachState(S::LEVEL_COMPLETE, 60 * 40));
   EXPECT_TRUE(Main::m_ResultScreen->m_bLevelCompletedFirstTime);

@@ -14,21 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 namespace {
 
 using S = cGameManager::eState;
-
-std::string Example(const std::string& name) {
-  std::ifstream file(std::string(GAME_CONTENT_DIR) + "/../docs/examples/" + name);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 template <class T>
 int AliveInLoadedScenes() {
@@ -64,7 +55,7 @@ class ReturnToMenusFlowTest : public ::testing::TestWithParam<ReturnPath> {};
 TEST_P(ReturnToMenusFlowTest, LeavesNoLevelFeatureAlive) {
   const ReturnPath& path = GetParam();
   // Level 40: defenders that go down and get up, so one is still busy when the run ends.
-  GameHarness game(Example("level40-truck.jsonl"));
+  GameHarness game(GameHarness::Example("level40-truck.jsonl"));
   ASSERT_TRUE(game.started);
   if (path.from == S::PAUSED) {
     ASSERT_TRUE(game.RunUntil([] {

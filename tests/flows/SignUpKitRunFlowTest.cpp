@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -24,13 +22,6 @@ namespace {
 using S = cGameManager::eState;
 using P = cPage::ePage;
 using Run = cGameModeManager::InGameState;
-
-std::string Script() {
-  std::ifstream file(std::string(GAME_CONTENT_DIR) + "/../docs/examples/signup-kit-run.jsonl");
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 bool PageIn(P page) {
   const cPage* p = Main::UIManager ? Main::UIManager->TryGetPage(page) : nullptr;
@@ -56,7 +47,7 @@ protected:
   void SetUp() override { ASSERT_TRUE(failure.empty()) << failure; }
 
   static std::string Walk() {
-    game = new GameHarness(Script(), "", 1);
+    game = new GameHarness(GameHarness::Example("signup-kit-run.jsonl"), "", 1);
     if (!game->started) return "the game did not start";
     GameHarness& g = *game;
     dataDir = g.dataDir();

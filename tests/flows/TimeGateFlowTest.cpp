@@ -4,21 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
-std::string Example(const std::string& name) {
-  std::ifstream file(std::string(GAME_CONTENT_DIR) + "/../docs/examples/" + name);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 TEST(TimeGateFlow, RunningThroughATimeFlagScoresAndCountsOneTimeGate) {
-  GameHarness game(Example("level55-timegate.jsonl"));
+  GameHarness game(GameHarness::Example("level55-timegate.jsonl"));
   ASSERT_TRUE(game.started);
   ASSERT_TRUE(game.ReachState(cGameManager::eState::LEVEL_COMPLETE, 60 * 60));
 

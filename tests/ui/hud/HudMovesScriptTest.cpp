@@ -4,21 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 namespace hud_test {
 namespace {
 
-std::string Script() {
-  std::ifstream file(std::string(GAME_CONTENT_DIR) + "/../docs/examples/hud-moves.jsonl");
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 TEST(HudMovesScript, TheRunnerJukesByTheDrawnButtonAfterTheTutorialAndScores) {
-  GameHarness game(Script());
+  GameHarness game(GameHarness::Example("hud-moves.jsonl"));
   ASSERT_TRUE(game.started);
   ASSERT_TRUE(game.ReachState(cGameManager::eState::LEVEL_COMPLETE, 3200));
 
