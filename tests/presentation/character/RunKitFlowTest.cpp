@@ -14,7 +14,8 @@
 namespace {
 
 TEST(RunKitFlow, TheRunnerWearsThePlayersTeamAndNumberAndTheDefendersTheOpposingTeam) {
-  GameHarness game(R"({"frame": 30, "kind": "button", "button": "LEVEL_SELECT_NODE_PLAY", "level": 1})");
+  // The level starts once the shirts are rendered and the choices below are applied.
+  GameHarness game(R"({"frame": 300, "kind": "button", "button": "LEVEL_SELECT_NODE_PLAY", "level": 1})");
   ASSERT_TRUE(game.started);
   ASSERT_TRUE(game.ReachState(cGameManager::eState::TITLE_SCREEN));
   auto* player = Main::SaveDataPlayer();
