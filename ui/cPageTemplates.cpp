@@ -14,6 +14,7 @@
 #include "progression/daily/cDailyReward.h"
 #include "progression/daily/cDailyRewardScreen.h"
 #include "progression/skills/cTraitsScreen.h"
+#include "ui/PageBuilder.h"
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
 #include "ui/careermap/cCareerMapBuilder.h"
@@ -43,31 +44,20 @@ using B = cButton::eButton;
 
 engine::GameObject* Content(engine::GameObject* root) { return &root->transform().GetChild(0)->gameObject(); }
 
-void AddButton(engine::GameObject* content, const char* name, B id, S toState = S::NONE) {
-  auto* object = engine::GameObject::Create(name, &content->transform());
-  object->AddComponent<engine::RectTransform>();
-  object->AddComponent<engine::Button>();
-  auto* button = object->AddComponent<cButton>();
-  button->m_Button = id;
-  button->m_ToGameState = toState;
-  button->m_bAccessButtonGlobally = true;
-}
+using PageBuilder::AddImage;
+using PageBuilder::AddWidget;
+using PageBuilder::eTouch;
 
-engine::GameObject* AddWidget(engine::Transform& parent, const char* name) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  object->AddComponent<engine::RectTransform>();
-  return object;
-}
-
+// The popup's texts take the taps that land on them.
 engine::Text* AddText(engine::Transform& parent, const char* name) {
-  return AddWidget(parent, name)->AddComponent<engine::Text>();
+  return PageBuilder::AddText(parent, name, eTouch::Takes);
 }
 
+// Yes and Ok share an id: the popup reaches its answers itself, not through the
+// page's buttons by id.
 cButton* AddPopupButton(engine::Transform& parent, const char* name, B id) {
-  auto* object = AddWidget(parent, name);
-  object->AddComponent<engine::Button>();
-  auto* button = object->AddComponent<cButton>();
-  button->m_Button = id;
+  auto* button = cButton::Create(parent, name, id);
+  button->m_bAccessButtonGlobally = false;
   return button;
 }
 
@@ -77,17 +67,16 @@ engine::GameObject* BuildGenericPopupPage(cPage::ePage page) {
   auto* root = cPageTemplates::BuildStandardPage(page);
   engine::GameObject* content = Content(root);
   auto* popup = content->AddComponent<cGenericPopupScreen>();
-  auto& panel = AddWidget(content->transform(), "Popup")->transform();
-  panel.gameObject().AddComponent<engine::Image>();
+  auto& panel = AddImage(content->transform(), "Popup", eTouch::Takes)->transform();
   popup->m_TopText = AddText(panel, "TopText");
   popup->m_MiddleText = AddText(panel, "MiddleText");
   popup->m_StarsHolder = AddWidget(panel, "Stars");
   AddText(popup->m_StarsHolder->transform(), "Label")->SetText("\u2605\u2605\u2605\u2605\u2605");
   popup->m_SurgePointsHolder = AddWidget(panel, "SurgePoints");
-  AddWidget(popup->m_SurgePointsHolder->transform(), "Icon")->AddComponent<engine::Image>();
+  AddImage(popup->m_SurgePointsHolder->transform(), "Icon", eTouch::Takes);
   popup->m_SurgePointsCostText = AddText(popup->m_SurgePointsHolder->transform(), "Cost");
   popup->m_GenericImageHolder = AddWidget(panel, "GenericImage");
-  popup->m_GenericImage = AddWidget(popup->m_GenericImageHolder->transform(), "Image")->AddComponent<engine::Image>();
+  popup->m_GenericImage = AddImage(popup->m_GenericImageHolder->transform(), "Image", eTouch::Takes);
   // The buttons lie over the panel, in the page's own rectangle.
   popup->m_NoButton = AddPopupButton(content->transform(), "NoButton", B::POPUP_NO);
   popup->m_YesButton = AddPopupButton(content->transform(), "YesButton", B::POPUP_YES);
@@ -138,7 +127,7 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
       cSponsorChallengeScreen::Build(*Content(root));
-      AddButton(Content(root), "HomeButton", B::SET_GAME_STATE, S::LEVEL_SELECT);
+      cButton::Create(Content(root)->transform(), "HomeButton", B::SET_GAME_STATE, S::LEVEL_SELECT);
       return root;
     };
   if (name == "ObjectiveProgressScreen")
@@ -233,7 +222,7 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
   const std::vector<ButtonSpec>* buttons = &it->second;
   return [buttons](cPage::ePage page) {
     auto* root = cPageTemplates::BuildStandardPage(page);
-    for (const auto& b : *buttons) AddButton(Content(root), b.name, b.id, b.toState);
+    for (const auto& b : *buttons) cButton::Create(Content(root)->transform(), b.name, b.id, b.toState);
     return root;
   };
 }

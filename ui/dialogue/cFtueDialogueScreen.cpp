@@ -16,6 +16,7 @@
 #include "run/flow/cGameModeManager.h"
 #include "run/level/cLevelManager.h"
 #include "services/cAnalyticsManager.h"
+#include "ui/PageBuilder.h"
 #include "ui/cPageArt.h"
 #include "ui/cUIBackButtonManager.h"
 #include "ui/cUIManager.h"
@@ -42,18 +43,9 @@ void AlwaysAnimate(engine::GameObject* object) {
   if (auto* clips = object->GetComponent<engine::Animation>()) clips->cullingType = engine::AnimationCullingType::AlwaysAnimate;
 }
 
-engine::GameObject* AddWidget(engine::Transform& parent, const char* name) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  object->AddComponent<engine::RectTransform>();
-  return object;
-}
-
-// Labels take no touches: a tap on a label reaches what lies under it.
-engine::Text* AddText(engine::Transform& parent, const char* name) {
-  auto* text = AddWidget(parent, name)->AddComponent<engine::Text>();
-  text->raycastTarget = false;
-  return text;
-}
+using PageBuilder::AddImage;
+using PageBuilder::AddText;
+using PageBuilder::AddWidget;
 
 }  // namespace
 
@@ -234,8 +226,7 @@ cFtueDialogueScreen* cFtueDialogueScreen::Build(engine::GameObject& content) {
   screen->m_FullPanelObject = AddWidget(root, "FullPanel");
   screen->m_FullPanelObject->AddComponent<engine::Image>()->raycastTarget = false;
   auto& full = screen->m_FullPanelObject->transform();
-  screen->m_AvatarImage = AddWidget(full, "Avatar")->AddComponent<engine::Image>();
-  screen->m_AvatarImage->raycastTarget = false;
+  screen->m_AvatarImage = AddImage(full, "Avatar");
   screen->m_SpeakerNameText = AddText(full, "SpeakerName");
   screen->m_SpeechText = AddText(full, "Speech");
   screen->m_SmallPanelObject = AddWidget(root, "SmallPanel");

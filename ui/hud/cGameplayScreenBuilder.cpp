@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "run/flow/cCountDown.h"
+#include "ui/PageBuilder.h"
 #include "ui/cButton.h"
 #include "ui/hud/cGameplayControlButtonsListener.h"
 #include "ui/hud/cGameplayScreen.h"
@@ -23,25 +24,15 @@ namespace {
 using Listener = cGameplayControlButtonsListener;
 using ListenerHandle = engine::Handle<Listener>;
 
-engine::GameObject* AddWidget(engine::Transform& parent, const char* name) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  object->AddComponent<engine::RectTransform>();
-  return object;
-}
-
-// Labels take no touches: a tap on a label reaches what lies under it.
-engine::Text* AddText(engine::Transform& parent, const char* name) {
-  auto* text = AddWidget(parent, name)->AddComponent<engine::Text>();
-  text->raycastTarget = false;
-  return text;
-}
+using PageBuilder::AddImage;
+using PageBuilder::AddText;
+using PageBuilder::AddWidget;
+using PageBuilder::eTouch;
 
 // A highlight over a control: an image that pulses while a tutorial bubble points
 // at it.
 engine::Animation* AddHighlight(engine::GameObject& control) {
-  auto* highlight = AddWidget(control.transform(), "Highlight");
-  highlight->AddComponent<engine::Image>()->raycastTarget = false;
-  auto* pulse = highlight->AddComponent<engine::Animation>();
+  auto* pulse = AddImage(control.transform(), "Highlight")->gameObject().AddComponent<engine::Animation>();
   pulse->AddClip("Pulse", 0.6f);
   return pulse;
 }
@@ -81,26 +72,16 @@ engine::GameObject* AddHoldButton(engine::Transform& parent, const char* name, L
 void AddCountDown(engine::Transform& root) {
   auto* widget = AddWidget(root, "CountDown");
   auto* countdown = widget->AddComponent<cCountDown>();
-  countdown->m_CircleImage = AddWidget(widget->transform(), "Circle")->AddComponent<engine::Image>();
+  countdown->m_CircleImage = AddImage(widget->transform(), "Circle", eTouch::Takes);
   countdown->m_CountDownText = AddText(widget->transform(), "Number");
 }
 
-void AddPauseButton(engine::Transform& root) {
-  auto* object = AddWidget(root, "PauseButton");
-  object->AddComponent<engine::Button>();
-  auto* button = object->AddComponent<cButton>();
-  button->m_Button = cButton::eButton::GAMEPLAY_PAUSE;
-  button->m_bAccessButtonGlobally = true;
-}
-
 void AddScoreDisplay(engine::Transform& root, cGameplayScreen& hud) {
-  auto* panel = AddWidget(root, "ScoreDisplay");
-  panel->AddComponent<engine::Image>()->raycastTarget = false;
+  auto* panel = &AddImage(root, "ScoreDisplay")->gameObject();
   auto* display = panel->AddComponent<cScoreDisplay>();
   display->m_ScoreValueText = AddText(panel->transform(), "Score");
   display->m_ScoreMultiplierText = AddText(panel->transform(), "Multiplier");
-  auto* time = AddWidget(root, "Time");
-  time->AddComponent<engine::Image>()->raycastTarget = false;
+  auto* time = &AddImage(root, "Time")->gameObject();
   hud.m_FTUETimerAnim = AddHighlight(*time);
   display->m_TimeValueText = AddText(time->transform(), "Value");
   display->m_TimeTextAnimation = display->m_TimeValueText->gameObject().AddComponent<engine::Animation>();
@@ -129,10 +110,8 @@ void AddSurgeModeBar(engine::Transform& root, cGameplayScreen& hud) {
   hud.m_SurgeModeAnimation = bar->AddComponent<engine::Animation>();
   hud.m_SurgeModeAnimation->AddClip(hud.m_SurgeModeTransIn, 0.3f);
   hud.m_SurgeModeAnimation->AddClip(hud.m_SurgeModeTransOut, 0.4f);
-  AddWidget(bar->transform(), "Back")->AddComponent<engine::Image>()->raycastTarget = false;
-  auto* fill = AddWidget(bar->transform(), "Fill");
-  fill->AddComponent<engine::Image>()->raycastTarget = false;
-  hud.m_SurgeModeBar = fill->GetComponent<engine::RectTransform>();
+  AddImage(bar->transform(), "Back");
+  hud.m_SurgeModeBar = AddImage(bar->transform(), "Fill")->GetComponent<engine::RectTransform>();
   hud.m_SurgeModeBarOrbs = AddBarParticles(bar->transform(), "Orbs");
   hud.m_SurgeModeBarGlints = AddBarParticles(bar->transform(), "Glints");
   hud.m_SurgeModeBarGlintsTx = hud.m_SurgeModeBarGlints->GetComponent<engine::RectTransform>();
@@ -216,6 +195,6 @@ cGameplayScreen* cGameplayScreenBuilder::Build(engine::GameObject& content) {
   AddSurgeModeBar(root, *hud);
   AddScorePopups(root);
   AddCountDown(root);
-  AddPauseButton(root);
+  cButton::Create(root, "PauseButton", cButton::eButton::GAMEPLAY_PAUSE);
   return hud;
 }

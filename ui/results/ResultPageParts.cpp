@@ -7,22 +7,19 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "ui/PageBuilder.h"
 #include "ui/cUIManager.h"
 
 namespace ResultPageParts {
 
-engine::GameObject* AddWidget(engine::Transform& parent, const char* name) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  object->AddComponent<engine::RectTransform>();
-  return object;
-}
+using PageBuilder::eTouch;
 
 engine::Text* AddText(engine::Transform& parent, const char* name) {
-  return AddWidget(parent, name)->AddComponent<engine::Text>();
+  return PageBuilder::AddText(parent, name, eTouch::Takes);
 }
 
 engine::Image* AddImage(engine::Transform& parent, const char* name) {
-  return AddWidget(parent, name)->AddComponent<engine::Image>();
+  return PageBuilder::AddImage(parent, name, eTouch::Takes);
 }
 
 engine::RawImage* AddBackground(engine::Transform& parent) {
@@ -32,19 +29,12 @@ engine::RawImage* AddBackground(engine::Transform& parent) {
   image->raycastTarget = false;
   image->SetEnabled(false);
   // Dims the view so the page reads over it.
-  auto* shade = AddImage(parent, "Shade");
-  shade->GetComponent<engine::RectTransform>()->Fill();
-  shade->raycastTarget = false;
+  PageBuilder::AddImage(parent, "Shade")->GetComponent<engine::RectTransform>()->Fill();
   return image;
 }
 
 engine::Button* AddMenuButton(engine::Transform& parent, const char* name, cButton::eButton id) {
-  auto* object = AddWidget(parent, name);
-  auto* button = object->AddComponent<engine::Button>();
-  auto* menu = object->AddComponent<cButton>();
-  menu->m_Button = id;
-  menu->m_bAccessButtonGlobally = true;
-  return button;
+  return cButton::Create(parent, name, id)->GetComponent<engine::Button>();
 }
 
 void HideRunPages() {

@@ -2,6 +2,7 @@
 // What the results, game-over and level-up pages build and do alike: their widgets
 // (placed and dressed by the page art), the frozen background, the menu buttons, and
 // the run's pages they keep down while they are up.
+#include "ui/PageBuilder.h"
 #include "ui/cButton.h"
 
 namespace engine {
@@ -13,7 +14,8 @@ class Transform;
 }  // namespace engine
 
 namespace ResultPageParts {
-engine::GameObject* AddWidget(engine::Transform& parent, const char* name);
+using PageBuilder::AddWidget;
+// Unlike most pages' labels and images, these take the taps that land on them.
 engine::Text* AddText(engine::Transform& parent, const char* name);
 engine::Image* AddImage(engine::Transform& parent, const char* name);
 // The page's frozen game view and a shade over it, behind everything else the page

@@ -11,9 +11,9 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventTrigger.h"
 #include "presentation/audio/cAudioManager.h"
 #include "services/cAnalyticsManager.h"
+#include "ui/PageBuilder.h"
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
 #include "ui/cUIManager.h"
@@ -242,28 +242,10 @@ void cCharacterSelectScreen::RefreshPreview() {
 // ------------------------------------------------------------ building
 
 namespace {
-engine::GameObject* AddWidget(engine::Transform& parent, const std::string& name) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  object->AddComponent<engine::RectTransform>();
-  return object;
-}
-
-engine::Text* AddText(engine::Transform& parent, const std::string& name) {
-  auto* text = AddWidget(parent, name)->AddComponent<engine::Text>();
-  text->raycastTarget = false;
-  return text;
-}
-
-// An arrow that acts while held: pointer down starts the hold, up ends it.
-engine::GameObject* AddArrow(engine::Transform& parent, const std::string& name, std::function<void(bool)> onHold) {
-  auto* arrow = AddWidget(parent, name);
-  arrow->AddComponent<engine::Image>();
-  auto* trigger = arrow->AddComponent<engine::EventTrigger>();
-  trigger->onPointerDown.Add([onHold](const engine::PointerEventData&) { onHold(true); });
-  trigger->onPointerUp.Add([onHold](const engine::PointerEventData&) { onHold(false); });
-  AddText(arrow->transform(), "Label");
-  return arrow;
-}
+using PageBuilder::AddHoldArrow;
+using PageBuilder::AddImage;
+using PageBuilder::AddText;
+using PageBuilder::AddWidget;
 }  // namespace
 
 cCharacterSelectScreen* cCharacterSelectScreen::Build(engine::GameObject& content) {
@@ -286,16 +268,15 @@ cCharacterSelectScreen* cCharacterSelectScreen::Build(engine::GameObject& conten
   screen->m_UnderscoreBlinking->m_Item = &cursor->gameObject();
 
   auto& number = AddWidget(root, "NumberField")->transform();
-  screen->m_NumberFieldButtonLeft = AddArrow(number, "LeftArrow", [screen](bool down) { screen->OnNumberFieldLeft(down); });
+  screen->m_NumberFieldButtonLeft = AddHoldArrow(number, "LeftArrow", [screen](bool down) { screen->OnNumberFieldLeft(down); });
   screen->m_TeamNumberText = AddText(number, "Number");
-  screen->m_NumberFieldButtonRight = AddArrow(number, "RightArrow", [screen](bool down) { screen->OnNumberFieldRight(down); });
+  screen->m_NumberFieldButtonRight = AddHoldArrow(number, "RightArrow", [screen](bool down) { screen->OnNumberFieldRight(down); });
   screen->m_NumberIndexText = AddText(number, "Index");
 
   auto& team = AddWidget(root, "TeamField")->transform();
-  screen->m_IconFieldButtonLeft = AddArrow(team, "LeftArrow", [screen](bool down) { screen->OnIconFieldLeft(down); });
-  screen->m_TeamIconImage = AddWidget(team, "Emblem")->AddComponent<engine::Image>();
-  screen->m_TeamIconImage->raycastTarget = false;
-  screen->m_IconFieldButtonRight = AddArrow(team, "RightArrow", [screen](bool down) { screen->OnIconFieldRight(down); });
+  screen->m_IconFieldButtonLeft = AddHoldArrow(team, "LeftArrow", [screen](bool down) { screen->OnIconFieldLeft(down); });
+  screen->m_TeamIconImage = AddImage(team, "Emblem");
+  screen->m_IconFieldButtonRight = AddHoldArrow(team, "RightArrow", [screen](bool down) { screen->OnIconFieldRight(down); });
   screen->m_IconIndexText = AddText(team, "Index");
 
   auto& skins = AddWidget(root, "SkinColours")->transform();
@@ -311,10 +292,7 @@ cCharacterSelectScreen* cCharacterSelectScreen::Build(engine::GameObject& conten
     screen->m_SkinColourButtons.push_back(button);
   }
 
-  auto* sign = AddWidget(root, "SignButton");
-  screen->m_SignButton = sign->AddComponent<engine::Button>();
-  auto* signAction = sign->AddComponent<cButton>();
-  signAction->m_Button = cButton::eButton::CHARACTER_SELECT_SIGN;
-  signAction->m_bAccessButtonGlobally = true;
+  screen->m_SignButton =
+      cButton::Create(root, "SignButton", cButton::eButton::CHARACTER_SELECT_SIGN)->GetComponent<engine::Button>();
   return screen;
 }

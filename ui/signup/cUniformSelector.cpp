@@ -10,9 +10,9 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventTrigger.h"
 #include "presentation/audio/cAudioManager.h"
 #include "services/cAnalyticsManager.h"
+#include "ui/PageBuilder.h"
 #include "ui/cButton.h"
 #include "ui/cUIManager.h"
 #include "ui/popup/cGenericPopupScreen.h"
@@ -154,26 +154,17 @@ void cUniformSelector::ConfirmPurchaseSelectedTeam() {
 // ------------------------------------------------------------ building
 
 namespace {
-engine::GameObject* AddWidget(engine::Transform& parent, const std::string& name) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  object->AddComponent<engine::RectTransform>();
-  return object;
-}
+using PageBuilder::AddHoldArrow;
+using PageBuilder::AddImage;
+using PageBuilder::AddText;
+using PageBuilder::AddWidget;
 
-engine::Text* AddText(engine::Transform& parent, const std::string& name) {
-  auto* text = AddWidget(parent, name)->AddComponent<engine::Text>();
-  text->raycastTarget = false;
-  return text;
-}
-
-engine::GameObject* AddArrow(engine::Transform& parent, const std::string& name, cUniformSelector* selector, int dir) {
-  auto* arrow = AddWidget(parent, name);
-  arrow->AddComponent<engine::Image>();
-  auto* trigger = arrow->AddComponent<engine::EventTrigger>();
-  trigger->onPointerDown.Add([selector, dir](const engine::PointerEventData&) { selector->OnHoldDownStarted(dir); });
-  trigger->onPointerUp.Add([selector](const engine::PointerEventData&) { selector->OnHoldDownEnded(); });
-  AddText(arrow->transform(), "Label");
-  return arrow;
+// Held, the arrow steps through the kits in its direction.
+void AddArrow(engine::Transform& parent, const std::string& name, cUniformSelector* selector, int dir) {
+  AddHoldArrow(parent, name, [selector, dir](bool down) {
+    if (down) selector->OnHoldDownStarted(dir);
+    else selector->OnHoldDownEnded();
+  });
 }
 }  // namespace
 
@@ -188,16 +179,11 @@ cUniformSelector* cUniformSelector::Build(engine::GameObject& parent) {
   selector->m_ArrayIndexText = AddText(root, "Index");
   AddArrow(root, "LeftArrow", selector, -1);
   AddArrow(root, "RightArrow", selector, 1);
-  selector->m_LockedHolder = AddWidget(root, "Locked");
-  selector->m_LockedHolder->AddComponent<engine::Image>()->raycastTarget = false;
+  selector->m_LockedHolder = &AddImage(root, "Locked")->gameObject();
   engine::Transform& locked = selector->m_LockedHolder->transform();
   AddText(locked, "Label");
-  AddWidget(locked, "Icon")->AddComponent<engine::Image>()->raycastTarget = false;
+  AddImage(locked, "Icon");
   selector->m_CostText = AddText(locked, "Cost");
-  auto* buy = AddWidget(locked, "BuyButton");
-  buy->AddComponent<engine::Button>();
-  auto* buyAction = buy->AddComponent<cButton>();
-  buyAction->m_Button = cButton::eButton::CHARACTER_SELECT_HIDE_KEYBOARD;
-  buyAction->m_bAccessButtonGlobally = true;
+  cButton::Create(locked, "BuyButton", cButton::eButton::CHARACTER_SELECT_HIDE_KEYBOARD);
   return selector;
 }

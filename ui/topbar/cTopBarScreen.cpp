@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "presentation/audio/cAudioManager.h"
 #include "presentation/effects/cScaleAnimation.h"
+#include "ui/PageBuilder.h"
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
 #include "ui/signup/cCharacterPreview.h"
@@ -140,23 +141,9 @@ void cTopBarScreen::AddStarPoints(int amount, bool bAnimation) {
 // ------------------------------------------------------------ building
 
 namespace {
-engine::GameObject* AddWidget(engine::Transform& parent, const char* name) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  object->AddComponent<engine::RectTransform>();
-  return object;
-}
-
-engine::Image* AddImage(engine::Transform& parent, const char* name) {
-  auto* image = AddWidget(parent, name)->AddComponent<engine::Image>();
-  image->raycastTarget = false;
-  return image;
-}
-
-engine::Text* AddText(engine::Transform& parent, const char* name) {
-  auto* text = AddWidget(parent, name)->AddComponent<engine::Text>();
-  text->raycastTarget = false;
-  return text;
-}
+using PageBuilder::AddImage;
+using PageBuilder::AddText;
+using PageBuilder::AddWidget;
 
 // Up to the top scale and back down again.
 cScaleAnimation* AddPop(engine::GameObject& object) {
@@ -174,8 +161,7 @@ cCollectableUiObjectAnimation* AddFlight(engine::Transform& parent, const char* 
   object->GetComponent<engine::RectTransform>()->Fill();
   auto* flight = object->AddComponent<cCollectableUiObjectAnimation>();
   flight->m_ParticleHolder = &object->transform();
-  auto* example = AddWidget(object->transform(), "Icon");
-  example->AddComponent<engine::Image>()->raycastTarget = false;
+  auto* example = &AddImage(object->transform(), "Icon")->gameObject();
   auto* exampleRect = example->GetComponent<engine::RectTransform>();
   exampleRect->anchorMin = exampleRect->anchorMax = glm::vec2(0.0f);
   exampleRect->sizeDelta = {36.0f, 36.0f};
@@ -191,13 +177,8 @@ cTopBarScreen* cTopBarScreen::Build(engine::GameObject& content) {
   auto* bar = content.AddComponent<cTopBarScreen>();
   AddImage(root, "Bar");
 
-  auto* home = AddWidget(root, "HomeButton");
-  home->AddComponent<engine::Button>();
-  auto* homeAction = home->AddComponent<cButton>();
-  homeAction->m_Button = cButton::eButton::SET_GAME_STATE;
-  homeAction->m_ToGameState = cGameManager::eState::TITLE_SCREEN;
-  homeAction->m_bAccessButtonGlobally = true;
-  bar->m_HomeButton = home;
+  bar->m_HomeButton =
+      &cButton::Create(root, "HomeButton", cButton::eButton::SET_GAME_STATE, cGameManager::eState::TITLE_SCREEN)->gameObject();
 
   bar->m_TextScrollMask = &AddImage(root, "TitleBand")->gameObject();
   bar->m_GameStateTopText = AddText(bar->m_TextScrollMask->transform(), "TopTitle");
