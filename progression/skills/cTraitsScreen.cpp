@@ -24,6 +24,7 @@
 #include "progression/skills/cTraitPupupWindow.h"
 #include "run/runner/cPlayerManager.h"
 #include "services/cAnalyticsManager.h"
+#include "ui/PageBuilder.h"
 #include "ui/cButton.h"
 #include "ui/popup/cGenericPopupScreen.h"
 
@@ -197,30 +198,21 @@ void cTraitsScreen::ShowTraitInfoPopup(eTrait trait) {
 namespace {
 
 using B = cButton::eButton;
+using PageBuilder::AddWidget;
 
-engine::GameObject* Widget(engine::Transform& parent, const std::string& name) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  object->AddComponent<engine::RectTransform>();
-  return object;
-}
+// The skills page's labels and pictures take the taps that land on them.
 engine::Text* Label(engine::Transform& parent, const std::string& name) {
-  return Widget(parent, name)->AddComponent<engine::Text>();
+  return PageBuilder::AddText(parent, name, PageBuilder::eTouch::Takes);
 }
 engine::Image* Picture(engine::Transform& parent, const std::string& name) {
-  return Widget(parent, name)->AddComponent<engine::Image>();
+  return PageBuilder::AddImage(parent, name, PageBuilder::eTouch::Takes);
 }
 engine::GameObject* MenuButton(engine::Transform& parent, const std::string& name, B id,
                                cGameManager::eState toState = cGameManager::eState::NONE) {
-  auto* object = Widget(parent, name);
-  object->AddComponent<engine::Button>();
-  auto* button = object->AddComponent<cButton>();
-  button->m_Button = id;
-  button->m_ToGameState = toState;
-  button->m_bAccessButtonGlobally = true;
-  return object;
+  return &cButton::Create(parent, name.c_str(), id, toState)->gameObject();
 }
 engine::Button* ActionButton(engine::Transform& parent, const std::string& name) {
-  return Widget(parent, name)->AddComponent<engine::Button>();
+  return AddWidget(parent, name)->AddComponent<engine::Button>();
 }
 
 struct sSkillSpec {
@@ -244,7 +236,7 @@ std::shared_ptr<engine::Sprite> Swatch(engine::Color32 colour) {
 
 void BuildSkill(cTraitsScreen& screen, engine::Transform& row, const sSkillSpec& spec) {
   cTraitsScreen::sTraitWidgets& w = screen.Widgets(spec.trait);
-  auto& card = Widget(row, spec.object)->transform();
+  auto& card = AddWidget(row, spec.object)->transform();
   card.gameObject().AddComponent<engine::Image>();
   const std::string name = cTraitPupupWindow::TraitDisplayName(spec.trait);
   w.m_TitleText = Label(card, "Title");
@@ -252,19 +244,19 @@ void BuildSkill(cTraitsScreen& screen, engine::Transform& row, const sSkillSpec&
   w.m_GoldTitleText = Label(card, "GoldTitle");
   w.m_GoldTitleText->SetText(name);
   MenuButton(card, "InfoButton", spec.info);
-  w.m_LockedHolder = Widget(card, "Locked");
+  w.m_LockedHolder = AddWidget(card, "Locked");
   Label(w.m_LockedHolder->transform(), "Label");
-  w.m_UnlockedHolder = Widget(card, "Unlocked");
+  w.m_UnlockedHolder = AddWidget(card, "Unlocked");
   auto& unlocked = w.m_UnlockedHolder->transform();
   w.m_LevelText = Label(unlocked, "Level");
-  auto& bars = Widget(unlocked, "Bars")->transform();
-  auto& gold = Widget(unlocked, "GoldBars")->transform();
+  auto& bars = AddWidget(unlocked, "Bars")->transform();
+  auto& gold = AddWidget(unlocked, "GoldBars")->transform();
   for (int k = 1; k <= cTraitsUpgradeData::TRAIT_TIER_MAX; ++k) {
     Picture(bars, "Slot" + std::to_string(k));
     w.m_RedBars.push_back(&Picture(bars, "Bar" + std::to_string(k))->gameObject());
     w.m_GoldBars.push_back(&Picture(gold, "Bar" + std::to_string(k))->gameObject());
   }
-  auto& cost = Widget(unlocked, "Cost")->transform();
+  auto& cost = AddWidget(unlocked, "Cost")->transform();
   Picture(cost, "Icon");
   w.m_CostText = Label(cost, "Value");
   engine::Button* upgrade = ActionButton(unlocked, "UpgradeButton");
@@ -274,7 +266,7 @@ void BuildSkill(cTraitsScreen& screen, engine::Transform& row, const sSkillSpec&
 }
 
 cTraitPupupWindow* BuildInfoPopup(engine::Transform& content) {
-  auto* object = Widget(content, "TraitInfoPopup");
+  auto* object = AddWidget(content, "TraitInfoPopup");
   object->AddComponent<engine::Image>();
   auto* animation = object->AddComponent<engine::Animation>();
   auto* popup = object->AddComponent<cTraitPupupWindow>();
@@ -284,9 +276,9 @@ cTraitPupupWindow* BuildInfoPopup(engine::Transform& content) {
   auto& t = object->transform();
   popup->m_TitleText = Label(t, "Title");
   popup->m_TraitIcon = Picture(t, "Icon");
-  popup->m_LockedHolder = Widget(t, "Locked");
+  popup->m_LockedHolder = AddWidget(t, "Locked");
   popup->m_LockedText = Label(popup->m_LockedHolder->transform(), "Text");
-  popup->m_UnlockedHolder = Widget(t, "Unlocked");
+  popup->m_UnlockedHolder = AddWidget(t, "Unlocked");
   popup->m_UnLockedText = Label(popup->m_UnlockedHolder->transform(), "Description");
   popup->m_SurgePointsToLevelUpText = Label(popup->m_UnlockedHolder->transform(), "NextTier");
   for (const sSkillSpec& spec : kSkills) popup->m_TraitIcons[static_cast<size_t>(spec.trait)] = Swatch(spec.colour);
@@ -302,13 +294,13 @@ cTraitsScreen* cTraitsScreen::Build(engine::GameObject& content) {
   auto* screen = content.AddComponent<cTraitsScreen>();
   screen->m_TraitsUpgradeData = cTraitsUpgradeData::Load();
   Label(root, "Heading");
-  auto& row = Widget(root, "Skills")->transform();
+  auto& row = AddWidget(root, "Skills")->transform();
   for (const sSkillSpec& spec : kSkills) BuildSkill(*screen, row, spec);
   engine::GameObject* back = MenuButton(root, "BackButton", B::SET_GAME_STATE, cGameManager::eState::TITLE_SCREEN);
 
   // The truck tutorial: a dimmer over the page, a pointer and a pulsing copy of the
   // truck's upgrade button with its price; leaving the page waits until it is done.
-  auto* ftueObject = Widget(root, "TraitFtue");
+  auto* ftueObject = AddWidget(root, "TraitFtue");
   ftueObject->GetComponent<engine::RectTransform>()->Fill();
   auto* ftue = ftueObject->AddComponent<cTraitFtueSubScreen>();
   auto& f = ftueObject->transform();
@@ -320,7 +312,7 @@ cTraitsScreen* cTraitsScreen::Build(engine::GameObject& content) {
   screen->m_FtueButtonAnim->SetController(engine::AnimatorController::Load("ui/call_to_action.json"));
   screen->m_FtueButtonAnim->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
   ftue->m_FtueShownObjects.push_back(&ftueButton->gameObject());
-  auto& ftueCost = Widget(f, "Cost")->transform();
+  auto& ftueCost = AddWidget(f, "Cost")->transform();
   Picture(ftueCost, "Icon");
   screen->m_FTUETruckCostText = Label(ftueCost, "Value");
   ftue->m_FtueShownObjects.push_back(&ftueCost.gameObject());

@@ -7,24 +7,22 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
 #include "platform/localisation/Localisation.h"
+#include "ui/PageBuilder.h"
 
 #include <string>
 #include <string_view>
 
 namespace SponsorWidgets {
 
-inline engine::GameObject* Widget(engine::Transform& parent, const char* name) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  object->AddComponent<engine::RectTransform>();
-  return object;
-}
+inline engine::GameObject* Widget(engine::Transform& parent, const char* name) { return PageBuilder::AddWidget(parent, name); }
 
+// The sponsor pages' images and labels take the taps that land on them.
 inline engine::Image* Image(engine::Transform& parent, const char* name) {
-  return Widget(parent, name)->AddComponent<engine::Image>();
+  return PageBuilder::AddImage(parent, name, PageBuilder::eTouch::Takes);
 }
 
 inline engine::Text* Label(engine::Transform& parent, const char* name) {
-  return Widget(parent, name)->AddComponent<engine::Text>();
+  return PageBuilder::AddText(parent, name, PageBuilder::eTouch::Takes);
 }
 
 // A label's formatted text: "{0}" in the format shows the number.

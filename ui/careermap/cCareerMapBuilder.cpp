@@ -17,6 +17,7 @@
 #include "presentation/effects/cUIParticleSystem.h"
 #include "progression/cTraitsUpgradeData.h"
 #include "progression/skills/cTraitsButton.h"
+#include "ui/PageBuilder.h"
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
 #include "ui/careermap/cLevelNode.h"
@@ -62,32 +63,26 @@ glm::vec2 Vec2(const Json& value, glm::vec2 fallback) {
 }
 
 engine::GameObject* Widget(engine::Transform& parent, const std::string& name, bool fill = true) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  auto* rect = object->AddComponent<engine::RectTransform>();
-  if (fill) rect->Fill();
+  auto* object = PageBuilder::AddWidget(parent, name);
+  if (fill) object->GetComponent<engine::RectTransform>()->Fill();
   return object;
 }
 
 engine::Image* Picture(engine::Transform& parent, const std::string& name) {
-  return Widget(parent, name)->AddComponent<engine::Image>();
+  auto* image = PageBuilder::AddImage(parent, name, PageBuilder::eTouch::Takes);
+  image->GetComponent<engine::RectTransform>()->Fill();
+  return image;
 }
 
 engine::Text* Label(engine::Transform& parent, const std::string& name, const std::string& text) {
-  auto* label = Widget(parent, name)->AddComponent<engine::Text>();
+  auto* label = PageBuilder::AddText(parent, name);
+  label->GetComponent<engine::RectTransform>()->Fill();
   label->SetText(text);
-  // Labels never take a touch from the button or strip under them.
-  label->raycastTarget = false;
   return label;
 }
 
 cButton* MenuButton(engine::Transform& parent, const char* name, cButton::eButton id, S toState = S::NONE) {
-  auto* object = Widget(parent, name, false);
-  object->AddComponent<engine::Button>();
-  auto* button = object->AddComponent<cButton>();
-  button->m_Button = id;
-  button->m_ToGameState = toState;
-  button->m_bAccessButtonGlobally = true;
-  return button;
+  return cButton::Create(parent, name, id, toState);
 }
 
 engine::Animator* Pulse(engine::GameObject& object) {

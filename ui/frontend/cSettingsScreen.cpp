@@ -16,6 +16,7 @@
 #include "run/runner/cPlayerController.h"
 #include "run/runner/cPlayerManager.h"
 #include "social/cNativeSocial.h"
+#include "ui/PageBuilder.h"
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
 #include "ui/widgets/cSwitchToggle.h"
@@ -25,15 +26,11 @@ namespace {
 using Player = cSaveDataComponent_Player;
 using Q = cQualityManager::eQuality;
 
-engine::GameObject* AddObject(engine::Transform& parent, const char* name) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  object->AddComponent<engine::RectTransform>();
-  return object;
-}
+using PageBuilder::AddWidget;
 
 // A row: its name on the left, whatever it controls on the right.
 engine::Transform& AddRow(engine::Transform& list, const char* row) {
-  engine::Transform& t = AddObject(list, row)->transform();
+  engine::Transform& t = AddWidget(list, row)->transform();
   cPageArt::AddLabel(t, "Name", nlohmann::json::object());
   return t;
 }
@@ -41,7 +38,7 @@ engine::Transform& AddRow(engine::Transform& list, const char* row) {
 // A switch: the hit area (a toolkit button) with its ON/OFF label, the bar and the
 // knob inside it. A click runs `onClick`.
 cSwitchToggle* AddSwitch(engine::Transform& row, cSettingsScreen* screen, void (cSettingsScreen::*onClick)()) {
-  auto* object = AddObject(row, "Toggle");
+  auto* object = AddWidget(row, "Toggle");
   object->AddComponent<engine::Image>();
   object->AddComponent<engine::Button>()->AddListener([screen, onClick] { (screen->*onClick)(); });
   auto* toggle = object->AddComponent<cSwitchToggle>();
@@ -55,7 +52,7 @@ cSwitchToggle* AddSwitch(engine::Transform& row, cSettingsScreen* screen, void (
 }
 
 engine::RectTransform* AddQualityMark(engine::Transform& row, const char* name, cSettingsScreen* screen, int index) {
-  auto* mark = AddObject(row, name);
+  auto* mark = AddWidget(row, name);
   mark->AddComponent<engine::Image>();
   mark->AddComponent<engine::Button>()->AddListener([screen, index] { screen->OnQualityButtonPressed(index); });
   cPageArt::AddLabel(mark->transform(), "Label", nlohmann::json::object());
@@ -71,11 +68,11 @@ cPlayerController* Controller() {
 
 cSettingsScreen* cSettingsScreen::Build(engine::GameObject& content) {
   auto* screen = content.AddComponent<cSettingsScreen>();
-  auto* scroll = AddObject(content.transform(), "Scroll");
+  auto* scroll = AddWidget(content.transform(), "Scroll");
   auto* view = scroll->AddComponent<engine::ScrollRect>();
   view->horizontal = false;
   view->movementType = engine::ScrollRect::MovementType::Clamped;
-  auto& list = AddObject(scroll->transform(), "Content")->transform();
+  auto& list = AddWidget(scroll->transform(), "Content")->transform();
   view->content = list.gameObject().GetComponent<engine::RectTransform>();
 
   screen->m_MusicToggle = AddSwitch(AddRow(list, "MusicRow"), screen, &cSettingsScreen::OnMusicToggleButtonPressed);
