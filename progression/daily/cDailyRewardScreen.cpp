@@ -14,6 +14,7 @@
 #include "progression/cExperienceManager.h"
 #include "progression/daily/cDailyRewardHolder.h"
 #include "services/cAnalyticsManager.h"
+#include "ui/PageBuilder.h"
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
 #include "ui/topbar/cTopBarScreen.h"
@@ -117,8 +118,8 @@ nlohmann::json Label(glm::vec2 position, glm::vec2 size, const char* text, int f
 }
 
 engine::GameObject* Holder(engine::Transform& parent, const char* name) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  object->AddComponent<engine::RectTransform>()->Fill();
+  auto* object = PageBuilder::AddWidget(parent, name);
+  object->GetComponent<engine::RectTransform>()->Fill();
   return object;
 }
 
