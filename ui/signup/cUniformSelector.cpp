@@ -144,7 +144,7 @@ void cUniformSelector::ConfirmPurchaseSelectedTeam() {
   }
   player->SetSurgePoints(std::max(0, player->GetSurgePoints() - team->m_TeamPrice));
   player->SetTeamUnlocked(index, true);
-  if (Main::m_TopBarScreen) Main::m_TopBarScreen->AddSurgePoints(0, true);
+  cTopBarScreen::RefreshSurgePoints();
   if (Main::AudioManager) Main::AudioManager->TryPlaySound(cAudioManager::eSound::UI_SPEND_SP);
   SaveGame();
   if (Main::AnalyticsManager) Main::AnalyticsManager->LogKitPurchase(team->m_DisplayName, team->m_TeamPrice);
