@@ -62,6 +62,9 @@ void cUniformSelector::OnDisable() {
   m_nOriginalTeamIndex = m_nSelectedTeamIndex;
   // The name is written in the team's colour.
   cCharacterPreview::GeneratePlayerNameTexture();
+  // The top bar writes the emblem once after sign-up; a new kit would leave it showing
+  // the old team's for the rest of the session.
+  if (Main::m_TopBarScreen) Main::m_TopBarScreen->SetTeam(SelectedTeam());
 }
 
 void cUniformSelector::RefreshModel() {
