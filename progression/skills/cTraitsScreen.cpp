@@ -27,6 +27,7 @@
 #include "ui/PageBuilder.h"
 #include "ui/cButton.h"
 #include "ui/popup/cGenericPopupScreen.h"
+#include "ui/topbar/cTopBarScreen.h"
 
 #include <algorithm>
 #include <string>
@@ -162,6 +163,7 @@ void cTraitsScreen::OnPurchaseConfirm() {
     return;
   }
   player->SetSurgePoints(std::max(0, points - cost));
+  cTopBarScreen::RefreshSurgePoints();
   if (Main::AnalyticsManager) Main::AnalyticsManager->LogTraitPurchase(trait, cost);
   Upgrade(data, trait);
   if (sTraitWidgets& w = Widgets(trait); w.m_LevelText) w.m_LevelText->SetText(LevelText(data.GetTraitTier(trait)));
