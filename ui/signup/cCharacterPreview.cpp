@@ -52,16 +52,10 @@ int TakeStage() {
   return slot;
 }
 
-// On a stage's root, which stays on while its figure and camera are switched off: takes
-// the stage away once its preview is gone, and frees its place for the next.
-class cPreviewStageKeeper : public engine::Component {
+// On a stage's root: frees its place for the next stage when the stage goes.
+class cPreviewStageSlot : public engine::Component {
 public:
-  void Update() override {
-    if (!m_Preview) engine::Destroy(&gameObject());
-  }
   void OnDestroy() override { TakenStages().erase(m_nSlot); }
-
-  engine::Handle<cCharacterPreview> m_Preview;
   int m_nSlot = -1;
 };
 }  // namespace
@@ -106,6 +100,11 @@ void cCharacterPreview::InitializeAsPlayer() {
   if (cCharacterCreationReferences* model = m_CharacterRefs.get()) model->InitializeAsPlayer();
 }
 
+void cCharacterPreview::ShowNewName() {
+  GeneratePlayerNameTexture();
+  m_bRedressWhenNameRendered = true;
+}
+
 glm::vec3 cCharacterPreview::StagePosition(int slot) { return kFirstStage + static_cast<float>(slot) * kStageStep; }
 
 cCharacterPreview* cCharacterPreview::Build(engine::Transform& parent) {
@@ -122,9 +121,8 @@ cCharacterPreview* cCharacterPreview::Build(engine::Transform& parent) {
   const int slot = TakeStage();
   engine::GameObject* root = engine::GameObject::Create("Preview stage " + std::to_string(slot));
   root->transform().SetPosition(StagePosition(slot));
-  auto* keeper = root->AddComponent<cPreviewStageKeeper>();
-  keeper->m_Preview = preview;
-  keeper->m_nSlot = slot;
+  root->AddComponent<cPreviewStageSlot>()->m_nSlot = slot;
+  preview->m_StageRoot = root;
   // Off until the preview is shown (which switches it on).
   engine::GameObject* stage = engine::GameObject::Create("Set", &root->transform());
   stage->SetActive(false);
@@ -163,7 +161,14 @@ void cCharacterPreview::OnEnable() {
 
 void cCharacterPreview::OnDisable() { SetStageShown(false); }
 
-void cCharacterPreview::LateUpdate() { FitTexture(); }
+void cCharacterPreview::LateUpdate() {
+  FitTexture();
+  const cTextureGenerationManager* generator = Main::m_TexGenManager.get();
+  if (m_bRedressWhenNameRendered && !(generator && generator->m_bIsBusy())) {
+    m_bRedressWhenNameRendered = false;
+    InitializeAsPlayer();
+  }
+}
 
 void cCharacterPreview::FitTexture() {
   const auto* rect = GetComponent<engine::RectTransform>();
@@ -180,8 +185,9 @@ void cCharacterPreview::FitTexture() {
   m_Image->SetTexture(m_Texture);
 }
 
-// The stage follows by itself (its keeper sees the preview gone); its camera is off now.
+// The stage goes with the preview.
 void cCharacterPreview::OnDestroy() {
+  if (engine::GameObject* root = m_StageRoot.get()) engine::Destroy(root);
   if (engine::Camera* camera = m_Camera.get()) camera->SetTargetTexture(nullptr);
   if (m_Image) m_Image->SetTexture(nullptr);
   if (m_Texture) m_Texture->Release();

@@ -55,6 +55,9 @@ public:
 
   // Dresses the model from the player record.
   void InitializeAsPlayer();
+  // Renders the record's name into the player's name texture and dresses the model again
+  // once it is there, so the shirt's back shows a name just typed.
+  void ShowNewName();
 
   // The preview's rectangle under `parent`, centred in it, and its stage.
   static cCharacterPreview* Build(engine::Transform& parent);
@@ -68,11 +71,14 @@ public:
   void OnDestroy() override;
 
   engine::Handle<cCharacterCreationReferences> m_CharacterRefs;
-  // The figure and its camera, switched on and off with the preview.
+  // The stage's root, which goes with the preview, and under it the figure and its
+  // camera, switched on and off with the preview.
+  engine::Handle<engine::GameObject> m_StageRoot;
   engine::Handle<engine::GameObject> m_Stage;
   engine::Handle<engine::Camera> m_Camera;
   engine::RawImage* m_Image = nullptr;
   std::shared_ptr<engine::RenderTexture> m_Texture;
+  bool m_bRedressWhenNameRendered = false;
 
 private:
   // The texture as many pixels as the rectangle covers on the screen.

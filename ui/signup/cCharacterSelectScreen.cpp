@@ -132,6 +132,8 @@ void cCharacterSelectScreen::UpdateKeyboard() {
     m_bEnteredName = true;
     UpdateSignButton();
     SetRecordName();
+    // The name on the preview's back, rendered once the typing is done.
+    if (m_CharacterRefs) m_CharacterRefs->ShowNewName();
   }
   UpdateSignButton();
 }

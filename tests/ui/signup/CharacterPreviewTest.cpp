@@ -15,6 +15,7 @@
 #include "presentation/character/cCharacterCreationLookup.h"
 #include "presentation/character/cCharacterCreationManager.h"
 #include "presentation/character/cCharacterCreationReferences.h"
+#include "presentation/character/cCharacterCreationTypes.h"
 #include "ui/signup/cCharacterSelectScreen.h"
 #include "support/PageHarness.h"
 
@@ -92,6 +93,19 @@ TEST_F(CharacterPreviewTest, TheModelWearsTheRecordsTeamSkinAndShirtNumber) {
     const auto body = preview->m_CharacterRefs->m_CurrentBodyRenderers().front()->sharedMaterials()[0];
     EXPECT_EQ(body->GetColor("_Skin_ColourR"), lookup.m_SkinColours[static_cast<size_t>(c.skin)].m_SkinColour);
   }
+}
+
+TEST_F(CharacterPreviewTest, ANewNameIsOnTheShirtOnceItsTextureIsRendered) {
+  cCharacterCreationLookup& lookup = *Main::m_CharacterCreationManager->m_LookupAsset;
+  Main::SaveDataPlayer()->SetIsPlayerCreated(true);
+  lookup.m_KitNameTextures = {std::make_shared<engine::Texture2D>(2, 2)};
+  preview->InitializeAsPlayer();
+  preview->ShowNewName();
+  // What the texture generator puts in the player's slot (this page runs without one).
+  const auto rendered = std::make_shared<engine::Texture2D>(2, 2);
+  lookup.m_KitNameTextures[0] = rendered;
+  Frames(0.1f);
+  EXPECT_EQ(Kit()->GetTexture(cCharacterKit::m_NameTextureID), rendered);
 }
 
 TEST_F(CharacterPreviewTest, ItsCameraDrawsOnlyWhileThePreviewIsShownIntoTheTextureItsRectangleShows) {
