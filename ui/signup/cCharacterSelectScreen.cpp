@@ -17,7 +17,6 @@
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
 #include "ui/cUIManager.h"
-#include "ui/signup/CharacterSelectAnimator.h"
 #include "ui/signup/cCharacterPreview.h"
 #include "ui/widgets/cBlinkUnderscoreInText.h"
 
@@ -271,7 +270,6 @@ cCharacterSelectScreen* cCharacterSelectScreen::Build(engine::GameObject& conten
   auto* screen = content.AddComponent<cCharacterSelectScreen>();
 
   screen->m_CharacterRefs = cCharacterPreview::Build(root);
-  CharacterSelectAnimator::AddTo(screen->m_CharacterRefs->gameObject());
 
   auto* nameField = AddWidget(root, "NameField");
   nameField->AddComponent<engine::Image>();
