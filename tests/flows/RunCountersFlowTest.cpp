@@ -4,33 +4,36 @@
 
 #include "core/save/cSaveDataComponent_Player.h"
 #include "core/save/cSaveDataComponent_Stats.h"
+#include "engine/Time.h"
+#include "engine/input/Input.h"
 #include "progression/sponsors/cSponsorsManager.h"
 #include "run/flow/cGameModeManager.h"
 #include "run/level/cLevelManager.h"
-#include "engine/Time.h"
-#include "engine/input/Input.h"
 #include "ui/cButton.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
 using S = cGameManager::eState;
 using P = cPage::ePage;
 using K = cSponsorsManager::eChallengeTypes;
+using Run = cGameModeManager::InGameState;
 
 cSponsorsManager& Sponsors() { return *Main::SponsorManager; }
 cSaveDataComponent_Player::cSaveDataPlayer& Record() { return *Main::SaveDataPlayer(); }
+bool InRunState(Run state) { return Main::GameModeManager && Main::GameModeManager->m_eGameState == state; }
 
-// Level 1 from the career map, left to run straight (the first time to its touchdown, the second into a tackle);
-// `during` runs once the run is in play. False when the run never ended.
+// Level 1 from the career map, left to run straight: the first time to its touchdown,
+// the second into a tackle. `during` runs once the run is in play. False when the run
+// never ended.
 bool PlayLevel1(GameHarness& game, const std::function<void()>& during = {}) {
   Main::GameManager->StartState(S::LEVEL_SELECT);
   if (!Main::LevelManager->SetLevel(0)) return false;
   cButton::PerformAction(cButton::eButton::SET_GAME_STATE, S::LEVEL_LOADING, "test");
-  auto inPlay = [] {
-    return Main::GameModeManager && Main::GameModeManager->m_eGameState == cGameModeManager::InGameState::Gameplay;
-  };
+  auto inPlay = [] { return InRunState(Run::Gameplay); };
   // The tutorial shows on the first visit only.
   game.RunUntil([&] { return Main::UIManager->IsPageActive(P::NARRATIVE_SCREEN) || inPlay(); }, 1500);
   if (!game.TapThroughDialogue()) return false;
@@ -39,11 +42,8 @@ bool PlayLevel1(GameHarness& game, const std::function<void()>& during = {}) {
     during();
   }
   // A lost run's replay loops until the player touches.
-  auto inReplay = [] {
-    return Main::GameModeManager && Main::GameModeManager->m_eGameState == cGameModeManager::InGameState::Replay;
-  };
-  game.RunUntil([&] { return inReplay() || Main::GameManager->m_State == S::LEVEL_COMPLETE; }, 4000);
-  if (inReplay())
+  game.RunUntil([] { return InRunState(Run::Replay) || Main::GameManager->m_State == S::LEVEL_COMPLETE; }, 4000);
+  if (InRunState(Run::Replay))
     engine::Input::Instance()->PushTouch(0, engine::TouchPhase::Began, {300, 300}, engine::Time::unscaledTimeAsDouble() + 0.001);
   return game.ReachState(S::LEVEL_COMPLETE, 600);
 }
@@ -86,14 +86,15 @@ TEST(RunCountersFlow, AStarChallengeProgressesByTheStarsTheResultsGive) {
   Main::GameManager->StartState(S::SPONSORS);
   game.Frames(60);
   ASSERT_TRUE(Sponsors().HasChallenges()) << "opening the challenge page drew a set";
-  int stars = -1;
+  // The hard slot becomes the list's hard star challenge.
+  bool placed = false;
   const auto& list = Sponsors().m_SponsorChallenges;
-  for (size_t i = 0; i < list.size() && stars < 0; ++i)
+  for (size_t i = 0; i < list.size() && !placed; ++i)
     if (list[i].m_ChallengeType == K::EARN_STARS && list[i].m_Difficulty == cSponsorsManager::eDifficulty::HARD) {
       Record().GetSponsorChallenges()[2] = Point3(static_cast<int>(i), 0, 0);
-      stars = 0;
+      placed = true;
     }
-  ASSERT_EQ(stars, 0) << "the list has a hard star challenge";
+  ASSERT_TRUE(placed) << "the list has a hard star challenge";
   Main::GameManager->StartState(S::TITLE_SCREEN);
 
   ASSERT_TRUE(PlayLevel1(game));
