@@ -245,7 +245,8 @@ void cGameManager::EnterState(eState entering, eState previous) {
       engine::Time::SetTimeScale(0.0f);
       ChangeAmbient(Ambient::NOT_SET);
       engine::PlayerPrefs::SetInt(kRunsPerSessionKey, engine::PlayerPrefs::GetInt(kRunsPerSessionKey, 0) + 1);
-      if (Main::SaveDataComponentStats) Main::SaveDataComponentStats->CommitStatsToSaveDataWithAchievements();
+      // Saved, but not counted: only a run that ends counts as completed (at LEVEL_COMPLETE).
+      if (Main::SaveDataComponentStats) Main::SaveDataComponentStats->CommitStatsToSaveData();
       break;
     case S::LEVEL_COMPLETE:
       cUIManager::Hide(P::GAMEPLAY_SCREEN);

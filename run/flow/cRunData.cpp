@@ -43,6 +43,13 @@ void cRunData::StartNewRun() {
   const cSaveDataComponent_Player::cSaveDataPlayer* player = Main::SaveDataPlayer();
   m_nLastHighscore = player ? player->GetHighScore() : 0;
   m_bRunCompleted = false;
+  // What the last run scored after its last hand-over (its time bonus) still goes to the
+  // challenges; then this run counts from zero, also when there are no challenges yet
+  // and nothing has cleared the counters.
+  HandOver();
+  ResetTotalChallengeData();
+  m_nTotalRushedDistance = 0.0f;
+  m_CheckRushDistanceFreq = 0.0f;
 }
 
 void cRunData::CorrectDodge(int scoreType, int points) {

@@ -33,6 +33,24 @@ TEST_F(RunCounters, WithoutChallengesTheCountersKeepGrowing) {
   EXPECT_FALSE(Lines("run_counters")[1]["cleared"]);
 }
 
+TEST_F(RunCounters, NewRunStartsFromZeroWithoutChallenges) {
+  flow->m_RunData.AddGateSmash();
+  flow->m_RunData.AddTouchdown();
+  for (int step = 0; step < 10; ++step) flow->m_RunData.AddDashDistance();
+  flow->m_RunData.StartNewRun();
+  EXPECT_EQ(flow->m_RunData.CountersToJson(), cRunData().CountersToJson());
+  EXPECT_EQ(flow->m_RunData.m_CheckRushDistanceFreq, 0.0f);
+}
+
+TEST_F(RunCounters, NewRunHandsOverWhatTheLastRunScoredAfterItsLastEvent) {
+  DrawChallenges(Kind::TOTAL_POINT_SCORE, 10000);
+  flow->m_RunData.AddTouchdown();
+  run->AddScore(Score::TIME_BONUS, 300);  // scored after the touchdown's hand-over
+  flow->m_RunData.StartNewRun();
+  EXPECT_EQ(sponsors->m_CurrentSponsorChallenges()[0].y, 300);
+  EXPECT_EQ(flow->m_RunData.CountersToJson(), cRunData().CountersToJson());
+}
+
 TEST_F(RunCounters, WrongMovePlaysItsSoundsAndScoresWithoutCounting) {
   DrawChallenges(Kind::AVOID_TACKLES, 10);
   flow->m_RunData.IncorrectlyDodgedTackle();
