@@ -175,7 +175,8 @@ void cTraitsScreen::OnPurchaseConfirm() {
     if (m_FtueButtonAnim) m_FtueButtonAnim->SetBool(kCallToAction, false);
     TopBarHomeButton::Show();
   }
-  if (Main::SaveDataComponentStats) Main::SaveDataComponentStats->CommitStatsToSaveDataWithAchievements();
+  // Saved, but not counted as a completed run: only a run that ends is one.
+  if (Main::SaveDataComponentStats) Main::SaveDataComponentStats->CommitStatsToSaveData();
   OnUpgradeButtonPressed();
 }
 

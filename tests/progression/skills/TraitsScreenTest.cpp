@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/cGameManager.h"
 #include "core/save/cSaveDataComponent_Player.h"
+#include "core/save/cSaveDataComponent_Stats.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Text.h"
@@ -35,7 +36,11 @@ protected:
     PageHarness::SetUp();
     platform::Localisation::LoadLanguage("localisation/English.json");
     StartPages({Authored(P::TRAITS_SCREEN, "TraitsScreen"), Authored(P::RATE_ME_SCREEN, "GenericPopupScreen")},
-               [] { engine::GameObject::Create("SaveData")->AddComponent<cSaveDataComponent_Player>(); });
+               [] {
+                 auto* saveData = engine::GameObject::Create("SaveData");
+                 saveData->AddComponent<cSaveDataComponent_Player>();
+                 saveData->AddComponent<cSaveDataComponent_Stats>();
+               });
     record = Main::SaveDataPlayer();
     screen = Main::m_TraitsScreen.get();
     popup = Main::m_GenericPopupScreen.get();
@@ -67,6 +72,7 @@ protected:
 };
 
 TEST_F(TraitsScreenTest, ASkillBoughtWithExactlyItsPriceLeavesNoPointsAndRaisesTheTier) {
+  const int completedRuns = Main::SaveDataStats()->GetNumberOfCompletedRuns();
   record->SetTruckTier(0);
   record->SetSurgePoints(5);
   ShowSkills();
@@ -81,6 +87,7 @@ TEST_F(TraitsScreenTest, ASkillBoughtWithExactlyItsPriceLeavesNoPointsAndRaisesT
   EXPECT_EQ(screen->m_Truck.m_LevelText->text(), "LEVEL 1");
   EXPECT_EQ(Lit(screen->m_Truck.m_RedBars), 1);
   EXPECT_EQ(screen->m_Truck.m_CostText->text(), "10") << "the next tier's price";
+  EXPECT_EQ(Main::SaveDataStats()->GetNumberOfCompletedRuns(), completedRuns) << "a purchase is not a run";
 }
 
 TEST_F(TraitsScreenTest, OnePointShortOfThePriceSaysSoAndChangesNothing) {
