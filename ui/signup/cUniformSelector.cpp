@@ -16,7 +16,6 @@
 #include "ui/cButton.h"
 #include "ui/cUIManager.h"
 #include "ui/popup/cGenericPopupScreen.h"
-#include "ui/signup/CharacterSelectAnimator.h"
 #include "ui/signup/cCharacterPreview.h"
 #include "ui/topbar/cTopBarScreen.h"
 
@@ -186,7 +185,6 @@ cUniformSelector* cUniformSelector::Build(engine::GameObject& parent) {
   engine::Transform& root = object->transform();
   auto* selector = object->AddComponent<cUniformSelector>();
   selector->m_Character = cCharacterPreview::Build(root);
-  CharacterSelectAnimator::AddTo(selector->m_Character->gameObject());
   selector->m_TeamNameText = AddText(root, "TeamName");
   selector->m_ArrayIndexText = AddText(root, "Index");
   AddArrow(root, "LeftArrow", selector, -1);
