@@ -1,5 +1,5 @@
 // A new career walked by touches alone, as docs/examples/career.jsonl plays it: the title,
-// the career map, level 1 by its node and the panel's PLAY, the tutorial, a run with a juke
+// the welcome dialogue, the career map, level 1 by its node and the panel's PLAY, the tutorial, a run with a juke
 // and a jump by the HUD's drawn buttons, the results and the level up, CONTINUE, the map
 // filling the line to level 2, level 2 lost, game over, RETRY and the second run.
 #include "support/GameHarness.h"
@@ -85,7 +85,7 @@ protected:
     game = new GameHarness(GameHarness::Example("career.jsonl"));
     if (!game->started) return "the game did not start";
     GameHarness& g = *game;
-    if (!g.ReachState(S::LEVEL_COMPLETE, 2400)) return "a step of the walk timed out";
+    if (!g.ReachState(S::LEVEL_COMPLETE, 2500)) return "a step of the walk timed out";
     if (!g.RunUntil([&g] { return g.Lines("results").size() == 2; }, 400)) return "the tally never ended";
     seen.tallied = Main::m_ResultScreen->m_Tally.m_ScoreDisplayText->text();
     seen.goldStars = Shown(Main::m_ResultScreen->m_GoldStars);
@@ -96,7 +96,7 @@ protected:
     seen.fillRunning = map.m_bAnimationInterupted;
     seen.level2LockedWhileFilling = map.m_Nodes[1]->m_LockedHolder->activeSelf();
     // Before level 2's node is tapped.
-    if (!g.RunUntil([] { return engine::Time::frameCount() >= 3405; }, 400)) return "the map's fill never ended";
+    if (!g.RunUntil([] { return engine::Time::frameCount() >= 3501; }, 400)) return "the map's fill never ended";
     seen.line = map.m_Nodes[0]->LineProgress();
     seen.lineState = map.m_Nodes[0]->m_LineState;
     seen.level2Open = map.m_Nodes[1]->m_UnlockedHolder->activeSelf() && !map.m_Nodes[1]->m_LockedHolder->activeSelf();
@@ -130,9 +130,11 @@ std::string CareerFlow::failure;
 
 TEST_F(CareerFlow, EveryStatePageAndRunChangeComesInTheCareersOrder) {
   const std::vector<std::string> expected = {
-      // The title, then the career map by the title's CAREER.
+      // The title; its CAREER brings the welcome in the title's place, and the welcome's end
+      // the career map.
       "state LOADING>TITLE_SCREEN", "+VIDEO_BACKGROUND_SCREEN", "+TITLE_SCREEN", "+TOP_BAR_SCREEN",
-      "-TITLE_SCREEN", "state TITLE_SCREEN>LEVEL_SELECT", "+LEVEL_SELECT_SCREEN",
+      "-TITLE_SCREEN", "+NARRATIVE_SCREEN", "-NARRATIVE_SCREEN", "state TITLE_SCREEN>LEVEL_SELECT",
+      "+LEVEL_SELECT_SCREEN",
       // Level 1's node, the panel's PLAY: the level loads.
       "-LEVEL_SELECT_SCREEN", "state LEVEL_SELECT>LEVEL_LOADING", "-TOP_BAR_SCREEN", "+LEVEL_LOADING_SCREEN",
       "-VIDEO_BACKGROUND_SCREEN", "state LEVEL_LOADING>LEVEL_STARTING", "+TAP_TO_SKIP_SCREEN", "run Intro",
@@ -168,13 +170,18 @@ TEST_F(CareerFlow, TheMapsNodesAndPanelStartTheLevelsAndOnlyTouchesAndTiltDriveT
     EXPECT_TRUE(l["entry"] == "touch" || l["entry"] == "tilt") << l.dump();
   }
   std::vector<int> tutorials;
-  for (const auto& l : game->Lines("analytics"))
+  int welcomes = 0;
+  for (const auto& l : game->Lines("analytics")) {
     if (l["call"] == "LogFTUE" && l["type"] == "LevelStartFTUE") tutorials.push_back(l["level"]);
+    if (l["call"] == "LogFTUE" && l["type"] == "Welcome") ++welcomes;
+  }
   EXPECT_EQ(tutorials, (std::vector<int>{1, 2})) << "each level's tutorial on its first play only";
+  EXPECT_EQ(welcomes, 1);
+  EXPECT_TRUE(Main::SaveDataPlayer()->GetHasShownKelvarWelcomeDialogue());
 }
 
 TEST_F(CareerFlow, TheRunnerJukesAndJumpsByTheHudsDrawnButtonsAndTheJukeBeatsTheDefender) {
-  const int jukeTap = FrameOf(*game, 1420), jumpTap = FrameOf(*game, 1602);
+  const int jukeTap = FrameOf(*game, 1516), jumpTap = FrameOf(*game, 1698);
   ASSERT_GT(jukeTap, 0);
   ASSERT_GT(jumpTap, 0);
   const int juke = RunnerStateFrom(*game, "JUKING", jukeTap);

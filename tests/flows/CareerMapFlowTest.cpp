@@ -34,6 +34,10 @@ std::string Tap(int frame, int x, int y) {
          "{\"frame\": " + std::to_string(frame + 2) + ", \"kind\": \"touch\", \"phase\": \"ended\"" + at;
 }
 
+// The title's CAREER at frame 60: a new player's first one brings the welcome dialogue, whose
+// two bubbles are tapped through; its end opens the career map at frame 158.
+std::string CareerThroughTheWelcome() { return Tap(60, kCareerX, kCareerY) + Tap(140, 640, 500) + Tap(156, 640, 500); }
+
 std::vector<std::string> StateChanges(const GameHarness& game) {
   std::vector<std::string> changes;
   for (const auto& l : game.Lines("game_state")) changes.push_back(l["from"].get<std::string>() + ">" + l["to"].get<std::string>());
@@ -47,9 +51,9 @@ size_t IndexOf(const GameHarness& game, const std::function<bool(const nlohmann:
 }
 
 TEST(CareerMapFlow, TheTitlesCareerThenLevelOnesNodeThenPlayLoadsLevelOne) {
-  GameHarness game(Tap(60, kCareerX, kCareerY) + Tap(120, kNode1X, kNodeY) + Tap(160, kPlayX, kPlayY));
+  GameHarness game(CareerThroughTheWelcome() + Tap(216, kNode1X, kNodeY) + Tap(256, kPlayX, kPlayY));
   ASSERT_TRUE(game.started);
-  ASSERT_TRUE(game.ReachState(S::LEVEL_SELECT, 200));
+  ASSERT_TRUE(game.ReachState(S::LEVEL_SELECT, 300));
   ASSERT_TRUE(game.RunUntil([] { return Main::m_LevelSelectSidePanel->GetCurrentNodeIndex() >= 0; }, 100));
   EXPECT_EQ(Main::m_LevelSelectSidePanel->GetCurrentNodeIndex(), 0) << "level 1's node opened the panel";
   ASSERT_TRUE(game.ReachState(S::LEVEL_STARTING, 300));
@@ -68,14 +72,14 @@ TEST(CareerMapFlow, TheTitlesCareerThenLevelOnesNodeThenPlayLoadsLevelOne) {
   ASSERT_LT(play, game.trace.size()) << "the panel's Play named level 1";
   EXPECT_LT(mapIn, play);
   EXPECT_LT(play, loading);
-  // The three taps were delivered as touches, none by a button name.
+  // The taps were delivered as touches, none by a button name.
   for (const auto& l : game.Lines("input")) EXPECT_EQ(l["entry"], "touch");
 }
 
 TEST(CareerMapFlow, AfterWinningLevelOneTheMapFillsTheLineAndOpensLevelTwo) {
   // Level 2's node is tapped at frame 700, well after the map's second showing.
-  GameHarness game(Tap(60, kCareerX, kCareerY) + Tap(700, kNode2X, kNodeY));
-  ASSERT_TRUE(game.ReachState(S::LEVEL_SELECT, 200));
+  GameHarness game(CareerThroughTheWelcome() + Tap(700, kNode2X, kNodeY));
+  ASSERT_TRUE(game.ReachState(S::LEVEL_SELECT, 300));
   game.Frames(60);
   cLevelScrollMap& map = *Main::m_LevelScrollMap;
   ASSERT_TRUE(map.m_Nodes[1]->m_LockedHolder->activeSelf());
@@ -110,16 +114,16 @@ TEST(CareerMapFlow, AfterWinningLevelOneTheMapFillsTheLineAndOpensLevelTwo) {
 }
 
 TEST(CareerMapFlow, ADragAcrossTheStripScrollsItAndPressesNoNode) {
-  std::string script = Tap(60, kCareerX, kCareerY);
+  std::string script = CareerThroughTheWelcome();
   // Down on level 7's node, then 600 pixels to the left over ten frames.
-  script += "{\"frame\": 200, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 1040, \"y\": 374}\n";
+  script += "{\"frame\": 296, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 1040, \"y\": 374}\n";
   for (int i = 1; i <= 10; ++i)
-    script += "{\"frame\": " + std::to_string(200 + i) + ", \"kind\": \"touch\", \"phase\": \"moved\", \"x\": " +
+    script += "{\"frame\": " + std::to_string(296 + i) + ", \"kind\": \"touch\", \"phase\": \"moved\", \"x\": " +
               std::to_string(1040 - 60 * i) + ", \"y\": 374}\n";
-  script += "{\"frame\": 211, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 440, \"y\": 374}\n";
+  script += "{\"frame\": 307, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 440, \"y\": 374}\n";
   GameHarness game(script);
-  ASSERT_TRUE(game.ReachState(S::LEVEL_SELECT, 200));
-  ASSERT_TRUE(game.RunUntil([] { return engine::Time::frameCount() >= 199; }, 200));
+  ASSERT_TRUE(game.ReachState(S::LEVEL_SELECT, 300));
+  ASSERT_TRUE(game.RunUntil([] { return engine::Time::frameCount() >= 295; }, 200));
   engine::ScrollRect& scroller = *Main::m_LevelScrollMap->m_Scroller;
   EXPECT_EQ(scroller.horizontalNormalizedPosition(), 0.0f);
   game.Frames(40);

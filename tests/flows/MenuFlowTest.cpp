@@ -63,7 +63,7 @@ TEST(MenuFlow, ScriptedCareerRunLoadsTheStadiumAndTheCareerMapUnloadsIt) {
 
 TEST(MenuFlow, ButtonPressesDuringAnInTransitionAreIgnored) {
   // The title comes in on frame ~15 and is fully shown about 0.25 s later.
-  GameHarness game(R"({"frame": 17, "kind": "button", "button": "SET_GAME_STATE", "state": "LEVEL_SELECT"}
+  GameHarness game(R"({"frame": 17, "kind": "button", "button": "TITLE_PLAY_CAREER"}
 {"frame": 90, "kind": "button", "button": "SETTINGS_SCREEN_ENTER"}
 {"frame": 91, "kind": "button", "button": "FB_INVITE"})");
   game.Frames(120);

@@ -1,7 +1,7 @@
 // The settings walk, played as the executable plays it: title, settings (tilt steering
-// off, quality LOW, haptics off), back to the title, the career, level 1. The choices
-// are stored, the run steps at the low level's fixed step, and with tilt off a swipe
-// right spins the runner.
+// off, quality LOW, haptics off), back to the title, the career and its welcome, level 1.
+// The choices are stored, the run steps at the low level's fixed step, and with tilt off a
+// swipe right spins the runner.
 #include "support/GameHarness.h"
 
 #include "core/save/cSaveDataComponent_Player.h"
@@ -21,7 +21,7 @@
 namespace {
 
 using Player = cSaveDataComponent_Player;
-constexpr int kSwipeEnds = 1212;  // the swipe's last sample, in the script
+constexpr int kSwipeEnds = 1308;  // the swipe's last sample, in the script
 
 std::string Walk() { return GameHarness::Example("settings-walk.jsonl"); }
 

@@ -54,10 +54,10 @@ protected:
     if (!game->started) return "the game did not start";
     GameHarness& g = *game;
     dataDir = g.dataDir();
-    if (!g.ReachState(S::CHARACTER_SELECT, 3600)) return "the sign-up page never came";
+    if (!g.ReachState(S::CHARACTER_SELECT, 3700)) return "the sign-up page never came";
     cCharacterSelectScreen* signUp = Main::m_CharacterSelectScreen.get();
     if (!signUp) return "no sign-up page";
-    if (!g.RunUntil([] { return engine::Time::frameCount() >= 3668; }, 400)) return "the sign-up taps never came";
+    if (!g.RunUntil([] { return engine::Time::frameCount() >= 3764; }, 400)) return "the sign-up taps never came";
     seen.typedName = signUp->m_Name;
     seen.signedTeam = signUp->m_nTeamIconIndex;
     if (!g.ReachState(S::LEVEL_SELECT, 200)) return "SIGN did not lead to the career map";

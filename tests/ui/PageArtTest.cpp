@@ -2,6 +2,7 @@
 // back as pixels, and touches pressing the button drawn under them.
 #include "support/GameHarness.h"
 
+#include "core/save/cSaveDataComponent_Player.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -141,6 +142,11 @@ TEST(PageArt, TitlePageInksItsTitleAndDrawsItsButtonsWhereTheArtPutsThem) {
     SCOPED_TRACE(name);
     auto* object = Content(P::TITLE_SCREEN).transform().Find(name);
     ASSERT_NE(object, nullptr);
+    // SKILLS waits for the sign-up (the title flow presses it where it is drawn).
+    if (name == "TraitsButton") {
+      EXPECT_FALSE(object->gameObject().activeInHierarchy()) << "a new player's title";
+      continue;
+    }
     const engine::UIRect drawn = Pixels(*object->gameObject().GetComponent<engine::RectTransform>());
     const glm::vec2 size = glm::vec2(element["size"][0].get<float>(), element["size"][1].get<float>()) * canvas.scaleFactor();
     EXPECT_NEAR(drawn.min.x + drawn.size.x / 2, ArtCentre(element, canvas).x, 0.5f);
@@ -251,6 +257,8 @@ TEST_P(TitleTouchTest, ATouchPressesTheButtonDrawnUnderIt) {
   const TouchCase& c = GetParam();
   GameHarness game;
   ASSERT_TRUE(TitleShown(game));
+  // A player who has had the welcome: CAREER goes straight to the career map.
+  Main::SaveDataPlayer()->SetHasShownKelvarWelcomeDialogue(true);
   const glm::vec2 down = TouchPoint(c.downOn), up = TouchPoint(c.upOn);
   if (*c.downOn) {
     engine::Button* under = engine::StandaloneInputModule::ButtonAt(down);

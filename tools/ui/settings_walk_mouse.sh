@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # settings_walk_mouse.sh GAME OUTDIR [DISPLAY]: the settings walk by mouse in a real window
 # on a virtual X server: title -> settings (tilt off, quality LOW, haptics off) -> back ->
-# career -> Play -> a drag to the right once the run is on. Leaves the trace (trace.jsonl)
-# and screenshots of each step in OUTDIR. Needs Xvfb, xdotool and ImageMagick's import.
+# career, the welcome dialogue clicked through -> Play -> a drag to the right once the run
+# is on. Leaves the trace (trace.jsonl) and screenshots of each step in OUTDIR. Needs Xvfb,
+# xdotool and ImageMagick's import.
 set -euo pipefail
 game=$1 out=$2 display=${3:-:77}
 mkdir -p "$out"
@@ -31,6 +32,9 @@ click 946 389; click 666 467; sleep 0.5; click 946 545   # tilt, LOW, haptics
 shot settings
 click 160 645                                        # BACK
 click 640 418                                        # CAREER
+wait_for '"event":"transition_in_ended",.*"page":"NARRATIVE_SCREEN"'; sleep 1.3; shot welcome
+click 640 220; click 640 220                         # the welcome's two bubbles
+wait_for '"event":"transition_in_ended",.*"page":"LEVEL_SELECT_SCREEN"'; sleep 0.5
 click 80 346; click 1056 527; shot loading             # level 1, PLAY
 wait_for '"state":"FTUE"'; sleep 1.6                # level 1's tutorial: four bubbles
 for _ in 1 2 3 4; do click 640 220; sleep 0.2; done

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # career_walk.sh GAME OUTDIR: walks a new career by mouse in a real window, on a virtual
-# screen of its own (Xvfb, 1280 x 720): the title's CAREER, level 1's node and the panel's
-# PLAY, the tutorial clicked through, a run that jukes and jumps by the HUD's buttons, the
+# screen of its own (Xvfb, 1280 x 720): the title's CAREER and the welcome dialogue clicked
+# through, level 1's node and the panel's PLAY, the tutorial clicked through, a run that jukes and jumps by the HUD's buttons, the
 # results, continue, the career map with level 2 open, level 2 lost (steered out of
 # bounds with the left arrow key), the game-over page, retry, the second run.
 # Writes OUTDIR/trace.jsonl, OUTDIR/game.log and screenshots OUTDIR/NN-name.png. The walk
@@ -79,10 +79,12 @@ click() {
 }
 shot() { import -window root "$out/$1.png"; }
 
-# Clicks the dialogue on until it goes.
+# click_through_dialogue [SHOT]: clicks the dialogue on until it goes (after a screenshot
+# named SHOT of its first bubble, when given).
 click_through_dialogue() {
   page_in NARRATIVE_SCREEN 60
   sleep 1.3
+  [[ -n ${1:-} ]] && shot "$1"
   local gone=""
   for _ in $(seq 30); do
     click 640 500
@@ -100,6 +102,7 @@ page_in TITLE_SCREEN 60
 sleep 0.5
 shot 01-title
 click 640 302                                  # CAREER
+click_through_dialogue 01-welcome              # a new player is welcomed first
 page_in LEVEL_SELECT_SCREEN
 sleep 1.5
 shot 02-map

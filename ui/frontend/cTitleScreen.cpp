@@ -13,12 +13,16 @@
 
 cTitleScreen* cTitleScreen::Build(engine::GameObject& content) {
   using S = cGameManager::eState;
-  cButton::Create(content.transform(), "CareerButton", cButton::eButton::SET_GAME_STATE, S::LEVEL_SELECT);
+  // CAREER leads a new player through the sign-up or the welcome before the career map.
+  cButton::Create(content.transform(), "CareerButton", cButton::eButton::TITLE_PLAY_CAREER);
   cButton::Create(content.transform(), "SettingsButton", cButton::eButton::SETTINGS_SCREEN_ENTER);
+  auto* skills = cButton::Create(content.transform(), "TraitsButton", cButton::eButton::SET_GAME_STATE, S::TRAITS);
   // The title comes with the top bar and the menus' background behind it.
   auto* tap = content.AddComponent<cTapToPlay>();
   tap->m_Pages = {cPage::ePage::TITLE_SCREEN, cPage::ePage::TOP_BAR_SCREEN, cPage::ePage::VIDEO_BACKGROUND_SCREEN};
-  return content.AddComponent<cTitleScreen>();
+  auto* title = content.AddComponent<cTitleScreen>();
+  title->m_TriatsButton = &skills->gameObject();
+  return title;
 }
 
 void cTitleScreen::OnAwake() { Main::Register(Main::m_TitleScreen, this, "m_TitleScreen"); }
