@@ -205,6 +205,9 @@ void Engine::RemoveDestroyed() {
     std::erase_if(m_PendingStart, [](Component* c) { return !c->m_Life->alive; });
     std::erase_if(m_PendingAwake, [](Component* c) { return !c->m_Life->alive; });
     std::erase_if(m_TimedCalls, [](const TimedCall& call) { return call.cancelled; });
+    // An OnDestroy above destroyed more: their components must have their hooks (next
+    // pass) before any object, and the components it owns, is freed.
+    if (m_bHasDestroyed) continue;
 
     // Lone components go from their objects; objects go from their parents and scenes.
     for (auto& object : m_Objects) {

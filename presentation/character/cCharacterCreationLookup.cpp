@@ -226,12 +226,24 @@ const std::string& cCharacterCreationLookup::GetKitMesh(eBuild build) const {
 }
 
 namespace {
+// The textures are rendered at start-up and again when they change, so a bag made
+// from the arrays as they first were would hand out none or stale ones for good: it is
+// filled again from the arrays each round, and at once when they no longer hold what
+// it holds.
 TexturePtr NextOfBag(std::optional<cShuffleBag<TexturePtr>>& bag, const std::vector<TexturePtr>& slots) {
-  if (!bag) {
-    bag.emplace();
-    for (size_t i = 1; i < slots.size(); ++i) bag->Add(slots[i]);
+  const auto others = slots.begin() + (slots.empty() ? 0 : 1);  // slot 0 is the player's
+  auto refill = [&] {
+    bag->Clear();
+    for (auto it = others; it != slots.end(); ++it) bag->Add(*it);
+  };
+  if (!bag) bag.emplace();
+  if (bag->HasFinished() || bag->GetNumberOfElements() != slots.end() - others) refill();
+  TexturePtr next = bag->GetNext();
+  if (std::find(others, slots.end(), next) == slots.end()) {
+    refill();
+    next = bag->GetNext();
   }
-  return bag->GetNext();
+  return next;
 }
 }  // namespace
 

@@ -76,7 +76,8 @@ public:
   // The variant's name in the model; empty for NOOF.
   const std::string& GetBodyMesh(eBuild build, eRace race) const;
   const std::string& GetKitMesh(eBuild build) const;
-  // The next of the bag of every slot but the player's, made at the first draw.
+  // The next of the bag of every slot but the player's, made at the first draw and
+  // filled again from the arrays each round and whenever they were replaced.
   TexturePtr GetRandomEnemyNumberTexture();
   TexturePtr GetRandomEnemyNameTexture();
 

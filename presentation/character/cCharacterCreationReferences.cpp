@@ -5,7 +5,6 @@
 #include "engine/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Shader.h"
 #include "presentation/character/cCharacterCreationManager.h"
 #include "presentation/replay/cReplayManager.h"
 #include "run/defenders/cEnemyAI.h"
@@ -32,13 +31,12 @@ void ForEach(const cCharacterCreationReferences::Renderers& renderers, F f) {
 
 void cCharacterCreationReferences::Start() {
   m_EnemyAI = GetComponent<cEnemyAI>();
-  m_FadeOnTimer = cTimer(m_fFadeOnTime);
-  m_FadeOffTimer = cTimer(m_fFadeOffTime);
+  CreateFadeTimers();
   if (!Main::m_CharacterCreationManager)
     engine::Log::Error("cChearacterCreationReferences: Awake() failed because CharacterCreationManager is NULL!");
   if (!m_EnemyAI) {
     if (cReplayManager* replay = Main::ReplayManager.get()) {
-      m_ReplayData.assign(static_cast<size_t>(replay->GetMaxReplayFrames()), 0.0f);
+      CreateGlowRecord(replay->GetMaxReplayFrames());
       replay->Register(this, false);
       m_bRegistered = true;
     }
@@ -149,31 +147,8 @@ void cCharacterCreationReferences::AutoAssignVariables() {
   find("Generic_Helmet_LOD", m_HelmetRenderers);
 }
 
-void cCharacterCreationReferences::SetGlow(float alpha) {
-  m_CurrentAlpha = alpha;
-  engine::Shader::SetGlobalFloat(kGlowName, alpha);
-}
-
 void cCharacterCreationReferences::Update() {
-  const cPawn* player = m_Player.get();
-  if (!player) return;
-  switch (m_State) {
-    case SurgeModeState::Off:
-      if (player->IsInSurgemode()) m_State = SurgeModeState::FadeOn;
-      break;
-    case SurgeModeState::FadeOn:
-      SetGlow(m_FadeOnTimer.GetPercentage());
-      if (m_FadeOnTimer.Update()) m_State = SurgeModeState::On;
-      break;
-    case SurgeModeState::On:
-      if (!player->IsInSurgemode()) m_State = SurgeModeState::FadeOff;
-      break;
-    case SurgeModeState::FadeOff:
-      SetGlow(1.0f - m_FadeOffTimer.GetPercentage());
-      if (m_FadeOffTimer.Update()) m_State = SurgeModeState::Off;
-      break;
-    case SurgeModeState::Replay: break;
-  }
+  if (const cPawn* player = m_Player.get()) StepGlowFade(player->IsInSurgemode());
 }
 
 void cCharacterCreationReferences::OnReplayStart() {
@@ -185,15 +160,9 @@ void cCharacterCreationReferences::OnReplayStop() {
 }
 
 void cCharacterCreationReferences::OnReplayRecordFrame(cReplayManager::sReplayData data) {
-  if (!m_Player || data.nKey0 < 0 || static_cast<size_t>(data.nKey0) >= m_ReplayData.size()) return;
-  m_ReplayData[static_cast<size_t>(data.nKey0)] = m_CurrentAlpha;
+  if (m_Player) RecordGlow(data);
 }
 
 void cCharacterCreationReferences::OnReplayUpdate(cReplayManager::sReplayData data) {
-  if (!m_Player || data.nKey0 < 0 || data.nKey1 < 0 || static_cast<size_t>(data.nKey0) >= m_ReplayData.size() ||
-      static_cast<size_t>(data.nKey1) >= m_ReplayData.size())
-    return;
-  const float a0 = m_ReplayData[static_cast<size_t>(data.nKey0)];
-  const float a1 = m_ReplayData[static_cast<size_t>(data.nKey1)];
-  engine::Shader::SetGlobalFloat(kGlowName, a0 + data.fInterpolationTime * (a1 - a0));
+  if (m_Player) PlayGlow(data);
 }

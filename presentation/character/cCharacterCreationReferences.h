@@ -3,9 +3,9 @@
 // dressed when it starts (a defender by its attack kind, an opposing player as a
 // random member of the level's opposing team, the runner and previews as the player),
 // and the runner's Surge glow with its replay record.
-#include "core/cTimer.h"
 #include "engine/Component.h"
 #include "presentation/character/cCharacterCreationTypes.h"
+#include "presentation/character/cSurgeGlowFade.h"
 #include "presentation/replay/iReplayObject.h"
 
 #include <vector>
@@ -16,11 +16,9 @@ class MeshRenderer;
 class cEnemyAI;
 class cPawn;
 
-class cCharacterCreationReferences : public engine::Component, public iReplayObject {
+class cCharacterCreationReferences : public engine::Component, public iReplayObject, public cSurgeGlowFade {
 public:
-  enum class SurgeModeState : int { Off = 0, FadeOn = 1, On = 2, FadeOff = 3, Replay = 4 };
   using Renderers = std::vector<engine::Handle<engine::MeshRenderer>>;
-  static constexpr const char* kGlowName = "_SurgeMode_Alpha";
 
   void Start() override;
   void Update() override;
@@ -55,17 +53,8 @@ public:
   Renderers m_WhiteBodyRendererS, m_WhiteBodyRenderersXL;
   Renderers m_BlackBodyRenderersS, m_BlackBodyRenderersXL;
   Renderers m_HelmetRenderers;
-  float m_fFadeOnTime = 1.0f;
-  float m_fFadeOffTime = 1.0f;
-  cTimer m_FadeOnTimer;
-  cTimer m_FadeOffTimer;
-  std::vector<float> m_ReplayData;
-  float m_CurrentAlpha = 0.0f;
-  SurgeModeState m_State = SurgeModeState::Off;
 
 private:
-  void SetGlow(float alpha);
-
   Renderers m_CurrentBody, m_CurrentKit;
   bool m_bRegistered = false;
 };

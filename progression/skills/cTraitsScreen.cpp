@@ -26,6 +26,7 @@
 #include "services/cAnalyticsManager.h"
 #include "ui/cButton.h"
 #include "ui/popup/cGenericPopupScreen.h"
+#include "ui/topbar/cTopBarScreen.h"
 
 #include <algorithm>
 #include <string>
@@ -161,6 +162,7 @@ void cTraitsScreen::OnPurchaseConfirm() {
     return;
   }
   player->SetSurgePoints(std::max(0, points - cost));
+  cTopBarScreen::RefreshSurgePoints();
   if (Main::AnalyticsManager) Main::AnalyticsManager->LogTraitPurchase(trait, cost);
   Upgrade(data, trait);
   if (sTraitWidgets& w = Widgets(trait); w.m_LevelText) w.m_LevelText->SetText(LevelText(data.GetTraitTier(trait)));

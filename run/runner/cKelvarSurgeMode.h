@@ -1,19 +1,14 @@
 #pragma once
-// The Surge glow: fades the global "_SurgeMode_Alpha" in when the runner's Surge mode
-// starts and out when it ends, and records it for the replay.
-#include "core/cTimer.h"
+// The Surge glow of the featured runner's model: the glow fade follows m_Player's Surge
+// mode, and its record is in the replay from start-up until the component is disabled.
 #include "engine/Component.h"
+#include "presentation/character/cSurgeGlowFade.h"
 #include "presentation/replay/iReplayObject.h"
-
-#include <vector>
 
 class cPawn;
 
-class cKelvarSurgeMode : public engine::Component, public iReplayObject {
+class cKelvarSurgeMode : public engine::Component, public iReplayObject, public cSurgeGlowFade {
 public:
-  enum class SurgeModeState : int { Off = 0, FadeOn = 1, On = 2, FadeOff = 3, Replay = 4 };
-  static constexpr const char* kGlowName = "_SurgeMode_Alpha";
-
   void Start() override;
   void OnDisable() override;
   void Update() override;
@@ -25,14 +20,4 @@ public:
   void OnReplayUpdate(cReplayManager::sReplayData data) override;
 
   engine::Handle<cPawn> m_Player;
-  float m_fFadeOnTime = 1.0f;
-  float m_fFadeOffTime = 1.0f;
-  cTimer m_FadeOnTimer;
-  cTimer m_FadeOffTimer;
-  SurgeModeState m_State = SurgeModeState::Off;
-  std::vector<float> m_ReplayData;
-  float m_CurrentAlpha = 0.0f;
-
-private:
-  void SetGlow(float alpha);
 };

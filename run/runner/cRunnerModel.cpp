@@ -11,6 +11,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/ShapeAssembly.h"
 #include "platform/ragdoll/PropHolder.h"
 #include "platform/ragdoll/PuppetBehaviour.h"
 #include "platform/ragdoll/Ragdoll.h"
@@ -23,6 +24,8 @@
 #include "run/runner/cPawn.h"
 
 namespace {
+
+constexpr const char* kFootballArt = "runner/football.json";
 
 void SetLayerTree(engine::Transform& t, int layer) {
   t.gameObject().SetLayer(layer);
@@ -107,5 +110,7 @@ engine::GameObject* cRunnerModel::BuildFootball() {
   ball->AddComponent<engine::Rigidbody>()->SetMass(0.4f);
   ball->AddComponent<platform::RagdollProp>();
   ball->AddComponent<cReplayBall>();
+  // Laid along the forearm that carries it: its long axis is its own Y.
+  engine::ShapeAssembly::BuildFromContent(kFootballArt, "football", &ball->transform());
   return ball;
 }

@@ -116,6 +116,33 @@ TEST(Destruction, HooksRunOnceForTheWholeHierarchy) {
   EXPECT_EQ(e.liveComponentCount(), 0u);
 }
 
+// An owner that takes another object (and its children) down with it, as a page's
+// preview takes its stage.
+class Owner : public engine::Component {
+public:
+  engine::Handle<engine::GameObject> owned;
+  void OnDestroy() override {
+    if (engine::GameObject* o = owned.get()) engine::Destroy(o);
+  }
+};
+
+TEST(Destruction, AnOnDestroyThatDestroysAnotherObjectRunsThatObjectsHooksBeforeFreeingIt) {
+  HookLog log;
+  engine::Engine e;
+  auto* stage = engine::GameObject::Create("stage");
+  stage->AddComponent<Recorder>(log, "stage");
+  engine::GameObject::Create("figure", &stage->transform())->AddComponent<Recorder>(log, "figure");
+  auto* page = engine::GameObject::Create("page");
+  page->AddComponent<Owner>()->owned = engine::Handle<engine::GameObject>(stage);
+  e.Frame(kFrame);
+  engine::Destroy(page);
+  e.Frame(kFrame);
+  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "stage.OnDestroy"), 1);
+  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "figure.OnDestroy"), 1);
+  EXPECT_EQ(e.liveComponentCount(), 0u);
+  EXPECT_EQ(e.liveObjectCount(), 0u);
+}
+
 TEST(Lifecycle, InactiveObjectsWakeWhenFirstActivatedAndDisabledOnesStartLater) {
   HookLog log;
   engine::Engine e;

@@ -1,7 +1,8 @@
 // A new player's first steps by touches where things are drawn, as
-// docs/examples/signup-kit-run.jsonl plays them: the sign-up page (the name typed on its
-// keyboard, shirt number 7 by the arrows, another team), the skills page's kit strip, where a
-// locked kit is priced beyond a new player's Surge points, and level 1 in the player's own kit.
+// docs/examples/signup-kit-run.jsonl plays them: level 1 from the title, whose level-up pays
+// the first Surge point; the sign-up page (the name typed on its keyboard, shirt number 7 by
+// the arrows, another team); the skills page's kit strip, where that point buys the next
+// team's kit, put on by leaving the strip on it; and level 1 again in the bought kit.
 #include "support/GameHarness.h"
 #include "support/RunKitChecks.h"
 
@@ -31,12 +32,14 @@ bool PageIn(P page) {
 // What the walk left on the pages it passed, looked at as it went.
 struct Seen {
   std::string typedName;
-  int signedTeam = -1;  // the sign-up page's team when SIGN was pressed
-  int stripTeam = -1;   // the kit strip after its right arrow
+  int signedTeam = -1;   // the sign-up page's team when SIGN was pressed
+  int pointsBefore = -1; // Surge points when the kit strip's BUY was pressed
+  int stripTeam = -1;    // the kit strip's team then
   bool stripLocked = false;
   int price = -1;
   cGenericPopupScreen::eState popup = cGenericPopupScreen::eState::Generic;
-  int surgePoints = -1;
+  int pointsAfter = -1;  // once the purchase was confirmed
+  int wornOnTheStrip = -1; // the record's team while the bought kit is still on the strip
 };
 
 class SignUpKitRunFlow : public ::testing::Test {
@@ -51,14 +54,14 @@ protected:
     if (!game->started) return "the game did not start";
     GameHarness& g = *game;
     dataDir = g.dataDir();
-    if (!g.ReachState(S::CHARACTER_SELECT, 200)) return "the sign-up page never came";
+    if (!g.ReachState(S::CHARACTER_SELECT, 3600)) return "the sign-up page never came";
     cCharacterSelectScreen* signUp = Main::m_CharacterSelectScreen.get();
     if (!signUp) return "no sign-up page";
-    if (!g.RunUntil([] { return engine::Time::frameCount() >= 238; }, 400)) return "the sign-up taps never came";
+    if (!g.RunUntil([] { return engine::Time::frameCount() >= 3668; }, 400)) return "the sign-up taps never came";
     seen.typedName = signUp->m_Name;
     seen.signedTeam = signUp->m_nTeamIconIndex;
     if (!g.ReachState(S::LEVEL_SELECT, 200)) return "SIGN did not lead to the career map";
-    if (!g.ReachState(S::TRAITS, 200)) return "the skills page never came";
+    if (!g.ReachState(S::TRAITS, 300)) return "the skills page never came";
     if (!g.RunUntil([] { return PageIn(P::RATE_ME_SCREEN); }, 300)) return "BUY opened no popup";
     const cUniformSelector* kits = Main::m_TraitUniformSelector.get();
     if (!kits) return "no kit strip";
@@ -66,7 +69,12 @@ protected:
     seen.stripLocked = kits->m_LockedHolder->activeSelf();
     seen.price = kits->m_nTeamPrice;
     seen.popup = Main::m_GenericPopupScreen->m_State;
-    seen.surgePoints = Main::SaveDataPlayer()->GetSurgePoints();
+    seen.pointsBefore = Main::SaveDataPlayer()->GetSurgePoints();
+    const int bought = seen.stripTeam;
+    if (!g.RunUntil([bought] { return Main::SaveDataPlayer()->GetTeamUnlocked(bought); }, 200))
+      return "Yes did not buy the kit";
+    seen.pointsAfter = Main::SaveDataPlayer()->GetSurgePoints();
+    seen.wornOnTheStrip = Main::SaveDataPlayer()->GetPlayerTeam();
     if (!g.ReachState(S::LEVEL_SELECT, 200)) return "the skills page never went back to the map";
     if (!g.ReachState(S::PLAYING, 400)) return "level 1 never started";
     // The countdown, where the runner is seen from behind.
@@ -89,16 +97,22 @@ Seen SignUpKitRunFlow::seen;
 std::string SignUpKitRunFlow::failure;
 std::string SignUpKitRunFlow::dataDir;
 
-TEST_F(SignUpKitRunFlow, OnlyTouchesTypingAndStateRequestsDriveTheWalk) {
-  int touches = 0;
+TEST_F(SignUpKitRunFlow, OnlyTouchesTypingAndTheSignUpStateRequestDriveTheWalk) {
+  int touches = 0, requests = 0;
   for (const auto& l : game->Lines("input")) {
-    EXPECT_TRUE(l["entry"] == "touch" || l["entry"] == "text" || l.value("button", "") == "SET_GAME_STATE") << l.dump();
+    if (l["entry"] == "button") {
+      EXPECT_EQ(l["button"], "SET_GAME_STATE") << l.dump();
+      ++requests;
+      continue;
+    }
+    EXPECT_TRUE(l["entry"] == "touch" || l["entry"] == "text" || l["entry"] == "tilt") << l.dump();
     if (l["entry"] == "touch") {
       EXPECT_EQ(l["delivered"], true) << l.dump();
       ++touches;
     }
   }
-  EXPECT_GT(touches, 60);
+  EXPECT_EQ(requests, 1) << "the sign-up, which level 2's result dialogue would ask for";
+  EXPECT_GT(touches, 100);
   EXPECT_EQ(seen.typedName, "Joe Montana");
 }
 
@@ -108,31 +122,39 @@ TEST_F(SignUpKitRunFlow, SigningKeepsTheNameNumberSevenAndTheChosenTeamWhichIsNo
   EXPECT_TRUE(record->GetIsPlayerCreated());
   EXPECT_EQ(record->GetPlayerName(), "Joe Montana");
   EXPECT_EQ(record->GetPlayerNumber(), 7);
-  EXPECT_EQ(record->GetPlayerTeam(), seen.signedTeam) << "the worn kit";
   EXPECT_TRUE(record->GetTeamUnlocked(seen.signedTeam)) << "signing gives the team's kit";
+  bool freeKit = false;
+  for (const auto& l : game->Lines("analytics"))
+    freeKit |= l["call"] == "LogFreeKit" && l["kit"] == cCharacterPreview::Team(seen.signedTeam)->m_DisplayName;
+  EXPECT_TRUE(freeKit);
 }
 
-TEST_F(SignUpKitRunFlow, ANewPlayerCannotAffordTheNextKitAndKeepsWearingHisOwn) {
-  EXPECT_EQ(seen.stripTeam, (seen.signedTeam + 1) % cCharacterPreview::TeamCount());
+TEST_F(SignUpKitRunFlow, TheFirstSurgePointBuysTheNextKitWhichIsWornOnceTheStripIsLeft) {
+  ASSERT_NE(seen.stripTeam, seen.signedTeam);
   EXPECT_TRUE(seen.stripLocked);
   EXPECT_EQ(seen.price, cCharacterPreview::Team(seen.stripTeam)->m_TeamPrice);
-  EXPECT_GT(seen.price, 0);
-  EXPECT_EQ(seen.surgePoints, 0);
-  EXPECT_EQ(seen.popup, cGenericPopupScreen::eState::InsufficientSurgePoints);
+  EXPECT_EQ(seen.popup, cGenericPopupScreen::eState::KitPurchase);
+  EXPECT_EQ(seen.pointsBefore, 1) << "level 1's level-up";
+  EXPECT_EQ(seen.price, 1);
+  EXPECT_EQ(seen.pointsAfter, 0);
+  EXPECT_EQ(seen.wornOnTheStrip, seen.signedTeam) << "bought, not yet worn";
   const auto* record = Main::SaveDataPlayer();
-  EXPECT_FALSE(record->GetTeamUnlocked(seen.stripTeam));
-  EXPECT_EQ(record->GetPlayerTeam(), seen.signedTeam) << "leaving the strip on a locked kit does not put it on";
-  EXPECT_EQ(record->GetSurgePoints(), 0);
+  EXPECT_EQ(record->GetPlayerTeam(), seen.stripTeam) << "leaving the strip on the bought kit puts it on";
+  bool logged = false;
+  for (const auto& l : game->Lines("analytics"))
+    logged |= l["call"] == "LogKitPurchase" && l["kit"] == cCharacterPreview::Team(seen.stripTeam)->m_DisplayName &&
+              l["cost"] == seen.price;
+  EXPECT_TRUE(logged);
 }
 
-TEST_F(SignUpKitRunFlow, InLevelOneTheRunnerWearsTheTeamAndNumberSevenAndTheDefendersTheOpponent) {
+TEST_F(SignUpKitRunFlow, InLevelOneTheRunnerWearsTheBoughtKitAndNumberSevenAndTheDefendersTheOpponent) {
   ASSERT_EQ(Main::GameModeManager->GetGameState(), Run::Countdown);
-  run_kit::ExpectRunnerWears(seen.signedTeam, 7);
-  run_kit::ExpectDefendersWearTheOpponent(seen.signedTeam);
+  run_kit::ExpectRunnerWears(seen.stripTeam, 7);
+  run_kit::ExpectDefendersWearTheOpponent(seen.stripTeam);
 }
 
 // Last: it ends this game to launch the next one over the same data folder.
-TEST_F(SignUpKitRunFlow, TheNextLaunchBringsBackTheNameNumberAndKit) {
+TEST_F(SignUpKitRunFlow, TheNextLaunchBringsBackTheNameNumberAndBothKits) {
   delete game;
   game = nullptr;
   GameHarness again("", dataDir);
@@ -141,8 +163,10 @@ TEST_F(SignUpKitRunFlow, TheNextLaunchBringsBackTheNameNumberAndKit) {
   const auto* record = Main::SaveDataPlayer();
   EXPECT_EQ(record->GetPlayerName(), "Joe Montana");
   EXPECT_EQ(record->GetPlayerNumber(), 7);
-  EXPECT_EQ(record->GetPlayerTeam(), seen.signedTeam);
-  EXPECT_FALSE(record->GetTeamUnlocked(seen.stripTeam));
+  EXPECT_EQ(record->GetPlayerTeam(), seen.stripTeam);
+  EXPECT_TRUE(record->GetTeamUnlocked(seen.signedTeam));
+  EXPECT_TRUE(record->GetTeamUnlocked(seen.stripTeam));
+  EXPECT_EQ(record->GetSurgePoints(), 0);
 }
 
 }  // namespace

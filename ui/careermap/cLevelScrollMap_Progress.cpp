@@ -26,6 +26,7 @@
 #include "ui/careermap/cLevelSelectScreen.h"
 #include "ui/careermap/cLevelSelectSidePanel.h"
 #include "ui/popup/cGenericPopupScreen.h"
+#include "ui/topbar/cTopBarScreen.h"
 
 #include <fmt/format.h>
 
@@ -138,8 +139,7 @@ engine::Routine cLevelScrollMap::LineFillup(cLevelNode* node, cLevelNode* next, 
     co_await engine::WaitForSeconds(kRewardDelay);
     const cLevelTRVK* level = LevelAt(node->m_Index);
     const int n = level ? level->m_RewardSurgePoints : 0;
-    if (player) player->SetSurgePoints(player->GetSurgePoints() + n);
-    if (n > 0 && Main::AudioManager) Main::AudioManager->TryPlaySound(cAudioManager::eSound::UI_EARN_SP);
+    cTopBarScreen::GiveSurgePoints(n);
     if (player && !player->GetShownSurgePointFTUEPopup()) {
       player->SetShownSurgePointFTUEPopup(true);
       if (Main::m_GenericPopupScreen) Main::m_GenericPopupScreen->SetupSurgePointFTUEPopup(n);

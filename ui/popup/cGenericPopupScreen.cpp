@@ -47,12 +47,23 @@ void SetShown(engine::GameObject* object, bool shown) {
 void SetShown(engine::Component* component, bool shown) {
   if (component) component->gameObject().SetActive(shown);
 }
+
+// Messages come in every length: they wrap to the label's width and are set smaller
+// when they would still run past its height.
+void FitMessage(engine::Text* label) {
+  if (!label) return;
+  label->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+  label->resizeTextForBestFit = true;
+  label->resizeTextMinSize = cGenericPopupScreen::kMessageMinFontSize;
+}
 }  // namespace
 
 void cGenericPopupScreen::OnAwake() {
   Main::Register(Main::m_GenericPopupScreen, this, "m_GenericPopupScreen");
   // The No button's label is made when the page is dressed, after the template.
   if (!m_NoButtonText && m_NoButton) m_NoButtonText = m_NoButton->GetComponentInChildren<engine::Text>(true);
+  FitMessage(m_TopText);
+  FitMessage(m_MiddleText);
 }
 
 void cGenericPopupScreen::OnDisable() {

@@ -41,6 +41,8 @@ public:
     TraitUpgradeRequired = 9,
   };
   using Callback = std::function<void()>;
+  // The smallest size a long message is set in to fit the panel.
+  static constexpr int kMessageMinFontSize = 18;
 
   struct cPopupContent {
     eState m_State = eState::Generic;

@@ -16,6 +16,7 @@
 #include "ui/popup/cGenericPopupScreen.h"
 #include "ui/results/ResultPageParts.h"
 #include "ui/results/cResultScreen.h"
+#include "ui/topbar/cTopBarScreen.h"
 
 #include <array>
 
@@ -38,12 +39,6 @@ void SetText(engine::Text* label, const std::string& text) {
   if (label) label->SetText(text);
 }
 
-// The top bar's Surge-point counter raises the balance (the record keeps 0..999) with the
-// earn sound; its pop and flight belong to the bar.
-void AddSurgePoints(int amount) {
-  if (auto* player = Main::SaveDataPlayer()) player->SetSurgePoints(player->GetSurgePoints() + amount);
-  if (amount > 0) cAudioManager::Play(cAudioManager::eSound::UI_EARN_SP);
-}
 }  // namespace
 
 std::string cLevelUpScreen::StateName(eState state) { return EnumNames::NameOf(kStateNames, static_cast<int>(state)); }
@@ -102,7 +97,7 @@ void cLevelUpScreen::SetState(eState newState) {
       const int n = m_nToNumber - m_nFromNumber;
       m_nStateTimer = ClipLength(m_SurgePointsAnimation) + m_nOutroDuration;
       SetText(m_SurgePointsText, SurgePointsText(n));
-      AddSurgePoints(n);
+      cTopBarScreen::GiveSurgePoints(n);
       if (Main::AnalyticsManager) Main::AnalyticsManager->LogReceivedSurgePoints(n, "Level Up");
       Replay(m_SurgePointsAnimation);
       break;

@@ -23,6 +23,7 @@
 #include "ui/cUIManager.h"
 #include "ui/careermap/cLevelScrollMap.h"
 #include "ui/results/ResultPageParts.h"
+#include "ui/topbar/cTopBarScreen.h"
 
 #include <algorithm>
 #include <string>
@@ -35,9 +36,6 @@ using Player = cSaveDataComponent_Player::cSaveDataPlayer;
 void SetLabel(engine::Text* label, int value) {
   if (label) label->SetText(std::to_string(value));
 }
-
-// The top bar's star counter raises the stored total; its pop and flight belong to the bar.
-void AddStarPoints(Player& player, int amount) { player.SetStarsCollected(player.GetStarsCollected() + amount); }
 }  // namespace
 
 // ---------------------------------------------------------------- stars
@@ -153,7 +151,7 @@ void cResultScreen::StoreStarsAndUnlock(int i, int s) {
   const cLevelManager& levels = *Main::LevelManager;
   if (s < m_nStarsWon) {
     player.SetLevelStars(i, m_nStarsWon);
-    AddStarPoints(player, m_nStarsWon - s);
+    cTopBarScreen::GiveStarPoints(m_nStarsWon - s);
     if (Main::m_LevelScrollMap) Main::m_LevelScrollMap->UpdateLevelStars(i, m_nStarsWon);
     if (cRunData* counters = cGameManager::CurrentRunData()) counters->AddStarCount(m_nStarsWon - s);
   }

@@ -2,8 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/ClipPlayer.h"
 
 void CharacterSelectAnimator::Awake() {
   m_Animator = GetComponent<engine::Animator>();
@@ -37,5 +39,6 @@ void CharacterSelectAnimator::Update() {
 CharacterSelectAnimator* CharacterSelectAnimator::AddTo(engine::GameObject& model) {
   auto* animator = model.AddComponent<engine::Animator>();
   animator->SetController(engine::AnimatorController::Load(kController));
+  model.AddComponent<engine::ClipPlayer>()->SetClips(engine::AnimationClipLibrary::Load(kClips));
   return model.AddComponent<CharacterSelectAnimator>();
 }

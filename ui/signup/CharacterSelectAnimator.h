@@ -18,12 +18,14 @@ public:
   static constexpr const char* kFidgetIndex = "fidget_index";
   static constexpr const char* kFidgetCount = "fidget_count";
   static constexpr const char* kController = "ui/character_preview_animator.json";
+  static constexpr const char* kClips = "characters/clips.json";
 
   void Awake() override;
   void OnEnable() override;
   void Update() override;
 
-  // An animator with the preview's controller and this driver on the model.
+  // An animator with the preview's controller, the clips that pose the model's bones
+  // from its states, and this driver on the model.
   static CharacterSelectAnimator* AddTo(engine::GameObject& model);
 
   engine::Animator* m_Animator = nullptr;

@@ -1,50 +1,63 @@
 #include "ui/signup/cCharacterPreview.h"
 
 #include "core/Main.h"
-#include "core/save/cSaveDataComponent_Player.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/RawImage.h"
 #include "engine/render/RectTransform.h"
-#include "engine/render/Text.h"
+#include "engine/render/RenderTexture.h"
 #include "presentation/character/cCharacterCreationLookup.h"
 #include "presentation/character/cCharacterCreationManager.h"
+#include "presentation/character/cCharacterCreationReferences.h"
+#include "presentation/character/cCharacterModel.h"
 #include "presentation/character/cTextureGenerationManager.h"
+#include "progression/cGlobalData.h"
 #include "ui/cPageArt.h"
+#include "ui/signup/CharacterSelectAnimator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
 
 namespace {
-// A part of the figure over a fraction of its rectangle (min and max corners, 0..1), so
-// the figure keeps its shape at any size its page gives it.
-engine::RectTransform* Span(engine::GameObject& object, glm::vec2 min, glm::vec2 max) {
-  auto* rect = object.AddComponent<engine::RectTransform>();
-  rect->anchorMin = min;
-  rect->anchorMax = max;
-  rect->sizeDelta = glm::vec2(0.0f);
-  return rect;
+// Far below any stadium; each stage a step along from the last, out of sight of the
+// others' cameras.
+constexpr glm::vec3 kFirstStage{0.0f, -5000.0f, 0.0f};
+constexpr glm::vec3 kStageStep{100.0f, 0.0f, 0.0f};
+// The camera's view of the figure, from the stage's centre at its feet: behind him and
+// to his left, so the name and number on his back show beside his face and kit.
+constexpr glm::vec3 kCameraPosition{-2.2f, 1.6f, -3.4f};
+constexpr glm::vec3 kLookAt{0.0f, 0.95f, 0.0f};
+constexpr float kFieldOfView = 30.0f;
+constexpr float kNear = 0.1f, kFar = 20.0f;  // well short of the next stage
+// Below the interface's camera: the page draws over the figure's texture after it.
+constexpr float kCameraDepth = 50.0f;
+
+// The stages in use, by slot.
+std::set<int>& TakenStages() {
+  static std::set<int> taken;
+  return taken;
 }
 
-engine::Image* AddPart(engine::Transform& parent, const char* name, glm::vec2 min, glm::vec2 max, bool round) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  Span(*object, min, max);
-  auto* image = object->AddComponent<engine::Image>();
-  image->raycastTarget = false;
-  if (round) image->SetSprite(cPageArt::Disc());
-  return image;
+int TakeStage() {
+  std::set<int>& taken = TakenStages();
+  int slot = 0;
+  while (taken.count(slot)) ++slot;
+  taken.insert(slot);
+  return slot;
 }
 
-engine::Text* AddLabel(engine::Transform& parent, const char* name, glm::vec2 min, glm::vec2 max) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  Span(*object, min, max);
-  auto* text = object->AddComponent<engine::Text>();
-  text->raycastTarget = false;
-  text->alignment = engine::TextAnchor::MiddleCenter;
-  return text;
-}
-
-// Font sizes as shares of the figure's height.
-constexpr float kNumberFont = 0.2f, kNameFont = 0.057f;
+// On a stage's root: frees its place for the next stage when the stage goes.
+class cPreviewStageSlot : public engine::Component {
+public:
+  void OnDestroy() override { TakenStages().erase(m_nSlot); }
+  int m_nSlot = -1;
+};
 }  // namespace
 
 const cTeamData::TeamList& cCharacterPreview::Teams() {
@@ -84,43 +97,99 @@ void cCharacterPreview::SetPlayerNumberFromGeneratedNumbers() {
 }
 
 void cCharacterPreview::InitializeAsPlayer() {
-  const auto* player = Main::SaveDataPlayer();
-  if (!player) return;
-  const std::vector<engine::Color> skins = SkinColours();
-  const int skin = player->GetPlayerSkinColour();
-  const engine::Color skinColour = skin >= 0 && skin < static_cast<int>(skins.size()) ? skins[static_cast<size_t>(skin)]
-                                   : skins.empty()                                      ? engine::Color::white()
-                                                                                        : skins.front();
-  if (m_Face) m_Face->SetColor(skinColour);
-  if (m_Legs) m_Legs->SetColor(skinColour);
-  if (const cTeamData* team = Team(player->GetPlayerTeam())) {
-    const cColourScheme& scheme = team->m_ColourScheme;
-    const auto& helmet = scheme.m_bOverrideHelmet ? scheme.m_HelmetColours : scheme.m_KitColours;
-    if (m_Helmet) m_Helmet->SetColor(helmet.m_BaseColour);
-    if (m_Jersey) m_Jersey->SetColor(scheme.m_KitColours.m_BaseColour);
-    if (m_Stripe) m_Stripe->SetColor(scheme.m_KitColours.m_ColourB);
-    if (m_Number) m_Number->SetColor(scheme.m_NumberFillColour);
-    if (m_Name) m_Name->SetColor(scheme.m_NumberFillColour);
-  }
-  if (m_Number) m_Number->SetText(std::to_string(player->GetPlayerNumber()));
-  if (m_Name) m_Name->SetText(player->GetPlayerName());
-  const float height = GetComponent<engine::RectTransform>()->canvasRect().size.y;
-  if (m_Number) m_Number->SetFontSize(std::max(1, static_cast<int>(height * kNumberFont)));
-  if (m_Name) m_Name->SetFontSize(std::max(1, static_cast<int>(height * kNameFont)));
+  if (cCharacterCreationReferences* model = m_CharacterRefs.get()) model->InitializeAsPlayer();
 }
 
+void cCharacterPreview::ShowNewName() {
+  GeneratePlayerNameTexture();
+  m_bRedressWhenNameRendered = true;
+}
+
+glm::vec3 cCharacterPreview::StagePosition(int slot) { return kFirstStage + static_cast<float>(slot) * kStageStep; }
+
 cCharacterPreview* cCharacterPreview::Build(engine::Transform& parent) {
+  if (engine::LayerMask::LayerToName(kPreviewLayer).empty())
+    engine::LayerMask::SetLayerName(kPreviewLayer, kPreviewLayerName);
+  engine::Engine::BuildScope build;
   auto* object = engine::GameObject::Create("Preview", &parent);
-  auto* rect = object->AddComponent<engine::RectTransform>();
-  rect->sizeDelta = {260.0f, 420.0f};
-  auto& root = object->transform();
+  object->AddComponent<engine::RectTransform>()->sizeDelta = {260.0f, 420.0f};
+  auto* image = object->AddComponent<engine::RawImage>();
+  image->raycastTarget = false;
   auto* preview = object->AddComponent<cCharacterPreview>();
-  preview->m_Legs = AddPart(root, "Legs", {0.27f, 0.01f}, {0.73f, 0.27f}, false);
-  preview->m_Jersey = AddPart(root, "Jersey", {0.08f, 0.23f}, {0.92f, 0.71f}, false);
-  preview->m_Stripe = AddPart(root, "Stripe", {0.08f, 0.575f}, {0.92f, 0.627f}, false);
-  preview->m_Helmet = AddPart(root, "Helmet", {0.25f, 0.69f}, {0.75f, 1.0f}, true);
-  preview->m_Face = AddPart(root, "Face", {0.425f, 0.74f}, {0.695f, 0.907f}, true);
-  preview->m_Name = AddLabel(root, "Name", {0.08f, 0.5f}, {0.92f, 0.58f});
-  preview->m_Number = AddLabel(root, "Number", {0.08f, 0.3f}, {0.92f, 0.54f});
+  preview->m_Image = image;
+
+  const int slot = TakeStage();
+  engine::GameObject* root = engine::GameObject::Create("Preview stage " + std::to_string(slot));
+  root->transform().SetPosition(StagePosition(slot));
+  root->AddComponent<cPreviewStageSlot>()->m_nSlot = slot;
+  preview->m_StageRoot = root;
+  // Off until the preview is shown (which switches it on).
+  engine::GameObject* stage = engine::GameObject::Create("Set", &root->transform());
+  stage->SetActive(false);
+  preview->m_Stage = stage;
+
+  engine::GameObject* model = cCharacterModel::BuildCharacter("Preview model");
+  model->transform().SetParent(&stage->transform(), false);
+  CharacterSelectAnimator::AddTo(*model);
+  preview->m_CharacterRefs = model->GetComponent<cCharacterCreationReferences>();
+
+  engine::GameObject* eye = engine::GameObject::Create("Preview camera", &stage->transform());
+  eye->transform().SetLocalPosition(kCameraPosition);
+  eye->transform().LookAt(stage->transform().TransformPoint(kLookAt));
+  auto* camera = eye->AddComponent<engine::Camera>();
+  camera->SetFieldOfView(kFieldOfView);
+  camera->SetClipPlanes(kNear, kFar);
+  camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+  camera->SetCullingMask(1 << kPreviewLayer);
+  camera->SetDepth(kCameraDepth);
+  preview->m_Camera = camera;
+
+  cGlobalData::SetLayerRecursively(&root->transform(), kPreviewLayer);
+  preview->FitTexture();
   return preview;
+}
+
+void cCharacterPreview::SetStageShown(bool shown) {
+  if (engine::GameObject* stage = m_Stage.get()) stage->SetActive(shown);
+}
+
+void cCharacterPreview::OnEnable() {
+  FitTexture();
+  SetStageShown(true);
+}
+
+void cCharacterPreview::OnDisable() { SetStageShown(false); }
+
+void cCharacterPreview::LateUpdate() {
+  FitTexture();
+  const cTextureGenerationManager* generator = Main::m_TexGenManager.get();
+  if (m_bRedressWhenNameRendered && !(generator && generator->m_bIsBusy())) {
+    m_bRedressWhenNameRendered = false;
+    InitializeAsPlayer();
+  }
+}
+
+void cCharacterPreview::FitTexture() {
+  const auto* rect = GetComponent<engine::RectTransform>();
+  if (!rect || !m_Image) return;
+  const engine::Canvas* canvas = m_Image->canvas();
+  const glm::vec2 pixels = rect->canvasRect().size * (canvas ? canvas->scaleFactor() : 1.0f);
+  const int width = std::max(1, static_cast<int>(std::lround(pixels.x)));
+  const int height = std::max(1, static_cast<int>(std::lround(pixels.y)));
+  if (m_Texture && m_Texture->width() == width && m_Texture->height() == height) return;
+  if (m_Texture) m_Texture->Release();
+  // Made on the first frame drawn: a run that draws none makes no graphics objects.
+  m_Texture = std::make_shared<engine::RenderTexture>(width, height);
+  if (engine::Camera* camera = m_Camera.get()) camera->SetTargetTexture(m_Texture);
+  m_Image->SetTexture(m_Texture);
+}
+
+// The stage goes with the preview.
+void cCharacterPreview::OnDestroy() {
+  if (engine::GameObject* root = m_StageRoot.get()) engine::Destroy(root);
+  if (engine::Camera* camera = m_Camera.get()) camera->SetTargetTexture(nullptr);
+  if (m_Image) m_Image->SetTexture(nullptr);
+  if (m_Texture) m_Texture->Release();
+  m_Texture.reset();
 }

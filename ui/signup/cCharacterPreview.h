@@ -4,20 +4,36 @@
 // dressing the figure as the player (saved skin colour, team, number and name), and the
 // texture generator's name and number textures. Everything the screens need of those
 // two goes through here, so this is the one place that meets them.
+//
+// The figure is the generic character model, dressed as the player and idling, on a
+// small stage of its own far from any stadium. A camera of the stage's own draws it into
+// a texture that fills the preview's rectangle; the stage (camera included) is on only
+// while the preview is shown.
 #include "engine/Component.h"
 #include "engine/render/Color.h"
 #include "run/level/cTeamData.h"
 
+#include <glm/glm.hpp>
+
+#include <memory>
 #include <vector>
 
 namespace engine {
+class Camera;
+class GameObject;
 class Image;
-class Text;
+class RawImage;
+class RenderTexture;
 class Transform;
 }  // namespace engine
+class cCharacterCreationReferences;
 
 class cCharacterPreview : public engine::Component {
 public:
+  // The layer only the preview cameras see.
+  static constexpr int kPreviewLayer = 12;
+  static constexpr const char* kPreviewLayerName = "Preview";
+
   // The teams a player can wear (the appearance builder's); the saved team is an index
   // into them.
   static const cTeamData::TeamList& Teams();
@@ -39,15 +55,33 @@ public:
 
   // Dresses the model from the player record.
   void InitializeAsPlayer();
+  // Renders the record's name into the player's name texture and dresses the model again
+  // once it is there, so the shirt's back shows a name just typed.
+  void ShowNewName();
 
-  // The model's parts under `parent`, centred in it.
+  // The preview's rectangle under `parent`, centred in it, and its stage.
   static cCharacterPreview* Build(engine::Transform& parent);
 
-  engine::Image* m_Helmet = nullptr;
-  engine::Image* m_Face = nullptr;
-  engine::Image* m_Jersey = nullptr;
-  engine::Image* m_Stripe = nullptr;
-  engine::Image* m_Legs = nullptr;
-  engine::Text* m_Number = nullptr;
-  engine::Text* m_Name = nullptr;
+  // Where a stage stands: each preview has its own, so none sees another's figure.
+  static glm::vec3 StagePosition(int slot);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+  engine::Handle<cCharacterCreationReferences> m_CharacterRefs;
+  // The stage's root, which goes with the preview, and under it the figure and its
+  // camera, switched on and off with the preview.
+  engine::Handle<engine::GameObject> m_StageRoot;
+  engine::Handle<engine::GameObject> m_Stage;
+  engine::Handle<engine::Camera> m_Camera;
+  engine::RawImage* m_Image = nullptr;
+  std::shared_ptr<engine::RenderTexture> m_Texture;
+  bool m_bRedressWhenNameRendered = false;
+
+private:
+  // The texture as many pixels as the rectangle covers on the screen.
+  void FitTexture();
+  void SetStageShown(bool shown);
 };

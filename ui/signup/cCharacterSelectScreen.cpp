@@ -17,7 +17,6 @@
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
 #include "ui/cUIManager.h"
-#include "ui/signup/CharacterSelectAnimator.h"
 #include "ui/signup/cCharacterPreview.h"
 #include "ui/widgets/cBlinkUnderscoreInText.h"
 
@@ -133,6 +132,8 @@ void cCharacterSelectScreen::UpdateKeyboard() {
     m_bEnteredName = true;
     UpdateSignButton();
     SetRecordName();
+    // The name on the preview's back, rendered once the typing is done.
+    if (m_CharacterRefs) m_CharacterRefs->ShowNewName();
   }
   UpdateSignButton();
 }
@@ -271,7 +272,6 @@ cCharacterSelectScreen* cCharacterSelectScreen::Build(engine::GameObject& conten
   auto* screen = content.AddComponent<cCharacterSelectScreen>();
 
   screen->m_CharacterRefs = cCharacterPreview::Build(root);
-  CharacterSelectAnimator::AddTo(screen->m_CharacterRefs->gameObject());
 
   auto* nameField = AddWidget(root, "NameField");
   nameField->AddComponent<engine::Image>();

@@ -16,7 +16,6 @@
 #include "ui/cButton.h"
 #include "ui/cUIManager.h"
 #include "ui/popup/cGenericPopupScreen.h"
-#include "ui/signup/CharacterSelectAnimator.h"
 #include "ui/signup/cCharacterPreview.h"
 #include "ui/topbar/cTopBarScreen.h"
 
@@ -62,6 +61,9 @@ void cUniformSelector::OnDisable() {
   m_nOriginalTeamIndex = m_nSelectedTeamIndex;
   // The name is written in the team's colour.
   cCharacterPreview::GeneratePlayerNameTexture();
+  // The top bar writes the emblem once after sign-up; a new kit would leave it showing
+  // the old team's for the rest of the session.
+  if (Main::m_TopBarScreen) Main::m_TopBarScreen->SetTeam(SelectedTeam());
 }
 
 void cUniformSelector::RefreshModel() {
@@ -144,7 +146,7 @@ void cUniformSelector::ConfirmPurchaseSelectedTeam() {
   }
   player->SetSurgePoints(std::max(0, player->GetSurgePoints() - team->m_TeamPrice));
   player->SetTeamUnlocked(index, true);
-  if (Main::m_TopBarScreen) Main::m_TopBarScreen->AddSurgePoints(0, true);
+  cTopBarScreen::RefreshSurgePoints();
   if (Main::AudioManager) Main::AudioManager->TryPlaySound(cAudioManager::eSound::UI_SPEND_SP);
   SaveGame();
   if (Main::AnalyticsManager) Main::AnalyticsManager->LogKitPurchase(team->m_DisplayName, team->m_TeamPrice);
@@ -183,7 +185,6 @@ cUniformSelector* cUniformSelector::Build(engine::GameObject& parent) {
   engine::Transform& root = object->transform();
   auto* selector = object->AddComponent<cUniformSelector>();
   selector->m_Character = cCharacterPreview::Build(root);
-  CharacterSelectAnimator::AddTo(selector->m_Character->gameObject());
   selector->m_TeamNameText = AddText(root, "TeamName");
   selector->m_ArrayIndexText = AddText(root, "Index");
   AddArrow(root, "LeftArrow", selector, -1);

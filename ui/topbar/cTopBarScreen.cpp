@@ -129,6 +129,18 @@ void cTopBarScreen::GiveSurgePoints(int amount) {
   if (amount > 0 && Main::AudioManager) Main::AudioManager->TryPlaySound(cAudioManager::eSound::UI_EARN_SP);
 }
 
+void cTopBarScreen::GiveStarPoints(int amount) {
+  if (cTopBarScreen* bar = Main::m_TopBarScreen.get()) {
+    bar->AddStarPoints(amount, true);
+    return;
+  }
+  if (auto* player = Main::SaveDataPlayer()) player->SetStarsCollected(player->GetStarsCollected() + amount);
+}
+
+void cTopBarScreen::RefreshSurgePoints() {
+  if (cTopBarScreen* bar = Main::m_TopBarScreen.get()) bar->AddSurgePoints(0, true);
+}
+
 void cTopBarScreen::AddStarPoints(int amount, bool bAnimation) {
   auto* player = Main::SaveDataPlayer();
   if (!player) return;

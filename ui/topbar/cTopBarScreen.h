@@ -42,6 +42,11 @@ public:
   // A reward's Surge points: through the top bar (counter, pop, flight) when it is in
   // the game, else straight onto the player's balance with the earn sound.
   static void GiveSurgePoints(int amount);
+  // A run's new stars, the same way: the bar's counter with a pop, else the record.
+  static void GiveStarPoints(int amount);
+  // After points were taken from the record elsewhere: the counter shows the new
+  // balance with a pop. Nothing without a top bar.
+  static void RefreshSurgePoints();
 
   // "#07": the number in two digits at least.
   static std::string TeamNumberText(int number);

@@ -15,6 +15,9 @@
 #include "engine/render/Text.h"
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -271,4 +274,83 @@ TEST_F(HeadlessRenderTest, ScreenPointsHitRectanglesInCanvasUnits) {
   EXPECT_TRUE(rect->ContainsScreenPoint({31, 15}));
   EXPECT_FALSE(rect->ContainsScreenPoint({15, 9}));
   EXPECT_FALSE(rect->ContainsScreenPoint({17, 17}));
+}
+
+// Labels that wrap to their rectangle's width and shrink to fit it; every other
+// label keeps its lines as written.
+TEST_F(HeadlessRenderTest, AWrappingLabelBreaksItsLinesToItsWidthAndOthersKeepThemAsWritten) {
+  Canvas* canvas = MakeCanvas("UI", 0);
+  auto font = Font::GetDefault();
+  ASSERT_NE(font, nullptr);
+  const int lineHeight = font->MeasureText("", 16).y;
+  const struct {
+    const char* text;
+    int lines;  // wrapped into a 120 wide label at size 16
+  } cases[] = {
+      {"one two three four five six seven eight nine ten", 4},
+      {"Supercalifragilisticexpialidocious", 3},  // a word too long for a line is broken
+      {"short\n\nlines", 3},                       // blank lines stay
+      {"fits", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Text* label = MakeElement<Text>(canvas, {0, 0}, {120, 200});
+    label->SetText(c.text);
+    label->SetFontSize(16);
+    const glm::vec2 asWritten = label->preferredSize();
+    EXPECT_EQ(glm::ivec2(asWritten), font->MeasureText(c.text, 16)) << "not wrapping: the text as it is";
+    label->horizontalOverflow = HorizontalWrapMode::Wrap;
+    const glm::vec2 wrapped = label->preferredSize();
+    EXPECT_LE(wrapped.x, 120.0f);
+    EXPECT_EQ(wrapped.y, static_cast<float>(c.lines * lineHeight));
+  }
+}
+
+TEST_F(HeadlessRenderTest, ABestFitLabelIsSetSmallerUntilItFitsButNotBelowItsSmallestSize) {
+  Canvas* canvas = MakeCanvas("UI", 0);
+  Text* label = MakeElement<Text>(canvas, {0, 0}, {120, 40});
+  label->SetFontSize(24);
+  label->horizontalOverflow = HorizontalWrapMode::Wrap;
+  label->resizeTextForBestFit = true;
+  label->resizeTextMinSize = 6;
+  label->SetText("Fits");
+  EXPECT_EQ(label->fontSizeUsed(), 24) << "a text that fits keeps its size";
+  label->SetText("You can spend Surge Points to improve your skills or buy new kits.");
+  EXPECT_LT(label->fontSizeUsed(), 24);
+  EXPECT_LE(label->preferredSize().x, 120.0f);
+  EXPECT_LE(label->preferredSize().y, 40.0f);
+  label->resizeTextMinSize = 20;
+  EXPECT_EQ(label->fontSizeUsed(), 20) << "too long even at its smallest size: set at that size";
+}
+
+TEST_F(HeadlessRenderTest, EachLineOfAWrappedCentredLabelIsCentredOnItsOwn) {
+  Canvas* canvas = MakeCanvas("UI", 0);
+  auto font = Font::GetDefault();
+  ASSERT_GT(font->MeasureText("WWWW WW", 12).x, 64);
+  ASSERT_LE(font->MeasureText("WWWW", 12).x, 64);
+  Text* label = MakeElement<Text>(canvas, {0, 0}, {64, 48});
+  label->SetText("WWWW WW");  // "WWWW" over "WW"
+  label->SetFontSize(12);
+  label->alignment = TextAnchor::MiddleCenter;
+  label->horizontalOverflow = HorizontalWrapMode::Wrap;
+  Graphics::SetRenderTarget(nullptr);
+  Graphics::Clear(true, true, Color::black());
+  Canvas::RenderOverlays();
+  const auto pixels = Screen();
+  auto inked = [&](int x, int y) { return At(pixels, 64, x, y).r > 128; };
+  int top = -1, bottom = 48;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x)
+      if (inked(x, y)) top = std::max(top, y), bottom = std::min(bottom, y);
+  ASSERT_GT(top, bottom);
+  const int split = (top + bottom) / 2;
+  for (const auto& [from, to] : {std::pair{split + 1, top}, std::pair{bottom, split}}) {
+    SCOPED_TRACE(from);
+    int left = 64, right = -1;
+    for (int y = from; y <= to; ++y)
+      for (int x = 0; x < 64; ++x)
+        if (inked(x, y)) left = std::min(left, x), right = std::max(right, x);
+    ASSERT_GE(right, left);
+    EXPECT_NEAR((left + right) / 2.0f, 31.5f, 2.0f);
+  }
 }

@@ -142,6 +142,45 @@ TEST_F(CharacterFixture, OpponentsNumberAndNameDrawsNeverGiveThePlayersSlotAndDo
   EXPECT_NE(lookup->GetRandomEnemyNumberTexture(), lookup->m_KitNumberTextues[0]) << "nor in the next round";
 }
 
+// The names and numbers are rendered over the first frames: a defender dressed before
+// them must not leave the bags empty for every defender after him.
+TEST_F(CharacterFixture, ALevelWithMoreDefendersThanTheBagsHoldDressesEveryOneFromTheBagsOnceTheTexturesAreRendered) {
+  lookup->m_KitNumberTextues.clear();
+  lookup->m_KitNameTextures = {Blank()};
+  manager->SetupCharacter(Model(false), eRace::NOOF, eBuild::NOOF, -1, -1);
+  EXPECT_EQ(manager->m_Creation.m_Kit.m_NumberTexture, nullptr) << "nothing rendered yet";
+
+  // Rendered: the player's slot and the others, fewer than the level's defenders.
+  lookup->m_KitNumberTextues = {Blank(), Blank(), Blank(), Blank()};
+  lookup->m_KitNameTextures = {Blank(), Blank(), Blank()};
+  const std::set<TexturePtr> numbers(lookup->m_KitNumberTextues.begin() + 1, lookup->m_KitNumberTextues.end());
+  const std::set<TexturePtr> names(lookup->m_KitNameTextures.begin() + 1, lookup->m_KitNameTextures.end());
+  std::set<TexturePtr> numbersThisRound, namesThisRound;
+  for (int defender = 0; defender < 12; ++defender) {
+    SCOPED_TRACE(defender);
+    cCharacterCreationReferences& model = Model(false);
+    manager->SetupCharacter(model, eRace::NOOF, eBuild::NOOF, -1, -1);
+    const auto kit = Slot(model.m_CurrentKitRenderers(), cCharacterCreationManager::m_nKitIndex);
+    const TexturePtr number = kit->GetTexture("_NumberMask"), name = kit->GetTexture("_NameTex");
+    EXPECT_TRUE(numbers.contains(number));
+    EXPECT_TRUE(names.contains(name));
+    EXPECT_TRUE(numbersThisRound.insert(number).second) << "a number again before the round is out";
+    EXPECT_TRUE(namesThisRound.insert(name).second) << "a name again before the round is out";
+    if (numbersThisRound.size() == numbers.size()) numbersThisRound.clear();
+    if (namesThisRound.size() == names.size()) namesThisRound.clear();
+  }
+}
+
+TEST_F(CharacterFixture, NamesRenderedAgainReplaceTheOldOnesInTheBagFromTheNextDraw) {
+  for (int i = 0; i < 6; ++i) lookup->m_KitNameTextures.push_back(Blank());
+  lookup->GetRandomEnemyNameTexture();
+  for (TexturePtr& slot : lookup->m_KitNameTextures) slot = Blank();
+  const std::set<TexturePtr> renderedAgain(lookup->m_KitNameTextures.begin() + 1, lookup->m_KitNameTextures.end());
+  std::set<TexturePtr> drawn;
+  for (int i = 0; i < 5; ++i) drawn.insert(lookup->GetRandomEnemyNameTexture());
+  EXPECT_EQ(drawn, renderedAgain);
+}
+
 TEST_F(CharacterFixture, ThePlayersKitTakesSlotZeroOnceCreatedElseTheSlotOfTheSavedNumber) {
   for (int i = 0; i < 100; ++i) lookup->m_KitNumberTextues.push_back(Blank());
   lookup->m_KitNameTextures = {Blank(), Blank()};

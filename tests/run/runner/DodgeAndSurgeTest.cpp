@@ -352,5 +352,22 @@ TEST_F(Dodge, GlowFadesInOverASecondAndOutAfterTheMode) {
   EXPECT_LT(glow->m_CurrentAlpha, 0.06f);
 }
 
+// The fade clocks re-arm themselves on completion, so a second Surge fades in from
+// unlit again rather than jumping to full.
+TEST_F(Dodge, TheNextSurgeFadesTheGlowInFromUnlitAgain) {
+  StartPlay();
+  auto* glow = engine::GameObject::Create("Glow")->AddComponent<cKelvarSurgeMode>();
+  glow->m_Player = runner;
+  Frames(1);
+  runner->StartSurgeMode();
+  RunFor(7.0f);
+  ASSERT_EQ(glow->m_State, cKelvarSurgeMode::SurgeModeState::Off);
+  runner->StartSurgeMode();
+  RunFor(0.5f);
+  EXPECT_EQ(glow->m_State, cKelvarSurgeMode::SurgeModeState::FadeOn);
+  EXPECT_NEAR(glow->m_CurrentAlpha, 0.5f, 0.06f);
+  EXPECT_NEAR(engine::Shader::GetGlobalFloat(cKelvarSurgeMode::kGlowName), glow->m_CurrentAlpha, 1e-6f);
+}
+
 }  // namespace
 }  // namespace runner_test

@@ -1,6 +1,7 @@
 #include "core/Main.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
 #include "platform/localisation/Localisation.h"
 #include "services/cRateMeManager.h"
@@ -135,6 +136,30 @@ TEST_F(GenericPopupScreenTest, ATextOnlyPopupShowsNoItemWhateverItsRecordNames) 
   EXPECT_FALSE(Shown(popup->m_GenericImageHolder));
   EXPECT_TRUE(Shown(popup->m_MiddleText));
   EXPECT_EQ(popup->m_MiddleText->text(), "Only words");
+}
+
+// Messages run from a word to a paragraph (a translation, a long kit name): every one
+// stays inside its label, which lies inside the panel.
+TEST_F(GenericPopupScreenTest, ALongMessageWrapsAndShrinksToStayInsideThePanel) {
+  const std::string paragraph =
+      "You've collected Surge Points! You can spend Surge Points to improve your skills or buy new kits. "
+      "Skills make every run easier: jump over tackles, truck through defenders, spin away from them and "
+      "surge past everybody on the field. Kits show your team's colours to the whole league.";
+  const auto panel = popup->m_MiddleText->transform().parent()->gameObject().GetComponent<engine::RectTransform>()->canvasRect();
+  for (ePopupText layout : {ePopupText::Text, ePopupText::TextAndItem}) {
+    SCOPED_TRACE(static_cast<int>(layout));
+    popup->SetupGeneric(paragraph, nullptr, {}, {}, layout, ePopupItem::Stars, ePopupButtons::Ok);
+    engine::Text* label = layout == ePopupText::Text ? popup->m_MiddleText : popup->m_TopText;
+    const engine::UIRect rect = label->rect();
+    EXPECT_GE(rect.min.x, panel.min.x);
+    EXPECT_LE(rect.max().x, panel.max().x);
+    const glm::vec2 size = label->preferredSize();
+    EXPECT_LE(size.x, rect.size.x);
+    EXPECT_LE(size.y, rect.size.y);
+    EXPECT_GE(label->fontSizeUsed(), cGenericPopupScreen::kMessageMinFontSize);
+    popup->OnResponseButtonPressed(true);
+    Frames(1.0f);
+  }
 }
 
 TEST_F(GenericPopupScreenTest, GenericPopupsRunTheCallbackOfTheirAnswer) {

@@ -4,6 +4,7 @@
 
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "ui/topbar/cTopBarScreen.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ protected:
   std::vector<nlohmann::json> States() const { return game.Lines("level_up"); }
 };
 
-TEST_F(LevelUpScreenTest, ARiseOfTwoLevelsCountsEachThenGivesTwoSurgePoints) {
+TEST_F(LevelUpScreenTest, ARiseOfTwoLevelsCountsEachThenGivesTwoSurgePointsThroughTheTopBar) {
   const int points = Record().GetSurgePoints();
   RiseFromTo(4, 6);
   std::vector<std::string> seen;
@@ -31,6 +32,8 @@ TEST_F(LevelUpScreenTest, ARiseOfTwoLevelsCountsEachThenGivesTwoSurgePoints) {
   EXPECT_EQ(seen, (std::vector<std::string>{"Intro 4", "LevelingUp 5", "LevelingUp 6", "Outro 6", "Done 6"}));
   EXPECT_EQ(Main::m_LevelUpScreen->m_SurgePointsText->text(), "+2 Surge Points");
   EXPECT_EQ(Record().GetSurgePoints(), points + 2);
+  ASSERT_TRUE(Main::m_TopBarScreen);
+  EXPECT_EQ(Main::m_TopBarScreen->m_SurgePointText->text(), std::to_string(points + 2));
   bool reported = false;
   for (const auto& line : game.Lines("analytics"))
     reported |= line["call"] == "LogReceivedSurgePoints" && line["points"] == 2 && line["reason"] == "Level Up";

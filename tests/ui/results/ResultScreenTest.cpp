@@ -5,6 +5,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "ui/topbar/cTopBarScreen.h"
 
 #include <ostream>
 #include <string>
@@ -97,7 +98,7 @@ TEST_F(ResultScreenTest, ALostRunShownOnTheResultsPageEarnsNoStar) {
   EXPECT_EQ(Record().GetLevelStars(0), 0);
 }
 
-TEST_F(ResultScreenTest, OnlyStarsBeyondTheLevelsBestAddToTheTotal) {
+TEST_F(ResultScreenTest, OnlyStarsBeyondTheLevelsBestAddToTheTotalAndTheTopBarsCounter) {
   Level(0).m_nFirstStarScore = 100;
   Level(0).m_nSecondStarScore = 250;
   Level(0).m_nThirdStarScore = 1000;
@@ -106,6 +107,8 @@ TEST_F(ResultScreenTest, OnlyStarsBeyondTheLevelsBestAddToTheTotal) {
   EXPECT_EQ(Record().GetStarsCollected(), total + 1);
   WinWith(0, 1000);  // from 1 to 3
   EXPECT_EQ(Record().GetStarsCollected(), total + 3);
+  ASSERT_TRUE(Main::m_TopBarScreen);
+  EXPECT_EQ(Main::m_TopBarScreen->m_StarPointText->text(), std::to_string(total + 3));
   EXPECT_EQ(Record().GetLevelStars(0), 3);
   NewRun(0, true);  // replayed for 2: nothing more, and 2 stars on the page
   Scored(Score::ZONE, 300);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,15 +21,22 @@ protected:
     engine::Engine::BuildScope scope;
     driver = CharacterSelectAnimator::AddTo(*engine::GameObject::Create("Preview"));
   }
-  // The times (from now) at which the fidget starts, and the fidgets picked.
+  // The fidget state playing ("Fidget0", "Fidget1", ...), -1 for none.
+  int FidgetPlaying() const {
+    for (int i = 0; i < 10; ++i)
+      if (driver->m_Animator->IsInState("Fidget" + std::to_string(i))) return i;
+    return -1;
+  }
+  // The times (from now) at which a fidget starts, the fidgets played and the ones asked for.
   void Run(float seconds) {
     for (float t = 0.0f; t < seconds; t += kFrame) {
       engine.Frame(kFrame);
       now += kFrame;
-      const bool fidgeting = driver->m_Animator->IsInState("Fidget");
+      const bool fidgeting = FidgetPlaying() >= 0;
       if (fidgeting && !wasFidgeting) {
         starts.push_back(now);
-        picks.push_back(static_cast<int>(driver->m_Animator->GetFloat(CharacterSelectAnimator::kFidgetIndex)));
+        picks.push_back(FidgetPlaying());
+        asked.push_back(static_cast<int>(driver->m_Animator->GetFloat(CharacterSelectAnimator::kFidgetIndex)));
       }
       wasFidgeting = fidgeting;
     }
@@ -40,6 +48,7 @@ protected:
   bool wasFidgeting = false;
   std::vector<float> starts;
   std::vector<int> picks;
+  std::vector<int> asked;
 };
 
 TEST_F(CharacterSelectAnimatorTest, TheFirstFidgetComesAfterHalfTheIntervalThenEveryFiveToSevenSeconds) {
@@ -58,7 +67,8 @@ TEST_F(CharacterSelectAnimatorTest, EachFidgetOfTheControllerPlaysOnceBeforeAnyR
   Run(2.6f + 7.1f * static_cast<float>(count - 1));
   ASSERT_GE(static_cast<int>(picks.size()), count);
   const std::set<int> firstRound(picks.begin(), picks.begin() + count);
-  EXPECT_EQ(static_cast<int>(firstRound.size()), count);
+  EXPECT_EQ(static_cast<int>(firstRound.size()), count) << "a state for every fidget the controller counts";
+  EXPECT_EQ(picks, asked) << "the index picks the fidget that plays";
   for (int pick : picks) {
     EXPECT_GE(pick, 0);
     EXPECT_LT(pick, count);

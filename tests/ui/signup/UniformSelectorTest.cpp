@@ -4,6 +4,7 @@
 #include "core/save/cSaveDataComponent_Player.h"
 #include "engine/GameObject.h"
 #include "presentation/character/cCharacterCreationManager.h"
+#include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "ui/popup/cGenericPopupScreen.h"
 #include "ui/signup/cCharacterPreview.h"
@@ -100,6 +101,9 @@ TEST_F(UniformSelectorTest, HoldingAnArrowStepsAtOnceThenThreeTimesASecondApartT
 }
 
 TEST_F(UniformSelectorTest, BuyingAtExactlyThePriceLeavesNoPointsAndTheKitIsWornOnlyOnLeaving) {
+  const engine::Color wornEmblem = cCharacterPreview::Team(kWorn)->m_ColourScheme.m_KitColours.m_BaseColour;
+  const engine::Color newEmblem = cCharacterPreview::Team(kLocked)->m_ColourScheme.m_KitColours.m_BaseColour;
+  ASSERT_NE(wornEmblem, newEmblem);
   record->SetSurgePoints(price);
   Browse(kLocked);
   selector->TryPurchaseSelectedTeam();
@@ -111,6 +115,8 @@ TEST_F(UniformSelectorTest, BuyingAtExactlyThePriceLeavesNoPointsAndTheKitIsWorn
   EXPECT_EQ(record->GetPlayerTeam(), kWorn) << "bought, not yet worn";
   Leave();
   EXPECT_EQ(record->GetPlayerTeam(), kLocked);
+  ASSERT_TRUE(Main::m_TopBarScreen && Main::m_TopBarScreen->m_TeamEmblem);
+  EXPECT_EQ(Main::m_TopBarScreen->m_TeamEmblem->color(), newEmblem) << "the top bar shows the kit put on";
 }
 
 TEST_F(UniformSelectorTest, TooFewPointsShowTheNoticeAndChangeNothing) {
