@@ -4,6 +4,7 @@
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
@@ -14,6 +15,19 @@ Material& DefaultUIMaterial() {
   return *material;
 }
 }  // namespace
+
+bool Graphic::ClipQuad(Quad& q, const UIRect& clip) {
+  const UIRect kept = RectMask2D::Intersect({q.min, q.max - q.min}, clip);
+  if (kept.size.x <= 0.0f || kept.size.y <= 0.0f) return false;
+  const glm::vec2 from = (kept.min - q.min) / (q.max - q.min);
+  const glm::vec2 to = (kept.max() - q.min) / (q.max - q.min);
+  const glm::vec2 uv0(q.uv.x, q.uv.y), uv1(q.uv.z, q.uv.w);
+  const glm::vec2 a = uv0 + (uv1 - uv0) * from, b = uv0 + (uv1 - uv0) * to;
+  q.uv = {a.x, a.y, b.x, b.y};
+  q.min = kept.min;
+  q.max = kept.max();
+  return true;
+}
 
 Canvas* Graphic::canvas() const {
   Canvas* c = GetComponentInParent<Canvas>();
@@ -26,11 +40,19 @@ UIRect Graphic::rect() const {
   return {glm::vec2(0.0f), c ? c->size() : glm::vec2(0.0f)};
 }
 
+bool Graphic::Raycast(const glm::vec2& canvasPoint) const {
+  if (!rect().Contains(canvasPoint)) return false;
+  const std::optional<UIRect> clip = RectMask2D::ClipRectFor(gameObject());
+  return !clip || clip->Contains(canvasPoint);
+}
+
 void Graphic::DrawInCanvas() {
   const float alpha = m_Color.a * CanvasGroup::InheritedAlpha(gameObject());
   if (alpha <= 0.0f) return;
   m_Quads.clear();
   BuildQuads(rect(), m_Quads);
+  if (const std::optional<UIRect> clip = RectMask2D::ClipRectFor(gameObject()))
+    std::erase_if(m_Quads, [&clip](Quad& q) { return !ClipQuad(q, *clip); });
   if (m_Quads.empty()) return;
   std::vector<glm::vec3> vertices;
   std::vector<glm::vec2> uv;

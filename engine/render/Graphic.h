@@ -1,7 +1,7 @@
 #pragma once
 // Base of the UI elements a canvas draws (images, texts): a colour, an optional
 // material (the "UI/Default" shader otherwise) and the quads it fills in its
-// rectangle.
+// rectangle, cut to the RectMask2D rectangles above it.
 #include "engine/Component.h"
 #include "engine/render/Color.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -29,6 +29,9 @@ public:
   // The canvas whose pass draws it (nearest sorting canvas above it).
   Canvas* canvas() const;
   UIRect rect() const;
+  // Whether a touch at this canvas point lands on it: inside its rectangle and not
+  // cut away by a RectMask2D above it.
+  bool Raycast(const glm::vec2& canvasPoint) const;
   // Draws into the current canvas pass (Canvas calls it).
   void DrawInCanvas();
 
@@ -41,6 +44,9 @@ protected:
   virtual void BuildQuads(const UIRect& rect, std::vector<Quad>& quads) = 0;
 
 private:
+  // Cuts a quad to `clip`, its texture coordinates with it; false when nothing is left.
+  static bool ClipQuad(Quad& q, const UIRect& clip);
+
   Color m_Color = Color::white();
   std::shared_ptr<Material> m_Material;
   Mesh m_Mesh;

@@ -2,6 +2,7 @@
 
 #include "engine/Time.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
@@ -20,6 +21,13 @@ float RubberDelta(float overStretching, float viewSize) {
 
 void ScrollRect::Rebuild() const {
   if (content) LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+}
+
+void ScrollRect::ClipToViewport() {
+  RectTransform* v = view();
+  if (!v || v == m_ClippedView) return;
+  m_ClippedView = v;
+  if (!v->GetComponent<RectMask2D>()) v->gameObject().AddComponent<RectMask2D>();
 }
 
 float ScrollRect::UnitsPerPixel() const {
@@ -108,6 +116,7 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
 void ScrollRect::OnEndDrag(const PointerEventData&) { m_bDragging = false; }
 
 void ScrollRect::LateUpdate() {
+  ClipToViewport();
   if (!content) return;
   Rebuild();
   const float dt = Time::unscaledDeltaTime();

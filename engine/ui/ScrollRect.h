@@ -4,7 +4,8 @@
 // never leaves the viewport's edges; elastic content may be pulled past them and
 // springs back once released; after a drag it glides on with inertia. The position
 // reads and writes as 0..1 per axis (0 left or bottom, 1 right or top), and
-// `onValueChanged` is raised after the frame's updates whenever it moved.
+// `onValueChanged` is raised after the frame's updates whenever it moved. The
+// viewport gets a RectMask2D, so rows scrolled past its edges are cut off there.
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/render/RectTransform.h"
@@ -51,6 +52,7 @@ private:
   // How far the content must move to sit back inside the viewport.
   glm::vec2 OutOfBounds(const glm::vec2& extraMove = glm::vec2(0.0f)) const;
   void Rebuild() const;
+  void ClipToViewport();
   float UnitsPerPixel() const;
 
   bool m_bDragging = false;
@@ -59,6 +61,7 @@ private:
   glm::vec2 m_DragMoved{0.0f};  // canvas units this frame's drag moved the content
   glm::vec2 m_LastNotified{-1.0f};
   bool m_bNotifiedOnce = false;
+  RectTransform* m_ClippedView = nullptr;
 };
 
 }  // namespace engine

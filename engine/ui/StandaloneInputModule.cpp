@@ -54,7 +54,7 @@ Graphic* StandaloneInputModule::RaycastTop(const glm::vec2& screenPixels) {
     const std::vector<Graphic*> graphics = (*canvas)->gameObject().GetComponentsInChildren<Graphic>();
     for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
       if (!(*g)->raycastTarget || (*g)->canvas() != *canvas || !Drawn(**g)) continue;
-      if ((*g)->rect().Contains(screenPixels / scale)) return *g;
+      if ((*g)->Raycast(screenPixels / scale)) return *g;
     }
   }
   return nullptr;

@@ -1,6 +1,7 @@
 // A scroll view over a column laid out by a group and fitted to its rows.
 #include "engine/ui/UITestSupport.h"
 
+#include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
@@ -91,6 +92,31 @@ TEST_F(ScrollRectTest, ElasticContentPulledPastItsEdgeSpringsBack) {
   Touch(engine::TouchPhase::Ended, {160, 50});
   for (int i = 0; i < 60; ++i) Frame();
   EXPECT_NEAR(content->canvasRect().max().y, 220.0f, 0.5f);
+}
+
+TEST_F(ScrollRectTest, ARowHalfOutsideTheViewportIsDrawnAndTouchedOnlyInsideIt) {
+  // The first row, 165..215 at the top, moved up by 30: its upper half sticks out.
+  content->anchoredPosition.y += 30.0f;
+  Frame();
+  const engine::UIRect row = firstRow->GetComponent<engine::RectTransform>()->canvasRect();
+  ASSERT_NEAR(row.min.y, 195.0f, 0.5f);
+  scroll->GetComponent<engine::Image>()->SetColor(engine::Color(0, 0, 1, 1));
+  firstRow->GetComponent<engine::Image>()->SetColor(engine::Color(1, 0, 0, 1));
+
+  engine::Graphics::SetRenderTarget(nullptr);
+  engine::Graphics::Clear(true, true, engine::Color::black());
+  engine::Canvas::RenderOverlays();
+  const std::vector<engine::Color32> pixels = engine::Graphics::ReadPixels(0, 0, kWidth, kHeight);
+  auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y * kWidth + x)]; };
+  EXPECT_EQ(at(160, 210).r, 255) << "the half inside the view shows";
+  EXPECT_EQ(at(160, 230).r, 0) << "the half above the view is cut off";
+  EXPECT_EQ(at(160, 230).b, 0) << "nothing of the view is drawn there either";
+
+  EXPECT_EQ(engine::StandaloneInputModule::RaycastTop({160, 230}), nullptr);
+  Tap({160, 230});
+  EXPECT_EQ(clicks, 0) << "a tap on the hidden half reaches nothing";
+  Tap({160, 210});
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
