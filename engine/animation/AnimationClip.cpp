@@ -16,6 +16,12 @@ glm::vec3 ReadVector(const nlohmann::json& v) { return {v.at(0).get<float>(), v.
 }  // namespace
 
 void AnimationClip::Sample(const BoneTrack& track, float time, glm::vec3& position, glm::quat& rotation) {
+  glm::vec3 scale(1.0f);
+  Sample(track, time, position, rotation, scale);
+}
+
+void AnimationClip::Sample(const BoneTrack& track, float time, glm::vec3& position, glm::quat& rotation,
+                           glm::vec3& scale) {
   const auto& keys = track.keys;
   if (keys.empty()) return;
   auto after = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const BoneKey& k) { return t < k.time; });
@@ -24,7 +30,8 @@ void AnimationClip::Sample(const BoneTrack& track, float time, glm::vec3& positi
   const float span = b->time - a->time;
   const float t = span > 0.0f ? Mathf::Clamp01((time - a->time) / span) : 0.0f;
   if (track.hasPosition) position = glm::mix(a->position, b->position, t);
-  rotation = glm::slerp(a->rotation, b->rotation, t);
+  if (track.hasRotation) rotation = glm::slerp(a->rotation, b->rotation, t);
+  if (track.hasScale) scale = glm::mix(a->scale, b->scale, t);
 }
 
 const BoneTrack* AnimationClip::FindTrack(const std::string& bone) const {
@@ -61,6 +68,11 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& jso
         if (k.contains("rotation")) {
           const glm::vec3 r = ReadVector(k["rotation"]);
           key.rotation = Mathf::Euler(r);
+          track.hasRotation = true;
+        }
+        if (k.contains("scale")) {
+          key.scale = ReadVector(k["scale"]);
+          track.hasScale = true;
         }
         track.keys.push_back(key);
       }

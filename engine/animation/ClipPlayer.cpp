@@ -57,6 +57,7 @@ void ClipPlayer::SetClips(std::shared_ptr<const AnimationClipLibrary> clips) {
 }
 
 Transform* ClipPlayer::FindBone(const std::string& bone) {
+  if (bone.empty()) return &transform();  // the animated object itself
   if (auto it = m_Bones.find(bone); it != m_Bones.end()) return it->second ? &it->second->transform() : nullptr;
   Transform* found = FindBelow(transform(), bone);
   m_Bones[bone] = found ? &found->gameObject() : nullptr;
@@ -135,7 +136,8 @@ void ClipPlayer::Step() {
     if (!bone) continue;
     glm::vec3 position = bone->localPosition();
     glm::quat rotation = bone->localRotation();
-    AnimationClip::Sample(track, local, position, rotation);
+    glm::vec3 scale = bone->localScale();
+    AnimationClip::Sample(track, local, position, rotation, scale);
     if (&track == rootTrack && track.hasPosition) {
       // The root's ground motion moves the object; the bone keeps its height.
       glm::vec3 start(0.0f);
@@ -146,6 +148,7 @@ void ClipPlayer::Step() {
     }
     bone->SetLocalPosition(position);
     bone->SetLocalRotation(rotation);
+    if (track.hasScale) bone->SetLocalScale(scale);
   }
   if (rootTrack && rootTrack->hasPosition && time > previous) {
     glm::vec3 delta = RootPosition(*clip, *rootTrack, time) - RootPosition(*clip, *rootTrack, previous);

@@ -1,9 +1,10 @@
 #pragma once
-// Plays, on the bones below its object, the clip of its animator's current state
-// (the state's "clip"), raises the clip's events as its time passes them (each as
-// Component::OnMessage(function, parameter) on the animator's object) and, while
-// the animator applies root motion, moves the object by the root bone's motion
-// instead of moving the bone. Runs right after the animators have advanced.
+// Plays, on the bones below its object (the bone "" is the object itself), the
+// clip of its animator's current state (the state's "clip"), raises the clip's
+// events as its time passes them (each as Component::OnMessage(function, parameter)
+// on the animator's object) and, while the animator applies root motion, moves the
+// object by the root bone's motion instead of moving the bone. Runs right after the
+// animators have advanced.
 #include "engine/Component.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"

@@ -118,6 +118,41 @@ TEST(ClipPlayer, RaisesEachEventWhenItsTimeIsPassed) {
   EXPECT_EQ(std::count(c.log->heard.begin(), c.log->heard.end(), "FinishedJuke"), 1);
 }
 
+// A button that grows to twice its width and three times its height over 1 s, and
+// slides its label along without touching the label's scale or tilt.
+TEST(ClipPlayer, ScaleKeysBlendAndATrackWithoutScalesLeavesTheScaleAlone) {
+  engine::Engine engine;
+  std::string error;
+  auto clips = engine::AnimationClipLibrary::FromJson(nlohmann::json::parse(R"({"clips": [
+    {"name": "grow", "length": 1.0, "tracks": [
+      {"bone": "", "keys": [{"time": 0, "scale": [1, 1, 1]}, {"time": 1, "scale": [2, 3, 1]}]},
+      {"bone": "Label", "keys": [{"time": 0, "position": [0, 0, 0]}, {"time": 1, "position": [10, 0, 0]}]}]}]})"),
+                                                      &error);
+  ASSERT_TRUE(clips) << error;
+  auto* button = engine::GameObject::Create("Button");
+  auto* label = engine::GameObject::Create("Label", &button->transform());
+  const glm::quat tilt = engine::Mathf::Euler({0, 0, 15});
+  label->transform().SetLocalScale(glm::vec3(0.5f));
+  label->transform().SetLocalRotation(tilt);
+  auto* animator = button->AddComponent<engine::Animator>();
+  animator->SetController(engine::AnimatorController::FromJson(
+      nlohmann::json::parse(R"({"name": "grow", "states": [{"name": "Grow", "length": 1.0, "clip": "grow"}]})")));
+  button->AddComponent<engine::ClipPlayer>()->SetClips(clips);
+
+  for (int i = 0; i < 4; ++i) engine.Frame(kFrame);  // entered on the first advance: 0.3 s in
+  const glm::vec3 scale = button->transform().localScale();
+  EXPECT_NEAR(scale.x, 1.3f, 1e-4f);
+  EXPECT_NEAR(scale.y, 1.6f, 1e-4f);
+  EXPECT_NEAR(scale.z, 1.0f, 1e-4f);
+  EXPECT_NEAR(label->transform().localPosition().x, 3.0f, 1e-4f);
+  EXPECT_EQ(label->transform().localScale(), glm::vec3(0.5f));
+  EXPECT_EQ(label->transform().localRotation(), tilt);
+  EXPECT_EQ(button->transform().localRotation(), glm::quat(1, 0, 0, 0));
+
+  for (int i = 0; i < 10; ++i) engine.Frame(kFrame);  // held at the last key
+  EXPECT_NEAR(button->transform().localScale().y, 3.0f, 1e-4f);
+}
+
 TEST(ClipPlayer, ADisabledAnimatorLeavesTheBonesAlone) {
   Character c;
   c.Frames(2);
