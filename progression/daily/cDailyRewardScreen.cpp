@@ -5,7 +5,6 @@
 #include "core/save/cSaveDataComponent_Player.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
@@ -17,6 +16,7 @@
 #include "ui/PageBuilder.h"
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
+#include "ui/widgets/CallToAction.h"
 #include "ui/topbar/cTopBarScreen.h"
 
 #include <string>
@@ -129,9 +129,7 @@ cDailyRewardHolder* BuildCell(engine::Transform& row, int index, float x, const 
   cellObject->AddComponent<engine::Image>()->SetColor(cPageArt::ReadColour("#22375E", {}));
   auto* cell = cellObject->AddComponent<cDailyRewardHolder>();
   auto& t = cellObject->transform();
-  cell->m_Animator = cellObject->AddComponent<engine::Animator>();
-  cell->m_Animator->SetController(engine::AnimatorController::Load("ui/call_to_action.json"));
-  cell->m_Animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+  cell->m_Animator = CallToAction::Add(*cellObject);
   cell->m_DayCounterText = cPageArt::AddLabel(t, "DayLabel", Label({0, 100}, {150, 40}, "DAY", 26, "#FFFFFF"));
 
   cell->m_UnclaimedHolder = Holder(t, "Unclaimed");

@@ -8,7 +8,6 @@
 #include "engine/Log.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
@@ -28,6 +27,7 @@
 #include "ui/cButton.h"
 #include "ui/popup/cGenericPopupScreen.h"
 #include "ui/topbar/cTopBarScreen.h"
+#include "ui/widgets/CallToAction.h"
 
 #include <algorithm>
 #include <string>
@@ -311,9 +311,7 @@ cTraitsScreen* cTraitsScreen::Build(engine::GameObject& content) {
   ftue->m_FtueShownObjects.push_back(&Label(f, "Pointer")->gameObject());
   engine::Button* ftueButton = ActionButton(f, "UpgradeButton");
   ftueButton->AddListener([screen] { screen->UpgradeTruck(); });
-  screen->m_FtueButtonAnim = ftueButton->gameObject().AddComponent<engine::Animator>();
-  screen->m_FtueButtonAnim->SetController(engine::AnimatorController::Load("ui/call_to_action.json"));
-  screen->m_FtueButtonAnim->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+  screen->m_FtueButtonAnim = CallToAction::Add(ftueButton->gameObject());
   ftue->m_FtueShownObjects.push_back(&ftueButton->gameObject());
   auto& ftueCost = AddWidget(f, "Cost")->transform();
   Picture(ftueCost, "Icon");

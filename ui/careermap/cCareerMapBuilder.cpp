@@ -5,7 +5,6 @@
 #include "engine/Resources.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
@@ -26,6 +25,7 @@
 #include "ui/careermap/cLevelSelectLineSurgePointNode.h"
 #include "ui/careermap/cLevelSelectScreen.h"
 #include "ui/careermap/cLevelSelectSidePanel.h"
+#include "ui/widgets/CallToAction.h"
 
 #include <nlohmann/json.hpp>
 
@@ -85,12 +85,7 @@ cButton* MenuButton(engine::Transform& parent, const char* name, cButton::eButto
   return cButton::Create(parent, name, id, toState);
 }
 
-engine::Animator* Pulse(engine::GameObject& object) {
-  auto* animator = object.AddComponent<engine::Animator>();
-  animator->SetController(engine::AnimatorController::Load("ui/call_to_action.json"));
-  animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
-  return animator;
-}
+engine::Animator* Pulse(engine::GameObject& object) { return CallToAction::Add(object); }
 
 // ---------------------------------------------------------------- a node
 
