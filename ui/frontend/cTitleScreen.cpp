@@ -10,11 +10,13 @@
 #include "ui/cUIBackButtonManager.h"
 #include "ui/cUIManager.h"
 #include "ui/frontend/cTapToPlay.h"
+#include "ui/widgets/CallToAction.h"
+#include "ui/widgets/cCareerButtonPulse.h"
 
 cTitleScreen* cTitleScreen::Build(engine::GameObject& content) {
   using S = cGameManager::eState;
   // CAREER leads a new player through the sign-up or the welcome before the career map.
-  cButton::Create(content.transform(), "CareerButton", cButton::eButton::TITLE_PLAY_CAREER);
+  auto* career = cButton::Create(content.transform(), "CareerButton", cButton::eButton::TITLE_PLAY_CAREER);
   cButton::Create(content.transform(), "SettingsButton", cButton::eButton::SETTINGS_SCREEN_ENTER);
   auto* skills = cButton::Create(content.transform(), "TraitsButton", cButton::eButton::SET_GAME_STATE, S::TRAITS);
   // The title comes with the top bar and the menus' background behind it.
@@ -22,6 +24,9 @@ cTitleScreen* cTitleScreen::Build(engine::GameObject& content) {
   tap->m_Pages = {cPage::ePage::TITLE_SCREEN, cPage::ePage::TOP_BAR_SCREEN, cPage::ePage::VIDEO_BACKGROUND_SCREEN};
   auto* title = content.AddComponent<cTitleScreen>();
   title->m_TriatsButton = &skills->gameObject();
+  // A new player is pointed at CAREER a moment after the title comes up.
+  title->m_CampaignPulseAnim = CallToAction::Add(career->gameObject());
+  career->gameObject().AddComponent<cCareerButtonPulse>();
   return title;
 }
 
