@@ -1,8 +1,9 @@
 // A new player's first steps by touches where things are drawn, as
-// docs/examples/signup-kit-run.jsonl plays them: level 1 from the title, whose level-up pays
-// the first Surge point; the sign-up page (the name typed on its keyboard, shirt number 7 by
-// the arrows, another team); the skills page's kit strip, where that point buys the next
-// team's kit, put on by leaving the strip on it; and level 1 again in the bought kit.
+// docs/examples/signup-kit-run.jsonl plays them: levels 1 and 2 from the title, each
+// level-up paying a Surge point; level 2's result dialogue, whose end opens the sign-up page
+// (the name typed on its keyboard, shirt number 7 by the arrows, another team); the skills
+// page's kit strip, where a point buys the next team's kit, put on by leaving the strip on
+// it; and level 1 again in the bought kit.
 #include "support/GameHarness.h"
 #include "support/RunKitChecks.h"
 
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +33,7 @@ bool PageIn(P page) {
 
 // What the walk left on the pages it passed, looked at as it went.
 struct Seen {
+  int pointsAtSignUp = -1; // Surge points when the sign-up page came
   std::string typedName;
   int signedTeam = -1;   // the sign-up page's team when SIGN was pressed
   int pointsBefore = -1; // Surge points when the kit strip's BUY was pressed
@@ -54,14 +57,15 @@ protected:
     if (!game->started) return "the game did not start";
     GameHarness& g = *game;
     dataDir = g.dataDir();
-    if (!g.ReachState(S::CHARACTER_SELECT, 3700)) return "the sign-up page never came";
+    if (!g.ReachState(S::CHARACTER_SELECT, 6800)) return "the sign-up page never came";
+    seen.pointsAtSignUp = Main::SaveDataPlayer()->GetSurgePoints();
     cCharacterSelectScreen* signUp = Main::m_CharacterSelectScreen.get();
     if (!signUp) return "no sign-up page";
-    if (!g.RunUntil([] { return engine::Time::frameCount() >= 3764; }, 400)) return "the sign-up taps never came";
+    if (!g.RunUntil([] { return engine::Time::frameCount() >= 6858; }, 400)) return "the sign-up taps never came";
     seen.typedName = signUp->m_Name;
     seen.signedTeam = signUp->m_nTeamIconIndex;
     if (!g.ReachState(S::LEVEL_SELECT, 200)) return "SIGN did not lead to the career map";
-    if (!g.ReachState(S::TRAITS, 300)) return "the skills page never came";
+    if (!g.ReachState(S::TRAITS, 400)) return "the skills page never came";
     if (!g.RunUntil([] { return PageIn(P::RATE_ME_SCREEN); }, 300)) return "BUY opened no popup";
     const cUniformSelector* kits = Main::m_TraitUniformSelector.get();
     if (!kits) return "no kit strip";
@@ -97,23 +101,31 @@ Seen SignUpKitRunFlow::seen;
 std::string SignUpKitRunFlow::failure;
 std::string SignUpKitRunFlow::dataDir;
 
-TEST_F(SignUpKitRunFlow, OnlyTouchesTypingAndTheSignUpStateRequestDriveTheWalk) {
-  int touches = 0, requests = 0;
+TEST_F(SignUpKitRunFlow, OnlyTouchesTiltAndTypingDriveTheWalk) {
+  int touches = 0;
   for (const auto& l : game->Lines("input")) {
-    if (l["entry"] == "button") {
-      EXPECT_EQ(l["button"], "SET_GAME_STATE") << l.dump();
-      ++requests;
-      continue;
-    }
     EXPECT_TRUE(l["entry"] == "touch" || l["entry"] == "text" || l["entry"] == "tilt") << l.dump();
     if (l["entry"] == "touch") {
       EXPECT_EQ(l["delivered"], true) << l.dump();
       ++touches;
     }
   }
-  EXPECT_EQ(requests, 1) << "the sign-up, which level 2's result dialogue would ask for";
   EXPECT_GT(touches, 100);
   EXPECT_EQ(seen.typedName, "Joe Montana");
+}
+
+TEST_F(SignUpKitRunFlow, LevelTwoIsWonRunningStraightAndItsResultDialogueOpensTheSignUp) {
+  std::vector<int> wins;
+  for (const auto& l : game->Lines("runner_state"))
+    if (l["state"] == "WON") wins.push_back(l["frame"].get<int>());
+  ASSERT_EQ(wins.size(), 2u) << "levels 1 and 2";
+  for (const auto& l : game->Lines("input"))
+    if (l["entry"] == "tilt") EXPECT_LT(l["frame"].get<int>(), wins[0]) << "level 2 is not steered: " << l.dump();
+  std::string signUpFrom;
+  for (const auto& l : game->Lines("game_state"))
+    if (l["to"] == "CHARACTER_SELECT") signUpFrom = l["from"];
+  EXPECT_EQ(signUpFrom, "LEADERBOARD") << "the end of level 2's result dialogue, over the league table";
+  EXPECT_EQ(seen.pointsAtSignUp, 2) << "one Surge point from each level-up";
 }
 
 TEST_F(SignUpKitRunFlow, SigningKeepsTheNameNumberSevenAndTheChosenTeamWhichIsNotTheFirst) {
@@ -129,14 +141,14 @@ TEST_F(SignUpKitRunFlow, SigningKeepsTheNameNumberSevenAndTheChosenTeamWhichIsNo
   EXPECT_TRUE(freeKit);
 }
 
-TEST_F(SignUpKitRunFlow, TheFirstSurgePointBuysTheNextKitWhichIsWornOnceTheStripIsLeft) {
+TEST_F(SignUpKitRunFlow, ASurgePointBuysTheNextKitWhichIsWornOnceTheStripIsLeft) {
   ASSERT_NE(seen.stripTeam, seen.signedTeam);
   EXPECT_TRUE(seen.stripLocked);
   EXPECT_EQ(seen.price, cCharacterPreview::Team(seen.stripTeam)->m_TeamPrice);
   EXPECT_EQ(seen.popup, cGenericPopupScreen::eState::KitPurchase);
-  EXPECT_EQ(seen.pointsBefore, 1) << "level 1's level-up";
+  EXPECT_EQ(seen.pointsBefore, 2) << "the level-ups of levels 1 and 2";
   EXPECT_EQ(seen.price, 1);
-  EXPECT_EQ(seen.pointsAfter, 0);
+  EXPECT_EQ(seen.pointsAfter, 1);
   EXPECT_EQ(seen.wornOnTheStrip, seen.signedTeam) << "bought, not yet worn";
   const auto* record = Main::SaveDataPlayer();
   EXPECT_EQ(record->GetPlayerTeam(), seen.stripTeam) << "leaving the strip on the bought kit puts it on";
@@ -166,7 +178,7 @@ TEST_F(SignUpKitRunFlow, TheNextLaunchBringsBackTheNameNumberAndBothKits) {
   EXPECT_EQ(record->GetPlayerTeam(), seen.stripTeam);
   EXPECT_TRUE(record->GetTeamUnlocked(seen.signedTeam));
   EXPECT_TRUE(record->GetTeamUnlocked(seen.stripTeam));
-  EXPECT_EQ(record->GetSurgePoints(), 0);
+  EXPECT_EQ(record->GetSurgePoints(), 1);
 }
 
 }  // namespace
