@@ -125,6 +125,15 @@ won_since() {
   tail -n +$(($1 + 1)) "$trace" | head -n $((mark - $1)) | grep -q '"kind":"runner_state".*"state":"WON"'
 }
 
+# dismiss_surge_point_popup: the first Surge point's popup, OK'd when it comes up.
+dismiss_surge_point_popup() {
+  if try_wait_for '"event":"transition_in_ended",.*"page":"RATE_ME_SCREEN"' 3; then
+    sleep 0.3
+    click 640 204                              # the popup's OK
+    page_out RATE_ME_SCREEN 10
+  fi
+}
+
 # retry_after_loss: after a lost run, the replay of the tackle (it loops until a touch),
 # then game over and its RETRY, to the next run's start. A lost run's points can still
 # level up, and the first level-up brings the Surge-point popup over the page.
@@ -133,11 +142,7 @@ retry_after_loss() {
   page_in GAME_OVER_SCREEN 30
   if try_wait_for '"event":"transition_in_ended",.*"page":"LEVEL_UP_SCREEN"' 6; then
     page_out LEVEL_UP_SCREEN 30
-    if try_wait_for '"event":"transition_in_ended",.*"page":"RATE_ME_SCREEN"' 3; then
-      sleep 0.3
-      click 640 204                            # the popup's OK
-      page_out RATE_ME_SCREEN 10
-    fi
+    dismiss_surge_point_popup
   fi
   sleep 1.0
   click 420 120                                # RETRY
@@ -192,11 +197,7 @@ level_one_results() {
   sleep 1.0
   [[ -n ${2:-} ]] && shot "$2"
   page_out LEVEL_UP_SCREEN 30
-  if try_wait_for '"event":"transition_in_ended",.*"page":"RATE_ME_SCREEN"' 3; then
-    sleep 0.3
-    click 640 204                              # the popup's OK
-    page_out RATE_ME_SCREEN 10
-  fi
+  dismiss_surge_point_popup
   sleep 0.5
   [[ -n ${3:-} ]] && shot "$3"
   click 1020 60                                # CONTINUE
