@@ -119,8 +119,10 @@ TEST_F(SignUpKitRunFlow, LevelTwoIsWonRunningStraightAndItsResultDialogueOpensTh
   for (const auto& l : game->Lines("runner_state"))
     if (l["state"] == "WON") wins.push_back(l["frame"].get<int>());
   ASSERT_EQ(wins.size(), 2u) << "levels 1 and 2";
-  for (const auto& l : game->Lines("input"))
-    if (l["entry"] == "tilt") EXPECT_LT(l["frame"].get<int>(), wins[0]) << "level 2 is not steered: " << l.dump();
+  for (const auto& l : game->Lines("input")) {
+    if (l["entry"] != "tilt") continue;
+    EXPECT_LT(l["frame"].get<int>(), wins[0]) << "level 2 is not steered: " << l.dump();
+  }
   std::string signUpFrom;
   for (const auto& l : game->Lines("game_state"))
     if (l["to"] == "CHARACTER_SELECT") signUpFrom = l["from"];
