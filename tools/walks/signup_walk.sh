@@ -68,8 +68,7 @@ page_in RESULTS_SCREEN
 sleep 2.0
 shot 05-level2-results
 # The level-up counts on and goes (the Surge-point popup comes only after the first).
-page_in LEVEL_UP_SCREEN 20
-page_out LEVEL_UP_SCREEN 30
+level_up_if_any
 sleep 0.8
 click 1020 60                                  # CONTINUE
 state_to LEADERBOARD

@@ -134,6 +134,18 @@ dismiss_surge_point_popup() {
   fi
 }
 
+# level_up_if_any [SHOT]: the level-up page counts on and goes, when the run's fans reached
+# the next level (a juke missed in real time can leave level 1 short of it); the first
+# Surge point's popup follows it.
+level_up_if_any() {
+  if try_wait_for '"event":"transition_in_ended",.*"page":"LEVEL_UP_SCREEN"' 8; then
+    sleep 1.0
+    [[ -n ${1:-} ]] && shot "$1"
+    page_out LEVEL_UP_SCREEN 30
+    dismiss_surge_point_popup
+  fi
+}
+
 # retry_after_loss: after a lost run, the replay of the tackle (it loops until a touch),
 # then game over and its RETRY, to the next run's start. A lost run's points can still
 # level up, and the first level-up brings the Surge-point popup over the page.
@@ -192,12 +204,7 @@ level_one_results() {
   page_in RESULTS_SCREEN
   sleep 2.0                                    # the tally (2.5 s from the page's start)
   [[ -n ${1:-} ]] && shot "$1"
-  # The level up counts on and goes; the Surge-point popup follows it the first time.
-  page_in LEVEL_UP_SCREEN 20
-  sleep 1.0
-  [[ -n ${2:-} ]] && shot "$2"
-  page_out LEVEL_UP_SCREEN 30
-  dismiss_surge_point_popup
+  level_up_if_any "${2:-}"
   sleep 0.5
   [[ -n ${3:-} ]] && shot "$3"
   click 1020 60                                # CONTINUE
