@@ -112,7 +112,6 @@ void Text::Refresh(float scale, glm::vec2 box) {
     return;
   m_nFontSizeUsed = m_nFontSize;
   m_LineWidths.clear();
-  m_nLineHeight = 0;
   if (!m_Font || m_Text.empty()) {
     m_Texture = nullptr;
   } else if (!fitted) {
@@ -129,7 +128,6 @@ void Text::Refresh(float scale, glm::vec2 box) {
       }
     m_Texture = m_Font->RenderText(lines.Joined(), PixelsOf(m_nFontSizeUsed, scale));
     m_LineWidths = std::move(lines.widths);
-    m_nLineHeight = lines.lineHeight;
   }
   m_RenderedText = m_Text;
   m_nRenderedPixels = pixels;
@@ -167,7 +165,7 @@ void Text::BuildQuads(const UIRect& rect, std::vector<Quad>& quads) {
   at.y = row == 0 ? rect.max().y - size.y : row == 1 ? rect.min.y + (rect.size.y - size.y) * 0.5f : rect.min.y;
   // Whole pixels keep the glyphs as sharp as they were rasterised.
   const float s = m_fRenderedScale;
-  if (horizontalOverflow != HorizontalWrapMode::Wrap || m_LineWidths.empty() || m_nLineHeight <= 0) {
+  if (horizontalOverflow != HorizontalWrapMode::Wrap || m_LineWidths.empty()) {
     at = glm::round(at * s) / s;
     quads.push_back({at, at + size, glm::vec4(0, 0, 1, 1)});
     return;

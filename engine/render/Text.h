@@ -62,7 +62,6 @@ private:
   int m_nRenderedMinSize = 0;
   int m_nFontSizeUsed = 0;
   std::vector<int> m_LineWidths;  // pixels, one per line of the texture
-  int m_nLineHeight = 0;          // pixels
 };
 
 }  // namespace engine

@@ -81,12 +81,6 @@ engine::Text* Label(engine::Transform& parent, const std::string& name, const st
   return label;
 }
 
-cButton* MenuButton(engine::Transform& parent, const char* name, cButton::eButton id, S toState = S::NONE) {
-  return cButton::Create(parent, name, id, toState);
-}
-
-engine::Animator* Pulse(engine::GameObject& object) { return CallToAction::Add(object); }
-
 // ---------------------------------------------------------------- a node
 
 cLevelNode* BuildNode(engine::Transform& group, int index, glm::vec2 position, const Json& layout, float lineLength,
@@ -131,7 +125,7 @@ cLevelNode* BuildNode(engine::Transform& group, int index, glm::vec2 position, c
   auto* buttonObject = Widget(unlocked->transform(), "Level_" + number + "_Button");
   buttonObject->AddComponent<engine::Image>();
   node->m_Button = buttonObject->AddComponent<engine::Button>();
-  node->m_ButtonAnimator = Pulse(*buttonObject);
+  node->m_ButtonAnimator = CallToAction::Add(*buttonObject);
   Picture(buttonObject->transform(), "ButtonStroke_Sprite")->raycastTarget = false;
   node->m_LabelDefault = Label(buttonObject->transform(), "ButtonDefault_Text", number);
   node->m_LabelGold = Label(buttonObject->transform(), "ButtonGold_Text", number);
@@ -189,7 +183,7 @@ cLevelSelectLineNode* BuildMarker(engine::Transform& line, Type type, const Json
     auto* button = Widget(marker->m_StargateUnlockButtonHolder->transform(), "StargateUnlockButton", false);
     button->AddComponent<engine::Image>();
     marker->m_StargateUnlockButton = button->AddComponent<engine::Button>();
-    marker->m_Animator = Pulse(*button);
+    marker->m_Animator = CallToAction::Add(*button);
     Label(button->transform(), "Label", "");
     marker->m_StargateUnlockButtonHolder->SetActive(false);
   } else if (points) {
@@ -231,8 +225,8 @@ cLevelSelectSidePanel* BuildSidePanel(engine::Transform& content) {
   Label(t, "ScoreCaption", "");
   panel->m_ScoreText = Label(t, "Score", "0");
   panel->m_NextStarText = Label(t, "NextStar", "");
-  MenuButton(t, "PlayButton", cButton::eButton::LEVEL_SELECT_NODE_PLAY);
-  MenuButton(t, "BackButton", cButton::eButton::LEVEL_SELECT_NODE_BACK);
+  cButton::Create(t, "PlayButton", cButton::eButton::LEVEL_SELECT_NODE_PLAY);
+  cButton::Create(t, "BackButton", cButton::eButton::LEVEL_SELECT_NODE_BACK);
   return panel;
 }
 
@@ -319,10 +313,10 @@ cLevelScrollMap* cCareerMapBuilder::Build(engine::GameObject& content) {
     };
 
   map->m_LevelSidePanel = BuildSidePanel(c);
-  screen->m_HomeButton = &MenuButton(c, "HomeButton", cButton::eButton::SET_GAME_STATE, S::TITLE_SCREEN)->gameObject();
-  auto* traitsButton = MenuButton(c, "TraitsButton", cButton::eButton::SET_GAME_STATE, S::TRAITS);
+  screen->m_HomeButton = &cButton::Create(c, "HomeButton", cButton::eButton::SET_GAME_STATE, S::TITLE_SCREEN)->gameObject();
+  auto* traitsButton = cButton::Create(c, "TraitsButton", cButton::eButton::SET_GAME_STATE, S::TRAITS);
   traitsButton->gameObject().AddComponent<cTraitsButton>();  // dead until the player has signed up
   screen->m_TraitsButton = &traitsButton->gameObject();
-  screen->m_TraitButtonAnimator = Pulse(traitsButton->gameObject());
+  screen->m_TraitButtonAnimator = CallToAction::Add(traitsButton->gameObject());
   return map;
 }
