@@ -49,6 +49,8 @@
 #include "services/cUserNotificationManager.h"
 #include "ui/cLoadingScreen.h"
 #include "ui/cPageTemplates.h"
+#include "social/cSocialPlayerManager.h"
+#include "engine/render/Texture2D.h"
 #include "platform/localisation/Localisation.h"
 #include "ui/cUIBackButtonManager.h"
 #include "ui/cScreenShotHelper.h"
@@ -115,6 +117,9 @@ void BuildMain(engine::Scene&) {
   engine::GameObject::Create("AdFrameworkInterface")->AddComponent<AdFrameworkInterface>();
   engine::GameObject::Create("ZMMessageManager")->AddComponent<ZMMessageManager>();
   engine::GameObject::Create("AnalyticsManager")->AddComponent<cAnalyticsManager>();
+  // The social players: Me's picture until a service sends one, and the one leaderboard.
+  auto* social = engine::GameObject::Create("SocialPlayerManager")->AddComponent<cSocialPlayerManager>();
+  social->m_DefaultPlayerTexture = engine::Texture2D::LoadContent("ui/social/avatar_default.png");
   auto* audio = engine::GameObject::Create("AudioManager")->AddComponent<cAudioManager>();
   if (auto table = engine::Resources::LoadJson("audio/sound_table.json")) audio->ReadSettings(*table);
   // The game camera under its cut-scene holder, with its anchors.

@@ -4,6 +4,7 @@
 #include "engine/Resources.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/PngFile.h"
 
 #include <epoxy/gl.h>
@@ -30,6 +31,24 @@ std::shared_ptr<Texture2D> Texture2D::Load(const std::filesystem::path& file) {
   auto texture = std::make_shared<Texture2D>(w, h);
   texture->SetPixels32(std::move(pixels));
   return texture;
+}
+
+bool Texture2D::LoadImage(std::span<const uint8_t> encoded) {
+  int w = 0, h = 0;
+  std::vector<Color32> pixels;
+  if (!DecodeImage(encoded, w, h, pixels)) {
+    // A loud magenta and white checker: plainly not the picture that was asked for.
+    Reinitialize(kErrorPictureSize, kErrorPictureSize);
+    for (int y = 0; y < kErrorPictureSize; ++y)
+      for (int x = 0; x < kErrorPictureSize; ++x)
+        SetPixel(x, y, (x + y) % 2 ? Color32(255, 0, 255, 255) : Color32(255, 255, 255, 255));
+    Apply();
+    return false;
+  }
+  Reinitialize(w, h);
+  SetPixels32(std::move(pixels));
+  Apply();
+  return true;
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadContent(const std::string& path) {

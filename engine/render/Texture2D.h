@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ public:
   static std::shared_ptr<Texture2D> Load(const std::filesystem::path& file);
   // A PNG below the content folder, shared while anyone holds it (sprites of pages).
   static std::shared_ptr<Texture2D> LoadContent(const std::string& path);
+  // Decodes encoded PNG or JPEG bytes into this texture, which takes the image's size.
+  // Bytes it cannot decode leave the 8 x 8 error picture and answer false.
+  bool LoadImage(std::span<const uint8_t> encoded);
+  // The size of the picture LoadImage leaves for bytes it cannot decode.
+  static constexpr int kErrorPictureSize = 8;
   // A shared 1x1 white texture: what an unset texture property samples.
   static Texture2D* whiteTexture();
 

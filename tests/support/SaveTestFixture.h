@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "social/NoNativeSocialAgent.h"
 #include "social/cNativeSocial.h"
 #include "support/LogCapture.h"
 #include "support/TraceCapture.h"
@@ -39,21 +40,18 @@ namespace fs = std::filesystem;
 using Achievements = Zelmont::SaveData::cSaveDataComponent_Achievements;
 using eAchievements = Achievements::cAchievements::eAchievements;
 
-// The process has one game-service agent; this one records what it is sent.
-class RecordingAgent : public NativeSocialAgent {
+// The game-service agent of the save tests; it records the achievements it is sent.
+// Get() registers it when no agent answers, and the fixture's TearDown lets go of it,
+// so a game booted later in the same program registers its own agent.
+class RecordingAgent : public NoNativeSocialAgent {
 public:
   static RecordingAgent& Get() {
     static RecordingAgent agent;
-    static const bool registered = (cNativeSocial::setAgent(agent), true);
-    (void)registered;
+    if (&cNativeSocial::Agent() != &agent) cNativeSocial::setAgent(agent);
     return agent;
   }
   std::string SocialName() const override { return "Recording"; }
   bool IsLoggedIn() const override { return true; }
-  void DoLogInButtonAction() override {}
-  void DoLogOutButtonAction() override {}
-  void ShowLeaderboard(const std::string&) override {}
-  void ShowAchievements() override {}
   void SubmitAchievements(const std::map<std::string, double>& progress, bool showNotification) override {
     batches.push_back(progress);
     notifications.push_back(showNotification);
@@ -95,6 +93,7 @@ protected:
     engine::Log::SetEchoToStderr(true);
     e.reset();
     engine::Clock::UseReal();
+    cNativeSocial::ResetForTests();
   }
 
   static RecordingAgent& agent() { return RecordingAgent::Get(); }

@@ -1,0 +1,5 @@
+#include "social/cNativeSocialManager.h"
+
+#include "social/cNativeSocial.h"
+
+void cNativeSocialManager::becomeAgent() { cNativeSocial::setAgent(*this); }
