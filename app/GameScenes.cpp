@@ -49,6 +49,7 @@
 #include "services/cUserNotificationManager.h"
 #include "ui/cLoadingScreen.h"
 #include "ui/cPageTemplates.h"
+#include "social/agents/cGoogleServicesManager.h"
 #include "social/cSocialPlayerManager.h"
 #include "engine/render/Texture2D.h"
 #include "platform/localisation/Localisation.h"
@@ -120,6 +121,11 @@ void BuildMain(engine::Scene&) {
   // The social players: Me's picture until a service sends one, and the one leaderboard.
   auto* social = engine::GameObject::Create("SocialPlayerManager")->AddComponent<cSocialPlayerManager>();
   social->m_DefaultPlayerTexture = engine::Texture2D::LoadContent("ui/social/avatar_default.png");
+  // The game service; its module addresses its messages to this object's name.
+  auto* gpgs = engine::GameObject::Create("GoogleServicesManager")->AddComponent<cGoogleServicesManager>();
+  gpgs->m_GPGSLeaderboardDefinitions = {
+      cGoogleServicesLeaderboard("touchdown_runner_main", "Main", cNativeSocialManager::eLeaderboardPlayerScope::COLLECTION_GLOBAL,
+                                 cNativeSocialManager::eLeaderboardTimeScope::SCORE_ALL_TIME)};
   auto* audio = engine::GameObject::Create("AudioManager")->AddComponent<cAudioManager>();
   if (auto table = engine::Resources::LoadJson("audio/sound_table.json")) audio->ReadSettings(*table);
   // The game camera under its cut-scene holder, with its anchors.

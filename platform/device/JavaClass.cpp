@@ -4,6 +4,7 @@
 #include "platform/device/AndroidLog.h"
 #include "platform/device/ClassLoader.h"
 #include "platform/device/FileProvider.h"
+#include "platform/device/GooglePlayGames.h"
 #include "platform/device/TrunkService.h"
 #include "platform/device/VeltoPlayer.h"
 
@@ -31,7 +32,7 @@ Registry& Classes() {
   static Registry* registry = [] {
     auto* r = new Registry;
     for (auto c : {MakeClassClass(), AndroidLog::MakeClass(), VeltoPlayer::MakeClass(), FileProvider::MakeClass(),
-                   TrunkService::MakeClass(), AgentSubstitute::MakeClass()})
+                   TrunkService::MakeClass(), AgentSubstitute::MakeClass(), GooglePlayGames::MakeClass()})
       r->classes[c->getName()] = c;
     return r;
   }();

@@ -14,7 +14,7 @@
 namespace platform {
 
 class JavaObject;
-using JavaValue = std::variant<std::monostate, bool, int, float, std::string, std::shared_ptr<JavaObject>>;
+using JavaValue = std::variant<std::monostate, bool, int, float, double, std::string, std::shared_ptr<JavaObject>>;
 using JavaArgs = std::vector<JavaValue>;
 
 // A failure inside a bridged call; the message is what the bridge reports.
