@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
+#include "social/agents/AgentMessages.h"
 #include "social/cNativeSocial.h"
 #include "social/cSocialPlayerManager.h"
 
@@ -59,14 +60,9 @@ void cGoogleServicesManager::DoLogOutButtonAction() { CallModule("StartSignOut")
 
 void cGoogleServicesManager::ResolveLeaderboardNames(const std::string& name, std::string& serviceId,
                                                      std::string& gameName) const {
-  serviceId.clear();
-  gameName.clear();
-  for (const auto& definition : m_GPGSLeaderboardDefinitions) {
-    if (definition.m_Name != name && definition.m_LinkToLeaderboardName != name) continue;
-    serviceId = definition.m_Name;
-    gameName = definition.m_LinkToLeaderboardName;
-    return;
-  }
+  const auto* definition = social_agents::FindLeaderboard(m_GPGSLeaderboardDefinitions, name);
+  serviceId = definition ? definition->m_Name : std::string();
+  gameName = definition ? definition->m_LinkToLeaderboardName : std::string();
 }
 
 void cGoogleServicesManager::ShowLeaderboard(const std::string& leaderboard) {
@@ -141,7 +137,7 @@ void cGoogleServicesManager::onAuthenticationSuccess(const std::string& text) {
     engine::Log::Warning("[GPGS] (onAuthenticationSuccess) Skipped a sign-in text without id, name and picture");
     return;
   }
-  if (std::find(m_Players.begin(), m_Players.end(), signIn->id) == m_Players.end()) m_Players.push_back(signIn->id);
+  social_agents::RememberPlayer(m_Players, signIn->id);
   if (auto* registry = Main::SocialPlayerManager.get()) {
     std::map<std::string, std::string> player = {
         {"id", signIn->id}, {"username", signIn->displayName}, {"underage", "FALSE"}, {"avatar", signIn->avatar}};
@@ -154,10 +150,7 @@ void cGoogleServicesManager::onAuthenticationSuccess(const std::string& text) {
       registry->AddSocialPlayer(SOCIAL_NATIVE, player, true);
     }
   }
-  if (engine::PlayerPrefs::GetInt(kLoggedInBeforeKey, 0) == 0) {
-    engine::PlayerPrefs::SetInt(kLoggedInBeforeKey, 1);
-    OnFirstEverAuthenticatedSuccess();
-  }
+  if (social_agents::MarkFirstSignIn(kLoggedInBeforeKey)) OnFirstEverAuthenticatedSuccess();
   m_IsSignedIn = true;
   OnAuthenticatedSuccess();
 }
