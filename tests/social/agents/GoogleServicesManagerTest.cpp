@@ -7,6 +7,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/render/Texture2D.h"
 #include "platform/device/Activity.h"
+#include "platform/device/DeviceEvents.h"
 #include "platform/device/GooglePlayGames.h"
 #include "social/cNativeSocial.h"
 #include "social/cSocialPlayerManager.h"
@@ -41,9 +42,13 @@ protected:
     cNativeSocial::ResetForTests();
     platform::GooglePlayGames::SetAccount(platform::GooglePlayGames::DefaultAccount());
   }
-  // The module answers on the next frame; its calls reach the trace at a frame's start.
+  // The module answers on the next frame; its calls reach the trace when the device's
+  // events are written out (the game's device module does it each frame).
   void Frames(int n = 2) {
-    for (int i = 0; i < n; ++i) engine.Frame(1.0f / 30.0f);
+    for (int i = 0; i < n; ++i) {
+      engine.Frame(1.0f / 30.0f);
+      platform::DeviceEvents::Flush();
+    }
   }
   std::vector<std::string> Calls() const {
     std::vector<std::string> calls;
