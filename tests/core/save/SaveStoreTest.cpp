@@ -586,6 +586,8 @@ TEST_F(SaveStore, BootSceneLoadsTheRecordsBeforeMainExists) {
   manager->SaveGame();
   StartEngine();
   engine::PlayerPrefs::Reload();
+  // "Main" brings the game's own agent, which takes the recording one's place.
+  cNativeSocial::ResetForTests();
   bool mainExistedAtStart = true;
   const int id = cSaveDataManager::OnGameDataStart.Add([&] { mainExistedAtStart = static_cast<bool>(Main::GameManager); });
   GameScenes::RegisterAll();
