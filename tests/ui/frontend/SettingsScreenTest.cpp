@@ -13,6 +13,8 @@
 #include "run/runner/cPlayerController.h"
 #include "run/runner/cPlayerManager.h"
 #include "ui/cButton.h"
+#include "social/cSocialPlayerManager.h"
+#include "engine/render/Texture2D.h"
 #include "ui/frontend/cSettingsScreen.h"
 #include "ui/widgets/cSwitchToggle.h"
 
@@ -154,6 +156,36 @@ TEST_F(SettingsScreenTest, TheSwitchesAreDeadWhileThePageComesIn) {
   ASSERT_TRUE(Main::UIManager->TryGetPage(P::SETTINGS_SCREEN)->IsInTransition());
   EXPECT_FALSE(Click(settings->m_TiltToggle));
   EXPECT_FALSE(Record().GetPlayerSetting(Player::PLAYER_HAS_DISABLED_TILT));
+}
+
+}  // namespace
+
+namespace {
+
+// The game-service button signs the module's scripted account in and out; the label
+// follows on its next refresh, and Me carries the native identity with its picture.
+TEST_F(SettingsScreenTest, TheGameServiceButtonSignsInAndOutThroughTheModule) {
+  cSettingsScreen* settings = Open();
+  ASSERT_NE(settings, nullptr);
+  TraceCapture trace;
+  ASSERT_TRUE(Click(settings->m_GooglePlayButton));
+  game.Frames(30);
+  EXPECT_EQ(settings->m_GooglePlayButtonText->text(), "Log Out");
+  const auto& me = Main::SocialPlayerManager->GetMe();
+  EXPECT_EQ(me->GetId(SOCIAL_NATIVE), "g07734");
+  EXPECT_EQ(me->GetFullName(SOCIAL_NATIVE), "Rookie Runner");
+  SocialTexture picture;
+  ASSERT_TRUE(me->GetAvatar(SOCIAL_NATIVE, picture));
+  EXPECT_EQ(picture->width(), 16);
+  cButton::PerformAction(cButton::eButton::SHOW_LEADERBOARDS, S::NONE, "test");
+  ASSERT_TRUE(Click(settings->m_GooglePlayButton));
+  game.Frames(30);
+  EXPECT_EQ(settings->m_GooglePlayButtonText->text(), "Log In");
+  std::vector<std::string> calls;
+  for (const auto& line : trace.OfKind("gpgs")) calls.push_back(line["call"]);
+  EXPECT_EQ(calls, (std::vector<std::string>{"StartSignIn", "StartLeaderboardActivity", "StartSignOut"}));
+  EXPECT_EQ(trace.OfKind("gpgs")[1]["leaderboard"], "touchdown_runner_main");
+  EXPECT_EQ(trace.OfKind("activity_started").size(), 1u);
 }
 
 }  // namespace
