@@ -4,9 +4,11 @@
 // builds every page at start: they cost nothing per frame.
 //
 // Figures (RelWithDebInfo, one core of the shared build machine, which was busy: only
-// the comparison holds):            before          after
-//   1,000 components                 11-16 us        15-19 us
-//   1,000 and 6,000 hidden           (walked all)    (walks the 1,000)
+// the comparison holds; three alternating runs each, before: every live component
+// walked, after: only the active and enabled ones):
+//                                    before          after
+//   1,000 components                 11-12 us        12-14 us
+//   1,000 and 6,000 hidden           45-70 us        14-16 us
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
