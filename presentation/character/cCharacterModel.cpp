@@ -73,6 +73,14 @@ Built BuildShape(const Json& shape, const glm::vec3& buildScale) {
   return out;
 }
 
+// Poses that differ only by rounding (a body placed away from the origin) move nothing.
+bool SamePose(const glm::mat4& a, const glm::mat4& b, float tolerance = 1e-5f) {
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r)
+      if (std::abs(a[c][r] - b[c][r]) > tolerance) return false;
+  return true;
+}
+
 bool InLevel(const Json& shape, int lod) {
   if (!shape.contains("lods")) return true;
   for (const Json& l : shape["lods"])
@@ -188,12 +196,7 @@ std::shared_ptr<ModelArt> BuildModelArt(engine::Transform& body, const BoneMap& 
 // The art fits this body when its skeleton stands as the one the art was built on.
 bool Fits(const ModelArt& art, engine::Transform& body, const BoneMap& bones) {
   const glm::mat4 toBody = glm::inverse(body.localToWorldMatrix());
-  const auto near = [](const glm::mat4& a, const glm::mat4& b) {
-    for (int c = 0; c < 4; ++c)
-      for (int r = 0; r < 4; ++r)
-        if (std::abs(a[c][r] - b[c][r]) > 1e-4f) return false;
-    return true;
-  };
+  const auto near = [](const glm::mat4& a, const glm::mat4& b) { return SamePose(a, b, 1e-4f); };
   for (const VariantArt& v : art.variants) {
     engine::Transform* anchor = v.anchor.empty() ? &body : Bone(bones, v.anchor);
     if (!anchor || !near(InBody(toBody, *anchor), v.anchorRest)) return false;
@@ -318,7 +321,7 @@ void cCharacterSkin::Skin() {
     const engine::GameObject* bone = shape.m_Bone.get();
     if (!bone || !shape.m_Source) continue;
     const glm::mat4 pose = toMesh * bone->transform().localToWorldMatrix();
-    if (pose == shape.m_LastPose) continue;
+    if (SamePose(pose, shape.m_LastPose)) continue;
     shape.m_LastPose = pose;
     moved.push_back(&shape);
   }
