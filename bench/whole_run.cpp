@@ -29,7 +29,7 @@
 // Bullet's solver, the navmesh bake at the level's start and clips decoded on first play.
 #include "app/GameRunner.h"
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
