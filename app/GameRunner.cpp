@@ -3,7 +3,7 @@
 #include "app/GameScenes.h"
 #include "app/StandardModules.h"
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "core/app/ZelApp.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
