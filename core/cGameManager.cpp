@@ -508,10 +508,12 @@ void cGameManager::CanShowDialogue() {
     cUIManager::Show(P::VIDEO_BACKGROUND_SCREEN);
   }
   if (!level->m_ResultDialogue.empty()) {
-    if (Main::m_FtueDialogueScreen) Main::m_FtueDialogueScreen->Setup(level->m_ResultDialogue);
+    if (Main::GameModeManager) Main::GameModeManager->m_bNarrativeWaiting = false;
+    // A result dialogue that is not there ends at once, as a dismissed one does.
+    cFtueDialogueScreen* dialogue = Main::m_FtueDialogueScreen.get();
+    if (!dialogue || !dialogue->Setup(level->m_ResultDialogue, cFtueDialogue::eType::LevelResult)) return;
     cUIManager::Show(P::NARRATIVE_SCREEN);
     cUIManager::Show(P::VIDEO_BACKGROUND_SCREEN);
-    if (Main::GameModeManager) Main::GameModeManager->m_bNarrativeWaiting = false;
   }
 }
 

@@ -277,11 +277,13 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
         gm->StartState(S::CHARACTER_SELECT, false);
       } else if (dialogue && !dialogue->m_KelvarWelcomeDialogue.empty() && record &&
                  !record->GetHasShownKelvarWelcomeDialogue()) {
-        // The welcome's end leads on to the career map.
+        // The welcome's end leads on to the career map; a welcome that is not there
+        // leads on at once.
         record->SetHasShownKelvarWelcomeDialogue(true);
-        dialogue->Setup(dialogue->m_KelvarWelcomeDialogue);
-        gm->m_NarrativePopupPending = true;
-        hide(P::TITLE_SCREEN);
+        if (dialogue->Setup(dialogue->m_KelvarWelcomeDialogue, cFtueDialogue::eType::Welcome)) {
+          gm->m_NarrativePopupPending = true;
+          hide(P::TITLE_SCREEN);
+        }
       } else {
         gm->StartState(S::LEVEL_SELECT, false);
       }
