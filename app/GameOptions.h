@@ -17,6 +17,9 @@ struct GameOptions {
   std::string contentDir;
   std::vector<engine::SnapshotRequest> snapshots;  // --snapshot FRAME:FILE.png, repeatable
   std::string audioCapturePath;  // --audio-capture FILE.wav: what the mixer played
+  std::vector<std::string> contentRoots;  // --content-root HOST[:PORT][/PATH], repeatable: the built-in roots
+  std::string caFile;  // --ca-file FILE.pem: trusted beside the system store
+  bool network = true;  // false: no HTTPS client, every request fails at once (test runs)
 
   // Parses argv; on a bad argument returns nothing and fills `error`.
   static std::optional<GameOptions> Parse(int argc, const char* const* argv, std::string* error);

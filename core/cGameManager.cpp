@@ -26,6 +26,7 @@
 #include "progression/sponsors/cSponsorCompleteScreen.h"
 #include "progression/sponsors/cSponsorsManager.h"
 #include "progression/cTweakablesManager.h"
+#include "services/cRemoteDataManager.h"
 #include "progression/cZelStoreManager.h"
 #include "run/flow/cCountDown.h"
 #include "run/flow/cGameModeManager.h"
@@ -608,6 +609,10 @@ void cGameManager::UpdateTweakables() {
   if (!Main::TweakablesManager || Main::TweakablesManager->m_nInitialCoins <= 0 || !player ||
       player->GetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_RECEIVED_INITIAL_COINS))
     return;
+  // A new player's coins wait for this launch's first word from the content network,
+  // so the amount it sets is the one given; offline that word comes once every root
+  // has failed, and the built-in amount goes.
+  if (Main::RemoteDataManager && !Main::RemoteDataManager->HasSettledFirstPoll()) return;
   cZelStoreManager* store = Main::ZelStoreManager.get();
   if (!store) return;
   // The flag follows the coins: a store that could not give (not set up, no coin item)
