@@ -249,58 +249,75 @@ engine::Routine cRemoteDataManager::DoCRCDownload() {
     FailedRequest(true);
     co_return;
   }
-  // Ordered: the sets are compared in the manifest's own order.
-  const nlohmann::ordered_json manifest = nlohmann::ordered_json::parse(request->response().body, nullptr, false);
-  if (!manifest.is_object()) {
+  const std::optional<sManifest> manifest = ReadManifest(request->response().body);
+  if (!manifest) {
     FailedRequest(false);
     co_return;
   }
   m_State = STATE_DOWNLOADED_CRC;
-  const auto crcs = manifest.find("crcs");
-  if (crcs != manifest.end() && crcs->is_object()) {
-    if (const auto config = crcs->find(m_ConfigCRCName); config != crcs->end()) {
+  if (manifest->hasCrcs) {
+    const auto config = std::find_if(manifest->crcs.begin(), manifest->crcs.end(),
+                                     [](const auto& entry) { return entry.first == m_ConfigCRCName; });
+    if (config != manifest->crcs.end()) {
       if (cRemoteData* set = GetRemoteDataSetWithName(m_ConfigCRCName)) {
-        if (!config->is_number_integer()) {
+        if (!config->second) {
           SettleFirstPoll();
           co_return;
         }
-        if (set->RequestDownload(std::to_string(config->get<long long>()))) {
+        if (set->RequestDownload(*config->second)) {
           auto downloaded = engine::WaitWhile([set] { return set->IsDownloading(); });
           co_await downloaded;
           co_await engine::NextFrame();
         }
       }
     }
-    for (const auto& [name, value] : crcs->items()) {
+    for (const auto& [name, checksum] : manifest->crcs) {
       if (name == m_ConfigCRCName) continue;
       cRemoteData* set = GetRemoteDataSetWithName(name);
       if (!set) continue;
-      if (!value.is_number_integer()) {
+      if (!checksum) {
         SettleFirstPoll();
         co_return;
       }
-      if (set->RequestDownload(std::to_string(value.get<long long>()))) {
+      if (set->RequestDownload(*checksum)) {
         auto downloaded = engine::WaitWhile([set] { return set->IsDownloading(); });
         co_await downloaded;
       }
     }
   }
-  if (!m_AutomaticallyAddConfigAtRunTime) {
-    if (const auto misc = manifest.find("misc"); misc != manifest.end() && misc->is_object()) {
-      bool any = false;
-      for (const auto& [key, pref] : {std::pair{"v", &m_config_v_key}, std::pair{"vmin", &m_config_vmin_key},
-                                      std::pair{"kmin", &m_config_kmin_key}})
-        if (const auto it = misc->find(key); it != misc->end() && it->is_number_integer()) {
-          engine::PlayerPrefs::SetInt(*pref, it->get<int>());
-          any = true;
-        }
-      if (any) ProcessKMinVMin();
-    }
+  if (!m_AutomaticallyAddConfigAtRunTime && manifest->misc) {
+    bool any = false;
+    for (const auto& [key, pref] : {std::pair{"v", &m_config_v_key}, std::pair{"vmin", &m_config_vmin_key},
+                                    std::pair{"kmin", &m_config_kmin_key}})
+      if (const auto it = manifest->misc->find(key); it != manifest->misc->end() && it->is_number_integer()) {
+        engine::PlayerPrefs::SetInt(*pref, it->get<int>());
+        any = true;
+      }
+    if (any) ProcessKMinVMin();
   }
   m_FailureCount = 0;
   m_CurrentDownloadRoot = 0;
   m_CRCRoutine = {};
   SettleFirstPoll();
+}
+
+std::optional<cRemoteDataManager::sManifest> cRemoteDataManager::ReadManifest(std::string_view body) {
+  // Ordered: the sets are compared in the manifest's own order.
+  const nlohmann::ordered_json json = nlohmann::ordered_json::parse(body, nullptr, false);
+  if (!json.is_object()) return std::nullopt;
+  sManifest manifest;
+  if (const auto crcs = json.find("crcs"); crcs != json.end() && crcs->is_object()) {
+    manifest.hasCrcs = true;
+    for (const auto& [name, value] : crcs->items()) {
+      std::optional<std::string> checksum;
+      if (value.is_number_unsigned()) checksum = std::to_string(value.get<unsigned long long>());
+      else if (value.is_number_integer()) checksum = std::to_string(value.get<long long>());
+      manifest.crcs.emplace_back(name, std::move(checksum));
+    }
+  }
+  if (const auto misc = json.find("misc"); misc != json.end() && misc->is_object())
+    manifest.misc = nlohmann::json::parse(misc->dump());
+  return manifest;
 }
 
 void cRemoteDataManager::FailedRequest(bool runGate) {

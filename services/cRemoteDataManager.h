@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -132,6 +133,16 @@ public:
   std::string AvoidCacheSuffix();
   // A GET through the engine's HTTPS client; none when the engine has no network.
   static std::shared_ptr<engine::net::HttpRequest> StartRequest(const std::string& url);
+
+  // The manifest as the poll reads it; none when the body is not a JSON object.
+  struct sManifest {
+    bool hasCrcs = false;  // "crcs" is an object: its sets are compared
+    // Each listed set in the file's order, with its checksum text; none for a value
+    // that is not a JSON integer (which ends the comparing there).
+    std::vector<std::pair<std::string, std::optional<std::string>>> crcs;
+    std::optional<nlohmann::json> misc;  // a top-level "misc" object
+  };
+  static std::optional<sManifest> ReadManifest(std::string_view body);
 
   // True once this launch's first poll has ended: its manifest's sets were compared, or
   // it gave up on every root. Raised once then.

@@ -20,18 +20,6 @@
 
 namespace {
 
-// The whole file; none when it is missing, not a regular file or unreadable.
-std::optional<std::string> ReadBytes(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
 
 std::optional<std::vector<uint8_t>> AppKey() { return Base64::Decode(ZelApp::GetUniqueGameID()); }
 
@@ -117,19 +105,12 @@ void cRemoteAssetData::Awake() {
 }
 
 void cRemoteAssetData::LoadManifest() {
-  const auto key = AppKey();
-  if (!key) return;
-  auto decrypt = [&](const std::filesystem::path& path) -> std::optional<std::string> {
-    const auto bytes = ReadBytes(path);
+  auto decrypt = [](const std::filesystem::path& path) -> std::optional<std::string> {
+    const auto bytes = ReadWholeFile(path);
     if (!bytes) return std::nullopt;
-    try {
-      const auto plain = StreamEncryption::Decrypt(
-          *key, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
-      return std::string(plain.begin(), plain.end());
-    } catch (const std::exception& e) {
-      engine::Log::Error("[cRemoteAssetData] {0} does not decrypt: {1}", path.string(), e.what());
-      return std::nullopt;
-    }
+    auto text = DecryptWithAppKey(*bytes);
+    if (!text) engine::Log::Error("[cRemoteAssetData] {0} does not decrypt", path.string());
+    return text;
   };
   // A missing or unreadable manifest leaves the set without it; the service starts anyway.
   if (const auto base = decrypt(std::filesystem::path(engine::Application::streamingAssetsPath()) / kBaseManifestName)) {

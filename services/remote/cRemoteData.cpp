@@ -3,6 +3,7 @@
 #include "core/Base64.h"
 #include "core/Crc32.h"
 #include "core/Main.h"
+#include "core/TextNumbers.h"
 #include "core/app/ZelApp.h"
 #include "core/save/StreamEncryption.h"
 #include "engine/Application.h"
@@ -23,13 +24,6 @@
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
-
 // All text below a node, concatenated (an element's inner text).
 void AppendInnerText(pugi::xml_node node, std::string& out) {
   for (pugi::xml_node child : node.children()) {
@@ -38,18 +32,6 @@ void AppendInnerText(pugi::xml_node node, std::string& out) {
   }
 }
 
-// The whole file; none when it is missing, not a regular file or unreadable.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
 
 }  // namespace
 
@@ -91,7 +73,19 @@ std::optional<std::string> cRemoteData::DecodeSavedString(std::string_view bytes
   return std::string(bytes.substr(at));
 }
 
-std::optional<std::string> cRemoteData::DecryptShipped(std::string_view envelope) {
+std::optional<std::string> cRemoteData::ReadWholeFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  try {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    return std::nullopt;  // a folder in the file's place, a read error
+  }
+}
+
+std::optional<std::string> cRemoteData::DecryptWithAppKey(std::string_view envelope) {
   const auto key = Base64::Decode(ZelApp::GetUniqueGameID());
   if (!key) return std::nullopt;
   try {
@@ -105,31 +99,19 @@ std::optional<std::string> cRemoteData::DecryptShipped(std::string_view envelope
   }
 }
 
-std::optional<int> cRemoteData::ParseInt(std::string_view text) {
-  text = Trimmed(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+std::optional<int> cRemoteData::ParseInt(std::string_view text) { return TextNumbers::ParseWholeNumber(text); }
 
 std::optional<float> cRemoteData::ParseFloat(std::string_view text) {
-  text = Trimmed(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   // Digits, a point, a sign and an exponent only: no "inf", "nan" or hex.
   const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+    return std::isdigit(static_cast<unsigned char>(c)) || std::isspace(static_cast<unsigned char>(c)) || c == '.' ||
+           c == '-' || c == '+' || c == 'e' || c == 'E';
   });
-  float value = 0.0f;
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-  if (text.empty() || !plain || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return plain ? TextNumbers::ParseDecimal(text) : std::nullopt;
 }
 
 std::optional<bool> cRemoteData::ParseBool(std::string_view text) {
-  text = Trimmed(text);
+  text = TextNumbers::Trimmed(text);
   auto is = [&](std::string_view word) {
     return text.size() == word.size() && std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
              return std::tolower(static_cast<unsigned char>(a)) == b;
@@ -162,7 +144,7 @@ void cRemoteData::LoadSavedFile() {
   const std::filesystem::path saved = GetFileName();
   std::error_code error;
   if (std::filesystem::exists(saved, error)) {
-    const auto bytes = ReadFileBytes(saved);
+    const auto bytes = ReadWholeFile(saved);
     const auto text = bytes ? DecodeSavedString(*bytes) : std::nullopt;
     if (!text || (!text->empty() && !SetData(*text))) {
       engine::Log::Error("Error trying to load saved downloaded file");
@@ -174,8 +156,8 @@ void cRemoteData::LoadSavedFile() {
   std::optional<std::string> shipped;
   const auto shippedPath =
       std::filesystem::path(engine::Application::streamingAssetsPath()) / (kShippedPrefix + m_SaveAsFileName);
-  if (const auto envelope = ReadFileBytes(shippedPath)) {
-    shipped = DecryptShipped(*envelope);
+  if (const auto envelope = ReadWholeFile(shippedPath)) {
+    shipped = DecryptWithAppKey(*envelope);
     if (!shipped) engine::Log::Error("[cRemoteData] shipped copy of '{0}' does not decrypt", m_CRCName);
   }
   if (shipped && !shipped->empty() && SetData(*shipped)) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,9 +91,11 @@ public:
   static std::string EncodeSavedString(std::string_view text);
   // None when the length runs past the bytes, is malformed, or bytes are left over.
   static std::optional<std::string> DecodeSavedString(std::string_view bytes);
+  // The whole file; none when it is missing, not a regular file or unreadable.
+  static std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
   // The text of a shipped copy's envelope under the app key (a BOM dropped); none when
   // it does not decrypt.
-  static std::optional<std::string> DecryptShipped(std::string_view envelope);
+  static std::optional<std::string> DecryptWithAppKey(std::string_view envelope);
 
   // Parsers the readers share with the asset lists: whole decimal numbers with
   // optional blanks and sign; decimal numbers with an optional exponent; true/false.
