@@ -243,6 +243,8 @@ engine::Routine cRemoteDataManager::DoCRCDownload() {
   if (request) {
     auto done = engine::WaitUntil([request] { return request->isDone(); });
     co_await done;
+  } else {
+    co_await engine::NextFrame();  // no network: it fails as a request would, a frame later
   }
   m_Timer = 0.0f;
   if (!request || !request->response().ok()) {

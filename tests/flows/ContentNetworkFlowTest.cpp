@@ -1,7 +1,10 @@
 // The whole game against a real content network: Debian's nginx on 127.0.0.1 serving a
 // tree laid out by tools/publish, over HTTPS with a CA made by openssl at set-up
 // (scripts/content_network.sh). Skipped where nginx is not installed.
+#include "core/save/cSaveDataComponent_Player.h"
+#include "engine/PlayerPrefs.h"
 #include "progression/cTweakablesManager.h"
+#include "progression/cZelStoreManager.h"
 #include "services/cRemoteDataManager.h"
 #include "support/GameHarness.h"
 #include "support/TestHttps.h"
@@ -19,23 +22,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int Run(const std::string& command) { return std::system((command + " > /dev/null 2>&1").c_str()); }
+int Shell(const std::string& command) { return std::system((command + " > /dev/null 2>&1").c_str()); }
 
 class ContentNetworkFlow : public ::testing::Test {
 protected:
   void SetUp() override {
-    if (Run("command -v nginx") != 0) GTEST_SKIP() << "nginx is not installed (scripts/packages.txt)";
+    if (Shell("command -v nginx") != 0) GTEST_SKIP() << "nginx is not installed (scripts/packages.txt)";
     // The published tunables give a new player 12 coins; the shipped copy gives 5.
     std::ifstream shipped(std::string(GAME_CONTENT_DIR) + "/progression/tweakables.xml");
     std::string text((std::istreambuf_iterator<char>(shipped)), {});
     text = std::regex_replace(text, std::regex("<initialCoins>5</initialCoins>"), "<initialCoins>12</initialCoins>");
     std::ofstream(dir + "/tweakables.xml") << text;
     root = "127.0.0.1:" + std::to_string(port);
-    ASSERT_EQ(Run(std::string(GAME_PUBLISH_TOOL) + " tree " + GAME_CONTENT_DIR + " " + dir + "/tree --root " + root +
+    ASSERT_EQ(Shell(std::string(GAME_PUBLISH_TOOL) + " tree " + GAME_CONTENT_DIR + " " + dir + "/tree --root " + root +
                   " --set tweakables=" + dir + "/tweakables.xml"),
               0);
   }
-  void TearDown() override { Run(Script() + " stop " + dir); }
+  void TearDown() override { Shell(Script() + " stop " + dir); }
 
   std::string Script() const { return std::string(GAME_SCRIPTS_DIR) + "/content_network.sh"; }
   // A new player's game on this network, until its first poll has ended.
@@ -75,7 +78,7 @@ protected:
 };
 
 TEST_F(ContentNetworkFlow, ANewPlayerGetsTheCoinsThePublishedTunablesSetAndConfigComesFirst) {
-  ASSERT_EQ(Run(Script() + " start " + dir + " " + std::to_string(port)), 0);
+  ASSERT_EQ(Shell(Script() + " start " + dir + " " + std::to_string(port)), 0);
   {
     auto game = Play();
     EXPECT_EQ(Main::TweakablesManager->m_nInitialCoins, 12);
@@ -101,7 +104,7 @@ TEST_F(ContentNetworkFlow, WithTheServerStoppedTheGamePlaysOnWithTheShippedValue
     const auto lines = game->trace.OfKind("http");
     ASSERT_FALSE(lines.empty());
     for (const auto& line : lines) EXPECT_TRUE(line.contains("error")) << line.dump();
-    EXPECT_NE(Main::GameManager->m_State, cGameManager::LOADING);
+    EXPECT_NE(Main::GameManager->m_State, cGameManager::eState::LOADING);
   }
   EXPECT_EQ(CoinsInBalanceFile(), 5);
 }

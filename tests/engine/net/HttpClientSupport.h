@@ -8,9 +8,9 @@
 #include <memory>
 #include <thread>
 
-// Polls as the frame would, until the request is done (false after 10 s).
+// Polls as the frame would, until the request is done (false after 20 s).
 inline bool AwaitDone(engine::net::HttpClient& client, const engine::net::HttpRequest& request) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!request.isDone() && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     client.Poll();

@@ -30,6 +30,9 @@ TEST_F(HttpClientThreads, ARequestIsDoneOnlyAtThePollAfterItFinished) {
 
 TEST_F(HttpClientThreads, ManyRequestsAtOnceEachGetTheirOwnBody) {
   engine::net::HttpSettings settings = TestSettings(pki);
+  // The server takes the connections a few at a time: generous limits, as a slow
+  // (sanitized) build needs them.
+  settings.connectTimeoutMs = 8000;
   settings.totalTimeoutMs = 8000;
   HttpClient client(settings);
   std::vector<std::shared_ptr<engine::net::HttpRequest>> requests;

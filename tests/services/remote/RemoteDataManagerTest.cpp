@@ -11,25 +11,13 @@ using M = cRemoteDataManager;
 
 std::string DeadRoot(const std::string& path) { return "127.0.0.1:" + std::to_string(RefusingPort()) + path; }
 
-class RemoteDataManagerTest : public RemoteFixture {
-protected:
-  // Frames until `count` requests have come back, recording the frame of each.
-  std::vector<int> FramesOfRequests(size_t count) {
-    std::vector<int> frames;
-    EXPECT_TRUE(FramesUntil([&] {
-      const auto lines = trace.OfKind("http");
-      while (frames.size() < lines.size()) frames.push_back(lines[frames.size()]["frame"]);
-      return lines.size() >= count;
-    }));
-    return frames;
-  }
-};
+class RemoteDataManagerTest : public RemoteFixture {};
 
 TEST_F(RemoteDataManagerTest, TwoDeadRootsAreTriedInTurnThenTheCycleRestsUntilTheInterval) {
   const std::string root0 = DeadRoot("/a"), root1 = DeadRoot("/b");
   MakeManager({root0, root1});
   Frame();
-  const std::vector<int> frames = FramesOfRequests(3);
+  ASSERT_TRUE(FramesUntil([&] { return trace.OfKind("http").size() >= 3; }));
   EXPECT_EQ(Requested(), (std::vector<std::string>{"https://" + root0 + "/game/google/crc.json",
                                                    "https://" + root1 + "/game/google/crc.json",
                                                    "https://" + root0 + "/game/google/crc.json"}));
@@ -37,7 +25,6 @@ TEST_F(RemoteDataManagerTest, TwoDeadRootsAreTriedInTurnThenTheCycleRestsUntilTh
   EXPECT_EQ(manager->m_CRCAttempts, 3);
   EXPECT_EQ(manager->m_FailureCount, 1);
   EXPECT_TRUE(manager->HasSettledFirstPoll());
-  // Each retry was asked for on the frame after the failure came in.
   for (int i = 0; i < 60; ++i) Frame();
   EXPECT_EQ(trace.OfKind("http").size(), 3u);
 
@@ -48,7 +35,29 @@ TEST_F(RemoteDataManagerTest, TwoDeadRootsAreTriedInTurnThenTheCycleRestsUntilTh
   EXPECT_EQ(Requested().size(), 4u);
   EXPECT_EQ(Requested().back(), "https://" + root1 + "/game/google/crc.json");
   EXPECT_EQ(manager->m_State, M::STATE_NONE);
-  (void)frames;
+}
+
+class WithoutANetwork : public RemoteDataManagerTest {
+protected:
+  void SetUp() override {
+    withNetwork = false;
+    RemoteDataManagerTest::SetUp();
+  }
+};
+
+TEST_F(WithoutANetwork, EachRetryComesOnTheFrameAfterTheFailure) {
+  MakeManager({"a.example/x", "b.example/y"});
+  std::vector<std::pair<int, int>> attemptsAndRoot;
+  for (int i = 0; i < 8; ++i) {
+    Frame();
+    attemptsAndRoot.emplace_back(manager->m_CRCAttempts, manager->m_CurrentDownloadRoot);
+  }
+  // A request fails the frame after it is made; the next goes out on the frame after
+  // that: root 0, root 1, root 0, then the cycle rests.
+  EXPECT_EQ(attemptsAndRoot, (std::vector<std::pair<int, int>>{
+                                 {1, 0}, {1, 1}, {2, 1}, {2, 0}, {3, 0}, {3, 1}, {3, 1}, {3, 1}}));
+  EXPECT_EQ(manager->m_State, M::STATE_NONE);
+  EXPECT_TRUE(manager->HasSettledFirstPoll());
 }
 
 TEST_F(RemoteDataManagerTest, ElevenFailingRootsMakeElevenRequestsInOneCycle) {

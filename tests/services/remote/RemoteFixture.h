@@ -44,7 +44,11 @@ protected:
     http.caFile = pki.caFile;
     http.totalTimeoutMs = 5000;
     http.maxBodyBytes = 64 * 1024;
-    AddStandardModules(engine, {.input = false, .net = http, .physics = false, .navigation = false, .audio = std::nullopt});
+    AddStandardModules(engine, {.input = false,
+                                .net = withNetwork ? std::optional(http) : std::nullopt,
+                                .physics = false,
+                                .navigation = false,
+                                .audio = std::nullopt});
   }
   void TearDown() override {
     platform::UiThread::WaitIdle();
@@ -123,6 +127,7 @@ protected:
   LogCapture logs;
   engine::Engine engine;
   bool withApp = false;
+  bool withNetwork = true;  // set before SetUp: false leaves the engine without a client
   ZelApp* app = nullptr;
   engine::GameObject* object = nullptr;
   cRemoteDataManager* manager = nullptr;
