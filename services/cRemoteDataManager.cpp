@@ -119,12 +119,12 @@ void cRemoteDataManager::Start() {
   RegisterSets();
   for (auto& [name, set] : m_RemoteDataSources) set->Init();
 
-  // The cache-busting numbers get a generator of their own, seeded by one draw.
-  const int seed = engine::Random::Range(0, std::numeric_limits<int>::max());
-  const engine::Random::State outer = engine::Random::state();
-  engine::Random::InitState(seed);
+  // The cache-busting numbers come from a copy of the engine's generator as it stands,
+  // turned aside so they are not the game's next numbers, and drawing none of its own.
   m_CacheRandom = engine::Random::state();
-  engine::Random::SetState(outer);
+  m_CacheRandom.s0 ^= 0x9E3779B9u;
+  m_CacheRandom.s2 ^= 0x7F4A7C15u;
+  if ((m_CacheRandom.s0 | m_CacheRandom.s1 | m_CacheRandom.s2 | m_CacheRandom.s3) == 0) m_CacheRandom.s0 = 1;
 
   m_CRCAttempts = 0;
   m_LastForceTime = -1.0f;

@@ -127,9 +127,9 @@ public:
   static void GetZMMessageContents(std::string& title, std::string& message, std::string& url);
 
   // "?rnd=" and a number from 10000000 to 999999998 when the cache is to be avoided,
-  // else nothing. The numbers come from a generator of the manager's own, seeded from
-  // the engine's once at start-up: a seeded run asks for the same addresses, and how
-  // often the network fails never shifts the game's own random draws.
+  // else nothing. The numbers come from a generator of the manager's own, taken from
+  // the engine's seeded one at start-up: a seeded run asks for the same addresses, and
+  // how often the network fails never shifts the game's own random draws.
   std::string AvoidCacheSuffix();
   // A GET through the engine's HTTPS client; none when the engine has no network.
   static std::shared_ptr<engine::net::HttpRequest> StartRequest(const std::string& url);

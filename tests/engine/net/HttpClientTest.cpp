@@ -64,13 +64,15 @@ TEST_F(HttpClientTest, EveryFaultIsAFailureWithNoBody) {
     const auto request = client.Get(server.url(path));
     ASSERT_TRUE(AwaitDone(client, *request)) << c.name;
     const auto& response = request->response();
-    if (c.entry.status == 204) {
+    if (c.entry.status == 204) {  // the table's one success
       EXPECT_TRUE(response.ok()) << c.name;
       continue;
     }
     EXPECT_FALSE(response.ok()) << c.name << ": " << response.error;
     EXPECT_TRUE(response.body.empty()) << c.name;
-    if (c.entry.fault != Fault::Slow && c.entry.fault != Fault::Truncated) EXPECT_EQ(response.status, c.status) << c.name << ": " << response.error;
+    if (c.entry.fault != Fault::Slow && c.entry.fault != Fault::Truncated) {
+      EXPECT_EQ(response.status, c.status) << c.name << ": " << response.error;
+    }
   }
 }
 
