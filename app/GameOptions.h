@@ -17,6 +17,7 @@ struct GameOptions {
   std::string contentDir;
   std::vector<engine::SnapshotRequest> snapshots;  // --snapshot FRAME:FILE.png, repeatable
   std::string audioCapturePath;  // --audio-capture FILE.wav: what the mixer played
+  std::string analyticsRecord = "analytics.jsonl";  // --analytics-record NAME: in the data folder ("": none)
   std::vector<std::string> contentRoots;  // --content-root HOST[:PORT][/PATH], repeatable: the built-in roots
   std::string caFile;  // --ca-file FILE.pem: trusted beside the system store
   bool network = true;  // false: no HTTPS client, every request fails at once (test runs)

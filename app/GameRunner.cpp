@@ -18,6 +18,7 @@
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/render/RenderModule.h"
 #include "platform/device/Activity.h"
+#include "platform/device/VeltoPlayer.h"
 #include "services/cRemoteDataManager.h"
 
 #include <SDL.h>
@@ -94,6 +95,7 @@ bool GameRunner::Start() {
   engine::Application::SetHeadless(m_Options.headless);
   engine::Application::SetPersistentDataPath(m_Options.dataDir.empty() ? DefaultDataDir() : m_Options.dataDir);
   engine::Application::SetContentPath(FindContentDir(m_Options.contentDir));
+  platform::VeltoPlayer::SetAnalyticsRecordName(m_Options.analyticsRecord);
   // The build makes the shipped copies of the remote data sets; a content folder of
   // one's own brings its own streaming folder.
   engine::Application::SetStreamingAssetsPath(
