@@ -1,5 +1,7 @@
 #include "app/GameOptions.h"
 
+#include "services/cRemoteDataManager.h"
+
 #include <charconv>
 #include <cstring>
 
@@ -12,7 +14,7 @@ bool ParseInt(const char* text, int& out) {
 }  // namespace
 
 const char* GameOptions::Usage() {
-  return "usage: game [--headless] [--data-dir DIR] [--frames N] [--seed N] [--trace FILE] [--input FILE] [--frame-time SECONDS] [--snapshot FRAME:FILE.png]... [--audio-capture FILE.wav] [--analytics-record NAME]";
+  return "usage: game [--headless] [--data-dir DIR] [--frames N] [--seed N] [--trace FILE] [--input FILE] [--frame-time SECONDS] [--snapshot FRAME:FILE.png]... [--audio-capture FILE.wav] [--analytics-record NAME] [--content-root HOST[:PORT][/PATH]]... [--ca-file FILE.pem]";
 }
 
 std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv, std::string* error) {
@@ -88,6 +90,18 @@ std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv,
         if (error) *error = "--analytics-record needs a file name (it is kept in the data folder)";
         return std::nullopt;
       }
+    } else if (arg == "--content-root") {
+      const char* v = value("--content-root");
+      if (!v) return std::nullopt;
+      if (!cRemoteDataManager::IsValidDownloadRoot(v)) {
+        if (error) *error = "--content-root needs HOST[:PORT][/PATH], without a scheme";
+        return std::nullopt;
+      }
+      options.contentRoots.push_back(v);
+    } else if (arg == "--ca-file") {
+      const char* v = value("--ca-file");
+      if (!v) return std::nullopt;
+      options.caFile = v;
     } else {
       if (error) *error = "unknown argument: " + arg;
       return std::nullopt;

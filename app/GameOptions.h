@@ -18,6 +18,9 @@ struct GameOptions {
   std::vector<engine::SnapshotRequest> snapshots;  // --snapshot FRAME:FILE.png, repeatable
   std::string audioCapturePath;  // --audio-capture FILE.wav: what the mixer played
   std::string analyticsRecord = "analytics.jsonl";  // --analytics-record NAME: in the data folder ("": none)
+  std::vector<std::string> contentRoots;  // --content-root HOST[:PORT][/PATH], repeatable: the built-in roots
+  std::string caFile;  // --ca-file FILE.pem: trusted beside the system store
+  bool network = true;  // false: no HTTPS client, every request fails at once (test runs)
 
   // Parses argv; on a bad argument returns nothing and fills `error`.
   static std::optional<GameOptions> Parse(int argc, const char* const* argv, std::string* error);

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
@@ -20,6 +21,7 @@
 #include "engine/render/RenderModule.h"
 #include "platform/device/Activity.h"
 #include "platform/device/VeltoPlayer.h"
+#include "services/cRemoteDataManager.h"
 
 #include <SDL.h>
 
@@ -96,6 +98,10 @@ bool GameRunner::Start() {
   engine::Application::SetPersistentDataPath(m_Options.dataDir.empty() ? DefaultDataDir() : m_Options.dataDir);
   engine::Application::SetContentPath(FindContentDir(m_Options.contentDir));
   platform::VeltoPlayer::SetAnalyticsRecordName(m_Options.analyticsRecord);
+  // The build makes the shipped copies of the remote data sets; a content folder of
+  // one's own brings its own streaming folder.
+  engine::Application::SetStreamingAssetsPath(
+      m_Options.contentDir.empty() && std::filesystem::is_directory(GAME_STREAMING_DIR) ? GAME_STREAMING_DIR : "");
   engine::Application::ClearQuitRequest();
   engine::Application::SetTargetFrameRate(60);
   engine::PlayerPrefs::Reload();
@@ -134,6 +140,15 @@ bool GameRunner::Start() {
       .title = "Touchdown Runner",
       .window = m_Window ? m_Window->window : nullptr,
       .openOnFirstUse = !m_Window};
+  // The content network: roots and CA file from the command line, else the settings.
+  cRemoteDataManager::SetInitialDownloadRootsOverride(m_Options.contentRoots);
+  // A CA file named in the settings lies below the content folder; one on the command
+  // line is taken as given.
+  const std::string settingsCa = cRemoteDataManager::LoadNetworkSettings().caFile;
+  modules.net->caFile = !m_Options.caFile.empty() ? m_Options.caFile
+                        : settingsCa.empty()      ? ""
+                                                  : engine::Resources::Resolve(settingsCa).string();
+  if (!m_Options.network) modules.net.reset();
   const StandardModules added = AddStandardModules(*m_Engine, std::move(modules));
   m_Input = added.input;
   engine::RenderModule* render = added.render;

@@ -47,6 +47,7 @@
 #include "services/ZMMessageManager.h"
 #include "services/cAnalyticsManager.h"
 #include "services/cRateMeManager.h"
+#include "services/cRemoteDataManager.h"
 #include "services/cUserNotificationManager.h"
 #include "ui/cLoadingScreen.h"
 #include "ui/cPageTemplates.h"
@@ -118,6 +119,12 @@ void BuildMain(engine::Scene&) {
   engine::GameObject::Create("ExperienceManager")->AddComponent<cExperienceManager>();
   engine::GameObject::Create("RateMeManager")->AddComponent<cRateMeManager>();
   engine::GameObject::Create("UserNotificationManager")->AddComponent<cUserNotificationManager>();
+  // The content service starts its sets and its first poll before the advert manager
+  // looks its set up. The sets of content/remote/sets.json come first; it adds "config"
+  // and "zm_message" itself.
+  auto* remote = engine::GameObject::Create("RemoteDataManager");
+  remote->AddComponent<cRemoteDataManager>();
+  cRemoteDataManager::AddPlacedSets(*remote);
   engine::GameObject::Create("AdFrameworkManager")->AddComponent<AdFrameworkManager>();
   // The advert library's callbacks go to the advert manager's three handlers.
   auto* adverts = engine::GameObject::Create("AdFrameworkInterface")->AddComponent<AdFrameworkInterface>();

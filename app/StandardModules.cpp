@@ -6,6 +6,7 @@
 #include "engine/animation/ClipPlayerModule.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/net/NetModule.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderModule.h"
 #include "platform/device/DeviceModule.h"
@@ -19,6 +20,7 @@ StandardModules AddStandardModules(engine::Engine& engine, ModuleOptions options
     added.script = engine.AddModule(std::make_unique<InputScriptPlayer>(std::move(*options.script)));
     added.script->Prime();
   }
+  if (options.net) added.net = engine.AddModule(std::make_unique<engine::net::NetModule>(std::move(*options.net)));
   if (options.physics) added.physics = engine.AddModule(std::make_unique<engine::PhysicsWorld>());
   if (options.navigation) added.navMesh = engine.AddModule(std::make_unique<engine::NavMesh>());
   if (options.device) added.device = engine.AddModule(std::make_unique<platform::DeviceModule>(options.deviceWindow));

@@ -5,6 +5,8 @@
 //   input      the device's touches, tilt and back key are sampled (OnInput);
 //   script     the input script's entries are carried out (OnInput, after the
 //              sampling; its device entries go in at the end of the frame before);
+//   net        HTTPS requests finished since the last frame are handed to the game
+//              (OnInput), so routines waiting on them resume in this frame's Update;
 //   physics    one physics step per fixed step (OnPhysicsStep);
 //   navigation the navmesh the stadiums bake (no frame hook);
 //   device     a headless device's UI thread settles, its events are traced (OnInput);
@@ -15,6 +17,7 @@
 // Each can be left out (tests and benchmarks that need less); the defaults are the game's.
 #include "app/InputScript.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/GraphicsDevice.h"
 
 #include <optional>
@@ -27,6 +30,9 @@ class Input;
 class NavMesh;
 class PhysicsWorld;
 class RenderModule;
+namespace net {
+class NetModule;
+}
 }  // namespace engine
 namespace platform {
 class DeviceModule;
@@ -35,6 +41,7 @@ class DeviceModule;
 struct ModuleOptions {
   bool input = true;
   std::optional<InputScript> script = std::nullopt;  // primed with its first frame's device entries
+  std::optional<engine::net::HttpSettings> net = engine::net::HttpSettings{};  // none: no network
   bool physics = true;
   bool navigation = true;
   bool device = true;
@@ -48,6 +55,7 @@ struct ModuleOptions {
 struct StandardModules {
   engine::Input* input = nullptr;
   InputScriptPlayer* script = nullptr;
+  engine::net::NetModule* net = nullptr;
   engine::PhysicsWorld* physics = nullptr;
   engine::NavMesh* navMesh = nullptr;
   platform::DeviceModule* device = nullptr;

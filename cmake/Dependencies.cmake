@@ -29,3 +29,10 @@ target_link_libraries(recast_detour INTERFACE ${DETOUR_CROWD_LIB} ${DETOUR_LIB} 
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 add_library(stb_headers INTERFACE)
 target_include_directories(stb_headers SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+
+# cpp-httplib, which Debian ships as a compiled library built with OpenSSL: the tests'
+# in-process HTTPS servers.
+find_library(HTTPLIB_LIB cpp-httplib REQUIRED)
+add_library(cpp_httplib INTERFACE)
+target_link_libraries(cpp_httplib INTERFACE ${HTTPLIB_LIB} OpenSSL::SSL OpenSSL::Crypto)
+target_compile_definitions(cpp_httplib INTERFACE CPPHTTPLIB_OPENSSL_SUPPORT)

@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 std::string g_DataPath = "data";
 std::string g_ContentPath = "content";
+std::string g_StreamingPath;  // empty: <content>/streaming
 bool g_Headless = true;
 bool g_Quit = false;
 int g_TargetFrameRate = 60;
@@ -29,7 +30,11 @@ std::string Application::temporaryCachePath() {
 }
 const std::string& Application::contentPath() { return g_ContentPath; }
 void Application::SetContentPath(const std::string& path) { g_ContentPath = path; }
-std::string Application::streamingAssetsPath() { return (std::filesystem::path(g_ContentPath) / "streaming").string(); }
+std::string Application::streamingAssetsPath() {
+  if (!g_StreamingPath.empty()) return g_StreamingPath;
+  return (std::filesystem::path(g_ContentPath) / "streaming").string();
+}
+void Application::SetStreamingAssetsPath(const std::string& path) { g_StreamingPath = path; }
 bool Application::isHeadless() { return g_Headless; }
 void Application::SetHeadless(bool headless) { g_Headless = headless; }
 bool Application::isFocused() { return true; }

@@ -15,8 +15,10 @@ public:
   // Authored content shipped with the app.
   static const std::string& contentPath();
   static void SetContentPath(const std::string& path);
-  // Files shipped next to the content that the app reads as raw bytes.
+  // Files shipped next to the content that the app reads as raw bytes: <content>/streaming,
+  // or the folder set (the build makes some of them).
   static std::string streamingAssetsPath();
+  static void SetStreamingAssetsPath(const std::string& path);
 
   static bool isHeadless();
   static void SetHeadless(bool headless);

@@ -26,6 +26,7 @@
 #include "progression/sponsors/cSponsorCompleteScreen.h"
 #include "progression/sponsors/cSponsorsManager.h"
 #include "progression/cTweakablesManager.h"
+#include "services/cRemoteDataManager.h"
 #include "progression/cZelStoreManager.h"
 #include "run/flow/cCountDown.h"
 #include "run/flow/cGameModeManager.h"
@@ -613,6 +614,10 @@ void cGameManager::UpdateTweakables() {
   if (!Main::TweakablesManager || Main::TweakablesManager->m_nInitialCoins <= 0 || !player ||
       player->GetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_RECEIVED_INITIAL_COINS))
     return;
+  // A new player's coins wait for this launch's first word from the content network,
+  // so the amount it sets is the one given; offline that word comes once every root
+  // has failed, and the built-in amount goes.
+  if (Main::RemoteDataManager && !Main::RemoteDataManager->HasSettledFirstPoll()) return;
   cZelStoreManager* store = Main::ZelStoreManager.get();
   if (!store) return;
   // The balances file and the player record have writers of their own: the coins and the

@@ -1,8 +1,8 @@
 #include "progression/cTweakablesManager.h"
 
 #include "core/Main.h"
-#include "engine/Resources.h"
 #include "progression/ITweakable.h"
+#include "services/cRemoteDataManager.h"
 #include "services/remote/cRemoteData.h"
 
 const sTweakables& cTweakablesManager::Current() {
@@ -14,11 +14,16 @@ const sTweakables& cTweakablesManager::Current() {
 void cTweakablesManager::Awake() { Main::Register(Main::TweakablesManager, this, "TweakablesManager"); }
 
 void cTweakablesManager::Start() {
-  const auto text = engine::Resources::ReadText(kShippedPath);
-  if (!text) return;  // nothing shipped: the built-in defaults stand
-  cRemoteData shipped(kRemoteCRCName, cRemoteData::eFileType::XML);
-  shipped.SetData(*text);
-  onRemoteDataProcessed(shipped, kRemoteCRCName);
+  m_RemoteHandler = cRemoteDataManager::RegisterComponent(
+      [this](const cRemoteData& set, const std::string& name) { onRemoteDataProcessed(set, name); }, kRemoteCRCName);
+  // When the first poll ends without reporting the set (no network), the listeners
+  // that wait for the network's word hear that the built-in values stand.
+  m_PollSettledHandler = cRemoteDataManager::OnFirstPollSettled.Add([this] { UpdateTweakables(); });
+}
+
+void cTweakablesManager::OnDestroy() {
+  cRemoteDataManager::UnregisterComponent(m_RemoteHandler);
+  cRemoteDataManager::OnFirstPollSettled.Remove(m_PollSettledHandler);
 }
 
 void cTweakablesManager::RegisterForTweakablesUpdate(ITweakable* listener) {

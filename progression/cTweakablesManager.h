@@ -1,8 +1,9 @@
 #pragma once
 // The game-wide tunables with their built-in defaults. The "tweakables" data set
-// overrides them; every listener is told after each application of the set. Until the
-// remote content service delivers the set, the copy shipped in the content folder is
-// applied at start-up through the same handler.
+// overrides them; every listener is told after each application of the set. The values
+// hold from start-up until the remote content service first reports the set (its
+// saved copy, or the copy shipped with the game, content/progression/tweakables.xml,
+// when the network has nothing newer).
 #include "engine/Component.h"
 #include "engine/Event.h"
 
@@ -33,14 +34,13 @@ struct sTweakables {
 class cTweakablesManager : public engine::Component, public sTweakables {
 public:
   static constexpr const char* kRemoteCRCName = "tweakables";
-  // The shipped copy of the set, below the content folder.
-  static constexpr const char* kShippedPath = "progression/tweakables.xml";
 
   // The values of the registered manager; the built-in defaults when there is none.
   static const sTweakables& Current();
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   // Adds the listener (twice if registered twice) and tells it at once, so it starts
   // from the current values.
@@ -57,4 +57,6 @@ public:
 
 private:
   std::vector<ITweakable*> m_TweakablesToUpdate;
+  int m_RemoteHandler = 0;
+  int m_PollSettledHandler = 0;
 };

@@ -1,5 +1,7 @@
 #include "core/app/ZelApp.h"
 
+#include "core/TextNumbers.h"
+
 #include "core/Base64.h"
 #include "core/Crc32.h"
 #include "core/Main.h"
@@ -63,31 +65,9 @@ std::string ZelApp::GetUniqueGameID() {
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
-}
-
-// A whole number as the shell's texts carry it: optional blanks around an optional
-// sign and decimal digits.
-std::optional<int> ParseWholeNumber(std::string_view text) {
-  text = Trimmed(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-std::optional<float> ParseDecimal(std::string_view text) {
-  text = Trimmed(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+using TextNumbers::ParseDecimal;
+using TextNumbers::ParseWholeNumber;
+using TextNumbers::Trimmed;
 
 // A GUID in any of its usual forms (32 digits, hyphenated, in braces or in
 // parentheses, either case), written back hyphenated in lower case.

@@ -19,6 +19,7 @@ std::vector<nlohmann::json> RunHeadless(const std::string& dataDir, int frames, 
     options.frames = frames;
     options.dataDir = dataDir;
     options.seed = seed;
+    options.network = false;  // a network's answers come in real time, not on the seed's frames
     GameRunner runner(options);
     EXPECT_EQ(runner.Run(), 0);
   }

@@ -107,11 +107,13 @@ TEST(AnalyticsRecordFlow, WithoutTheAnalyticsLibraryTheGameSaysSoOnceAndPlaysThe
   EXPECT_FALSE(CareerEvents(a.dataDir).empty());
 
   // Everything else, line for line; the save writer's own thread decides in which frame
-  // its files are seen, so those lines are left out.
+  // its files are seen, and the network's answers take real time, so those lines are
+  // left out.
   auto game = [](const std::vector<nlohmann::json>& trace) {
     std::vector<std::string> out;
     for (const auto& line : trace)
-      if (!AboutTheMissingLibrary(line) && line.value("kind", "") != "file_written") out.push_back(line.dump());
+      if (!AboutTheMissingLibrary(line) && line.value("kind", "") != "file_written" && line.value("kind", "") != "http")
+        out.push_back(line.dump());
     return out;
   };
   const auto ga = game(a.trace), gb = game(b.trace);

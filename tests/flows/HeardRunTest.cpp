@@ -35,6 +35,7 @@ HeardRun PlayScript(const std::string& name) {
     options.frames = 900;  // through the tutorial and the countdown's GO at frame 831
     options.dataDir = dir + "/data";
     options.seed = 1;
+    options.network = false;  // a network's answers come in real time, not on the seed's frames
     options.inputPath = kScript;
     options.audioCapturePath = run.capture;
     GameRunner runner(options);

@@ -3,6 +3,8 @@
 #include "core/save/cSaveDataComponent_Player.h"
 #include "progression/cZelStoreManager.h"
 
+#include "services/cRemoteDataManager.h"
+
 #include <gmock/gmock.h>
 
 #include <string>
@@ -22,6 +24,8 @@ TEST(StoreFlow, ANewPlayerBuysThePracticeKitWithTheInitialCoinsAndFindsItAfterAR
     GameHarness game;
     ASSERT_TRUE(game.started);
     ASSERT_TRUE(game.ReachState(S::TITLE_SCREEN));
+    // The initial coins come once the content service's first poll has ended.
+    ASSERT_TRUE(game.RunUntil([] { return Main::RemoteDataManager->HasSettledFirstPoll(); }, 20));
     dataDir = game.dataDir();
     cZelStoreManager& store = *Main::ZelStoreManager;
     EXPECT_EQ(store.GetItemBalance(kCoins), 5);

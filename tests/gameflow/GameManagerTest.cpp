@@ -13,6 +13,7 @@
 #include "progression/cTweakablesManager.h"
 #include "progression/cZelStoreManager.h"
 #include "services/AdFrameworkInterface.h"
+#include "services/cRemoteDataManager.h"
 #include "ui/cButton.h"
 #include "ui/cUIManager.h"
 
@@ -203,6 +204,8 @@ TEST_F(AdvertDecisionTest, AnOfferClosedRecentlyIsNotShownAgain) {
 TEST_F(GameManagerTest, ANewPlayerGetsTheInitialCoinsOnceAndOnlyFromAStoreThatCanGive) {
   auto* player = Main::SaveDataPlayer();
   const auto received = cSaveDataComponent_Player::PLAYER_HAS_RECEIVED_INITIAL_COINS;
+  // Given once the content service's first poll has ended (offline here: within frames).
+  ASSERT_TRUE(game.RunUntil([] { return Main::RemoteDataManager->HasSettledFirstPoll(); }, 10));
   EXPECT_EQ(Main::ZelStoreManager->GetItemBalance("currency_coins"), 5) << "given at boot";
   EXPECT_TRUE(player->GetPlayerSetting(received));
   gm->UpdateTweakables();  // a later refresh of the tunables gives nothing more

@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "services/cRemoteDataManager.h"
 #include "services/remote/cRemoteData.h"
 
 #include <gtest/gtest.h>
@@ -108,14 +109,25 @@ TEST_F(TweakablesManager, ASetWithoutTheElementOrOfAnotherNameChangesNothingButS
   EXPECT_EQ(listener.seenInitialCoins.size(), 2u) << "another set is not for this manager";
 }
 
-TEST_F(TweakablesManager, TheShippedCopyIsAppliedAtStartUp) {
-  engine::Application::SetContentPath(GAME_CONTENT_DIR);
+TEST_F(TweakablesManager, HearsTheSetFromTheContentServiceFromItsStartUntilItIsDestroyed) {
   Listener listener(*manager);
   listener.RegisterForTweakablesUpdate();
-  engine.Frame(1.0f / 60.0f);  // Start reads the shipped set
-  EXPECT_EQ(listener.seenInitialCoins, (std::vector<int>{5, 5}));
-  EXPECT_EQ(manager->m_nInitialCoins, 5);
-  EXPECT_FLOAT_EQ(manager->m_fAndroidHighDeviceScore, 19.5f);
+  cRemoteData set("tweakables", cRemoteData::eFileType::XML);
+  set.SetData("<tweakables><initialCoins>12</initialCoins></tweakables>");
+  cRemoteDataManager::NotifyRemoteDataProcessed(set, "tweakables");
+  EXPECT_EQ(manager->m_nInitialCoins, 5) << "not registered before its start";
+
+  engine.Frame(1.0f / 60.0f);
+  cRemoteDataManager::NotifyRemoteDataProcessed(set, "tweakables");
+  EXPECT_EQ(manager->m_nInitialCoins, 12);
+  cRemoteDataManager::OnFirstPollSettled();  // the first poll's end tells the listeners again
+  EXPECT_EQ(listener.seenInitialCoins, (std::vector<int>{5, 12, 12}));
+
+  engine::Destroy(&manager->gameObject());
+  engine.Frame(1.0f / 60.0f);
+  cRemoteDataManager::NotifyRemoteDataProcessed(set, "tweakables");
+  cRemoteDataManager::OnFirstPollSettled();
+  EXPECT_EQ(listener.seenInitialCoins.size(), 3u);
 }
 
 }  // namespace

@@ -25,8 +25,11 @@
 class GameHarness {
 public:
   // A data folder of its own under the test temp folder; kept when `dataDir` is given.
-  // A `seed` fixes the clock and the random draws, as the game's --seed does.
-  explicit GameHarness(const std::string& script = "", std::string dataDir = "", std::optional<int> seed = {}) {
+  // A `seed` fixes the clock and the random draws, as the game's --seed does. The game
+  // runs without a network unless `configure` turns it on (its content service then
+  // gives up on its first poll within its first frames, as offline).
+  explicit GameHarness(const std::string& script = "", std::string dataDir = "", std::optional<int> seed = {},
+                       const std::function<void(GameOptions&)>& configure = {}) {
     const char* tmp = std::getenv("GAME_TEST_TMP");
     const std::filesystem::path base = tmp ? tmp : std::filesystem::temp_directory_path();
     if (dataDir.empty()) {
@@ -40,10 +43,12 @@ public:
     options.headless = true;
     options.dataDir = dataDir;
     options.seed = seed;
+    options.network = false;
     if (!script.empty()) {
       options.inputPath = dataDir + "/input.jsonl";
       std::ofstream(options.inputPath) << script;
     }
+    if (configure) configure(options);
     runner = std::make_unique<GameRunner>(options);
     started = runner->Start();
   }
