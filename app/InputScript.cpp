@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -341,12 +342,18 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
+  // A folder opens as a stream that reads nothing: it would run as an empty script.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    if (error) *error = path + " is a folder, not a script";
+    return std::nullopt;
+  }
   std::ifstream file(path);
-  if (!file) {
+  std::stringstream text;
+  if (file) text << file.rdbuf();
+  if (!file || file.bad()) {
     if (error) *error = "cannot read " + path;
     return std::nullopt;
   }
-  std::stringstream text;
-  text << file.rdbuf();
   return Parse(text.str(), error);
 }

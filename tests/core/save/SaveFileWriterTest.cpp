@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -145,6 +146,34 @@ TEST(SaveFileWriter, AFileBeingWrittenIsWrittenOnceMoreWithOnlyTheNewestBytes) {
   EXPECT_EQ(results[1].nFullSaves, 2);
   EXPECT_FALSE(results[1].failedFile);
   EXPECT_TRUE(writer.TakeResults().empty());
+}
+
+// Headless runs: however long the thread has between two hand-overs, a holding writer
+// writes nothing until a wait asks for it, and then writes them as one batch.
+TEST(SaveFileWriter, AHoldingWriterMergesTheHandOversBetweenTwoWaitsWhateverTheTiming) {
+  const fs::path dir = TestTempDir();
+  const fs::path x = dir / "x.zmg", y = dir / "y.zmg";
+  cSaveFileWriter writer(cSaveFileWriter::eRelease::OnWait);
+  writer.Submit(Batch({{"x", x, Version(1)}}, 1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(fs::exists(x));
+  writer.Submit(Batch({{"y", y, Version(1)}, {"x", x, Version(2)}}, 1));
+  writer.Drain();
+  auto results = writer.TakeResults();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].written, (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(results[0].nFullSaves, 2);
+  EXPECT_EQ(ReadFile(x), Version(2));
+
+  // A wait for one file writes what is held; the end of the writer writes the rest.
+  writer.Submit(Batch({{"y", y, Version(3)}}, 0));
+  writer.WaitFor(y);
+  EXPECT_EQ(ReadFile(y), Version(3));
+  {
+    cSaveFileWriter ending(cSaveFileWriter::eRelease::OnWait);
+    ending.Submit(Batch({{"x", x, Version(4)}}, 0));
+  }
+  EXPECT_EQ(ReadFile(x), Version(4));
 }
 
 TEST(SaveFileWriter, ManyHandOversLandNewestLastWhileAReaderWatchesAndNoneIsLostAtTheEnd) {
