@@ -37,7 +37,7 @@ namespace {
 // SIGTERM (and SIGINT from a terminal) end the run between two frames, through the same
 // pause and quit as closing the window, so the game saves first.
 volatile std::sig_atomic_t g_StopSignal = 0;
-extern "C" void OnStopSignal(int signal) { g_StopSignal = signal; }
+void OnStopSignal(int signal) { g_StopSignal = signal; }
 
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");

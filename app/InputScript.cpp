@@ -17,6 +17,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -91,7 +92,9 @@ bool ValidateButton(const nlohmann::json& entry, std::string* error) {
   if (entry.contains("state") &&
       (!entry["state"].is_string() || !cGameManager::StateFromName(entry["state"].get<std::string>())))
     return Fail(error, "button \"state\" must be a game-flow state name such as \"LEVEL_SELECT\"");
-  if (entry.contains("level") && (!entry["level"].is_number_integer() || entry["level"].get<int>() < 1))
+  // Taken as 64 bits first: a number past int would wrap onto a real level.
+  if (entry.contains("level") && (!entry["level"].is_number_integer() || entry["level"].get<int64_t>() < 1 ||
+                                  entry["level"].get<int64_t>() > std::numeric_limits<int>::max()))
     return Fail(error, "button \"level\" must be a level number of 1 or more");
   return true;
 }

@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "support/SaveTestFixture.h"
 #include "support/TraceCapture.h"
 
 #include <nlohmann/json.hpp>
@@ -229,6 +230,7 @@ TEST(SaveFileWriter, ManyHandOversLandNewestLastWhileAReaderWatchesAndNoneIsLost
 // the app is paused, which must leave the newest records on disk.
 TEST(SaveFileWriter, TheStoreSavingEveryFrameLeavesTheNewestRecordsOnDiskAtPause) {
   StoreFolder folder;
+  savetest::WindowedWriter windowed;  // the writer at work while the game goes on
   {
     SaveScene save;
     auto& [engine, manager, player, stats, achievements] = save;
@@ -257,6 +259,7 @@ TEST(SaveFileWriter, TheStoreSavingEveryFrameLeavesTheNewestRecordsOnDiskAtPause
 // counter the save raises still reaches the disk, through the writer.
 TEST(SaveFileWriter, SettingsSavedWhileAFullSaveIsOnItsWayKeepTheChangeAndGetTheRaisedCounter) {
   StoreFolder folder;
+  savetest::WindowedWriter windowed;  // the writer at work while the game goes on
   const fs::path& dir = folder.dir;
   const std::vector<nlohmann::json>& trace = folder.trace.lines;
   {
@@ -292,6 +295,7 @@ TEST(SaveFileWriter, SettingsSavedWhileAFullSaveIsOnItsWayKeepTheChangeAndGetThe
 // settings counted the failed save, and the counter on disk is put right after it.
 TEST(SaveFileWriter, AFailedFullSaveLeavesTheCounterOnDiskAtTheSavesThatLanded) {
   StoreFolder folder;
+  savetest::WindowedWriter windowed;  // the writer at work while the game goes on
   const fs::path& dir = folder.dir;
   const std::vector<nlohmann::json>& trace = folder.trace.lines;
   // The failed write is one into a pipe whose reader has gone.

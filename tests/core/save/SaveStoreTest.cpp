@@ -199,6 +199,7 @@ TEST_F(SaveStore, SavesInQuickSuccessionLeaveTheNewestRecordsAndCountEverySave) 
 // The settings land with the writer's batch, after the records; the frame that reports
 // the save only raises the counter and tells the listeners.
 TEST_F(SaveStore, TheFrameReportingAFullSaveWritesNothingOfItsOwn) {
+  WindowedWriter windowed;  // the writer lands the save while the test watches the disk
   Build();
   engine::PlayerPrefs::SetString("name", "Kelvar");
   manager->SaveGame();
@@ -225,6 +226,23 @@ TEST_F(SaveStore, TheFrameReportingAFullSaveWritesNothingOfItsOwn) {
   EXPECT_EQ(FilesWritten().size(), 4u);
   EXPECT_EQ(ReadText("prefs.json"), engine::PlayerPrefs::Serialize());
   EXPECT_FALSE(fs::exists(File("prefs.json.tmp")));
+}
+
+// Headless, what one frame hands over is written at the frame's flush as one batch, however
+// long the writer's thread has had between the hand-overs: one input, one trace.
+TEST_F(SaveStore, HeadlessTheSavesOfOneFrameAreOneWriteWhateverTheThreadsTiming) {
+  Build();
+  manager->SaveGame();
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_FALSE(fs::exists(File(kPlayerFile))) << "held until the frame's flush";
+  player->GetSaveData().SetSurgePoints(5);
+  manager->SaveGame();
+  manager->SaveGame("S");
+  Frame();
+  EXPECT_EQ(FilesWritten(), (std::vector<std::string>{kPlayerFile, kStatsFile, kAchievementsFile, "prefs.json"}));
+  EXPECT_EQ(DecryptedFile(kPlayerFile), cSaveDataComponent::cSaveData::Serialize(player->GetSaveData()));
+  EXPECT_EQ(Counter(), 2) << "both saves counted";
+  EXPECT_EQ(std::count(events.begin(), events.end(), "saved"), 2);
 }
 
 TEST_F(SaveStore, ASettingChangedAfterTheHandOverIsWrittenByTheNextSaveOrBySave) {
