@@ -96,7 +96,9 @@ TEST(GameOptions, HelpIsAskedForAndTheSeedIsAWholeNumberOfMillisecondsUnderTwelv
     const char* argv[] = {"game", "--seed", c.seed};
     options = GameOptions::Parse(3, argv, &error);
     EXPECT_EQ(options ? options->seed : std::nullopt, c.parsed) << c.seed;
-    if (!c.parsed) EXPECT_NE(error.find("--seed"), std::string::npos) << c.seed;
+    if (!c.parsed) {
+      EXPECT_NE(error.find("--seed"), std::string::npos) << c.seed;
+    }
   }
 }
 
@@ -171,26 +173,32 @@ TEST(GameRunner, SigtermEndsTheRunBetweenFramesAndTheGameSavesFirst) {
   EXPECT_EQ(std::signal(SIGTERM, SIG_DFL), SIG_DFL) << "the handler goes with the runner";
 }
 
+// A headless run of two seconds in `dataDir` under a file-size limit of 64 bytes: 0 when it
+// ran to its end and its saves failed with the game's write error. (The limit holds for the
+// death test's capture of stderr too, so the log is read in the process.)
+int RunUnderAFileSizeLimit(const std::string& dataDir) {
+  rlimit limit{};
+  limit.rlim_cur = limit.rlim_max = 64;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  LogCapture log;
+  GameOptions options;
+  options.headless = true;
+  options.frames = 120;
+  options.dataDir = dataDir;
+  int code = 0;
+  {
+    GameRunner runner(options);
+    code = runner.Run();
+  }
+  if (code != 0) return 10 + code;
+  return log.HasPart(engine::LogLevel::Error, "could not be written: cannot write") ? 0 : 3;
+}
+
 // Under a file-size limit a write fails with EFBIG instead of killing the process with
 // SIGXFSZ: the game logs its write error, keeps the previous files and plays on.
 TEST(GameRunnerDeathTest, AFileSizeLimitMakesSavesFailInsteadOfKillingTheGame) {
-  const std::filesystem::path dir = TestTempDir();
-  EXPECT_EXIT(
-      {
-        const rlimit limit{64, 64};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        GameOptions options;
-        options.headless = true;
-        options.frames = 120;
-        options.dataDir = dir.string();
-        int code = 0;
-        {
-          GameRunner runner(options);
-          code = runner.Run();
-        }
-        std::_Exit(code);
-      },
-      ::testing::ExitedWithCode(0), "could not be written");
+  const std::string dir = TestTempDir();
+  EXPECT_EXIT(std::_Exit(RunUnderAFileSizeLimit(dir)), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

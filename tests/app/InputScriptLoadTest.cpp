@@ -29,7 +29,9 @@ TEST(InputScriptLoad, AFolderOrAMissingFileIsNoScript) {
     const auto script = InputScript::Load(c.path.string(), &error);
     EXPECT_EQ(static_cast<bool>(script), std::string(c.error).empty()) << c.path;
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
-    if (script) EXPECT_TRUE(script->entries().empty());
+    if (script) {
+      EXPECT_TRUE(script->entries().empty());
+    }
   }
 }
 

@@ -58,18 +58,18 @@ TEST(PlayerPrefs, ADamagedFileStartsEmpty) {
 // A settings file may hold values its kinds cannot: those are left out, the rest kept.
 TEST(PlayerPrefs, ValuesOfTheWrongKindOrOutOfTheirRangeAreLeftOutAndTheRestKept) {
   LogCapture log;
-  ASSERT_TRUE(engine::PlayerPrefs::LoadText(R"({"int": {"ok": 5, "big": 4294967296, "low": -2147483649,
-      "text": "7", "float": 2.5}, "float": {"ok": 0.25, "whole": 3, "huge": 1e300, "null": null},
-      "string": {"ok": "Kelvar", "number": 4}})"));
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("ok"), 5);
-  EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("ok"), 0.25f);
+  ASSERT_TRUE(engine::PlayerPrefs::LoadText(R"({"int": {"count": 5, "big": 4294967296, "low": -2147483649,
+      "text": "7", "half": 2.5}, "float": {"volume": 0.25, "whole": 3, "huge": 1e300, "null": null},
+      "string": {"name": "Kelvar", "number": 4}})"));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("count"), 5);
+  EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("volume"), 0.25f);
   EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("whole"), 3.0f);
-  EXPECT_EQ(engine::PlayerPrefs::GetString("ok"), "Kelvar");
-  for (const char* gone : {"big", "low", "text", "float", "huge", "null", "number"})
+  EXPECT_EQ(engine::PlayerPrefs::GetString("name"), "Kelvar");
+  for (const char* gone : {"big", "low", "text", "half", "huge", "null", "number"})
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(gone)) << gone;
   for (const char* bad : {"[1, 2]", "7", "", "{\"int\": "}) {
     EXPECT_FALSE(engine::PlayerPrefs::LoadText(bad)) << bad;
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("ok")) << bad;
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("count")) << bad;
   }
   EXPECT_TRUE(engine::PlayerPrefs::LoadText(R"({"int": [1], "float": 2})")) << "parts of another kind are empty";
 }

@@ -52,8 +52,7 @@ TEST(SmallFile, OnlyAPlainFileUpToTheCapIsReadAndNothingElseIsWaitedOn) {
     const auto read = engine::ReadSmallFile(c.path, 16);
     EXPECT_EQ(read.outcome, c.outcome);
     EXPECT_EQ(read.reason, c.reason);
-    if (c.outcome == Outcome::Read) EXPECT_EQ(read.bytes, Read(c.path));
-    else EXPECT_TRUE(read.bytes.empty());
+    EXPECT_EQ(read.bytes, c.outcome == Outcome::Read ? Read(c.path) : std::string());
   }
 }
 
