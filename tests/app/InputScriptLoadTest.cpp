@@ -50,3 +50,20 @@ TEST(InputScriptLoad, ALevelNumberPastIntIsRefusedRatherThanWrappedOntoALevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fields of another type than their kind takes refuse the script; they used to throw out of
+// the parser and end the game at start.
+TEST(InputScriptLoad, AFieldOfAnotherTypeRefusesTheScriptInsteadOfThrowing) {
+  for (const char* line : {R"({"frame": 1, "kind": "touch", "phase": 3, "x": 1, "y": 2})",
+                           R"({"frame": 1, "kind": "touch", "phase": "began", "x": 1, "y": 2, "finger": 4294967296})",
+                           R"({"frame": 1, "kind": "text", "erase": 4294967296})",
+                           R"({"frame": 1, "kind": "text", "erase": -1})"}) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse(line, &error)) << line;
+    EXPECT_EQ(error.rfind("line 1: ", 0), 0u) << error;
+  }
+}
+
+}  // namespace
