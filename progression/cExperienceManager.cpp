@@ -2,7 +2,7 @@
 
 #include "core/Main.h"
 #include "core/Saturate.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "core/save/cSaveDataComponent_Player.h"
 #include "core/save/cSaveDataManager.h"
 #include "engine/Log.h"

@@ -5,6 +5,7 @@
 #include "core/Point3.h"
 #include "core/Saturate.h"
 #include "core/save/cSaveDataComponent.h"
+#include "engine/Event.h"
 
 #include <algorithm>
 #include <chrono>
@@ -37,6 +38,8 @@ public:
     static inline int PLAYER_NAME_MAX_LENGTH = 12;
     static inline int TEAMS_MAX_LENGTH = 31;
     static inline int RECENT_SPONSOR_CHALLENGE_SIZE = 5;
+    // A stored skill tier runs from -1 (locked) to this.
+    static constexpr int kTraitTierMax = 6;
 
     cSaveDataPlayer();
 
@@ -195,6 +198,9 @@ public:
 
   static constexpr const char* kFirstBootTimeKey = "FirstBootTime";
   static constexpr const char* kRemoveAdvertsItemId = "remove_adverts_01";
+  // Raised when the record learns that the player paid to remove the adverts (at load and
+  // at the purchase), for the advert library to hear.
+  static constinit inline engine::Event<> OnPaymentMade;
 
 private:
   int m_nMarketPurchaseHandler = 0;
