@@ -13,7 +13,7 @@ bool ParseInt(const char* text, int& out) {
 }  // namespace
 
 const char* GameOptions::Usage() {
-  return "usage: game [--help] [--headless] [--data-dir DIR] [--frames N] [--seed N] [--trace FILE] [--input FILE] [--frame-time SECONDS] [--snapshot FRAME:FILE.png]... [--audio-capture FILE.wav]";
+  return "usage: game [--help] [--headless] [--data-dir DIR] [--frames N] [--seed N] [--trace FILE] [--input FILE] [--frame-time SECONDS] [--snapshot FRAME:FILE.png]... [--audio-capture FILE.wav] [--analytics-record NAME]";
 }
 
 const char* GameOptions::Help() {
@@ -28,7 +28,9 @@ const char* GameOptions::Help() {
          "  --input FILE              scripted touches, tilt, keys and buttons (docs/input-script.md)\n"
          "  --frame-time SECONDS      headless frame time, default 1/60\n"
          "  --snapshot FRAME:FILE.png writes that frame as a picture (repeatable)\n"
-         "  --audio-capture FILE.wav  what the mixer played, 16-bit mono at 44.1 kHz\n";
+         "  --audio-capture FILE.wav  what the mixer played, 16-bit mono at 44.1 kHz\n"
+         "  --analytics-record NAME   the analytics library's record of the events it was given, in the\n"
+         "                            data folder (default analytics.jsonl; \"\": none)\n";
 }
 
 std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv, std::string* error) {
@@ -97,6 +99,15 @@ std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv,
       const char* v = value("--audio-capture");
       if (!v) return std::nullopt;
       options.audioCapturePath = v;
+    } else if (arg == "--analytics-record") {
+      const char* v = value("--analytics-record");
+      if (!v) return std::nullopt;
+      options.analyticsRecord = v;
+      if (options.analyticsRecord.find('/') != std::string::npos || options.analyticsRecord == "." ||
+          options.analyticsRecord == "..") {
+        if (error) *error = "--analytics-record needs a file name (it is kept in the data folder)";
+        return std::nullopt;
+      }
     } else {
       if (error) *error = "unknown argument: " + arg;
       return std::nullopt;

@@ -73,6 +73,23 @@ TEST(GameOptions, RejectsBadArguments) {
   EXPECT_EQ(options->frames, 10);
   EXPECT_EQ(options->seed, 3);
   EXPECT_EQ(options->tracePath, "t.jsonl");
+  EXPECT_EQ(options->analyticsRecord, "analytics.jsonl") << "the record's default name";
+}
+
+TEST(GameOptions, TheAnalyticsRecordIsAFileNameInTheDataFolder) {
+  std::string error;
+  const char* named[] = {"game", "--analytics-record", "events.jsonl"};
+  auto options = GameOptions::Parse(3, named, &error);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->analyticsRecord, "events.jsonl");
+  const char* none[] = {"game", "--analytics-record", ""};
+  options = GameOptions::Parse(3, none, &error);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->analyticsRecord, "") << "no record";
+  for (const char* path : {"../up.jsonl", "/tmp/x.jsonl", ".."}) {
+    const char* outside[] = {"game", "--analytics-record", path};
+    EXPECT_FALSE(GameOptions::Parse(3, outside, &error)) << path;
+  }
 }
 
 TEST(GameOptions, HelpIsAskedForAndTheSeedIsAWholeNumberOfMillisecondsUnderTwelveHours) {
@@ -82,7 +99,7 @@ TEST(GameOptions, HelpIsAskedForAndTheSeedIsAWholeNumberOfMillisecondsUnderTwelv
   ASSERT_TRUE(options) << error;
   EXPECT_TRUE(options->help);
   for (const char* option : {"--headless", "--data-dir", "--frames", "--seed", "--trace", "--input", "--frame-time",
-                             "--snapshot", "--audio-capture"}) {
+                             "--snapshot", "--audio-capture", "--analytics-record"}) {
     EXPECT_NE(std::string(GameOptions::Usage()).find(option), std::string::npos) << option;
     EXPECT_NE(std::string(GameOptions::Help()).find(option), std::string::npos) << option;
   }
