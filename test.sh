@@ -28,6 +28,11 @@ fuzz_briefly() {
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
   for src in "$ROOT"/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
   cmake --build "$dir" -j"$(nproc)" --target "${targets[@]}"
+  # AddressSanitizer keeps freed blocks in a quarantine (256 MB by default) and never gives
+  # its pool back: a target that allocates a little per input grows to several hundred MB
+  # that way (the sponsor override's live heap stays under 25 MB, nearly all libFuzzer's
+  # own). A smaller quarantine still catches a use after free within one input.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=32}"
   for t in "${targets[@]}"; do
     mkdir -p "$dir/corpus/$t"
     [[ -d "$ROOT/fuzz/corpus/$t" ]] && cp -rn "$ROOT/fuzz/corpus/$t/." "$dir/corpus/$t/"

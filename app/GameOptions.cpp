@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <string>
 
 namespace {
 bool ParseInt(const char* text, int& out) {
@@ -14,7 +15,26 @@ bool ParseInt(const char* text, int& out) {
 }  // namespace
 
 const char* GameOptions::Usage() {
-  return "usage: game [--headless] [--data-dir DIR] [--frames N] [--seed N] [--trace FILE] [--input FILE] [--frame-time SECONDS] [--snapshot FRAME:FILE.png]... [--audio-capture FILE.wav] [--analytics-record NAME] [--content-root HOST[:PORT][/PATH]]... [--ca-file FILE.pem]";
+  return "usage: game [--help] [--headless] [--data-dir DIR] [--frames N] [--seed N] [--trace FILE] [--input FILE] [--frame-time SECONDS] [--snapshot FRAME:FILE.png]... [--audio-capture FILE.wav] [--analytics-record NAME] [--content-root HOST[:PORT][/PATH]]... [--ca-file FILE.pem]";
+}
+
+const char* GameOptions::Help() {
+  return "Touchdown Runner: a window when there is a display, else headless.\n"
+         "  --help                    this text\n"
+         "  --headless                no window: fixed frame time, nothing drawn unless a snapshot asks\n"
+         "  --data-dir DIR            save files and stored settings (default: the per-user data folder)\n"
+         "  --frames N                stop after N frames\n"
+         "  --seed N                  same seed and input, same run: the clock starts at noon UTC today\n"
+         "                            plus N ms (0 <= N < 43200000)\n"
+         "  --trace FILE              the run's trace, JSON lines (docs/trace.md)\n"
+         "  --input FILE              scripted touches, tilt, keys and buttons (docs/input-script.md)\n"
+         "  --frame-time SECONDS      headless frame time, default 1/60\n"
+         "  --snapshot FRAME:FILE.png writes that frame as a picture (repeatable)\n"
+         "  --audio-capture FILE.wav  what the mixer played, 16-bit mono at 44.1 kHz\n"
+         "  --analytics-record NAME   the analytics library's record of the events it was given, in the\n"
+         "                            data folder (default analytics.jsonl; \"\": none)\n"
+         "  --content-root ROOT       a content network root, host[:port][/path] (repeatable; docs/content-network.md)\n"
+         "  --ca-file FILE.pem        a CA trusted besides the system store for the content network\n";
 }
 
 std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv, std::string* error) {
@@ -28,7 +48,9 @@ std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv,
       }
       return argv[++i];
     };
-    if (arg == "--headless") {
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--data-dir") {
       const char* v = value("--data-dir");
@@ -43,8 +65,8 @@ std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv,
     } else if (arg == "--seed") {
       const char* v = value("--seed");
       int seed = 0;
-      if (!v || !ParseInt(v, seed)) {
-        if (error && v) *error = "--seed needs a whole number";
+      if (!v || !ParseInt(v, seed) || seed < 0 || seed >= kSeedLimit) {
+        if (error && v) *error = "--seed needs a whole number of milliseconds from 0 to " + std::to_string(kSeedLimit - 1);
         return std::nullopt;
       }
       options.seed = seed;

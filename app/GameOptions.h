@@ -7,10 +7,14 @@
 #include <vector>
 
 struct GameOptions {
+  bool help = false;        // --help: print the usage and stop
   bool headless = false;
   std::string dataDir;      // persistent data folder and stored settings
   int frames = -1;          // stop after this many frames (-1: until closed)
-  std::optional<int> seed;  // pins the clock's millisecond and the random generator
+  // Pins the clock's start (noon UTC today plus this many milliseconds) and with it the
+  // random generators; under 12 hours, so the day stays today's.
+  std::optional<int> seed;
+  static constexpr int kSeedLimit = 12 * 60 * 60 * 1000;
   std::string tracePath;
   std::string inputPath;  // --input FILE: scripted input (docs/input-script.md)
   float frameTime = 1.0f / 60.0f;  // headless frame time
@@ -25,4 +29,6 @@ struct GameOptions {
   // Parses argv; on a bad argument returns nothing and fills `error`.
   static std::optional<GameOptions> Parse(int argc, const char* const* argv, std::string* error);
   static const char* Usage();
+  // The usage and a line on each option (--help).
+  static const char* Help();
 };

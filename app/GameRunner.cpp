@@ -26,6 +26,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -38,6 +39,11 @@ struct GameRunner::Window {
 };
 
 namespace {
+// SIGTERM (and SIGINT from a terminal) end the run between two frames, through the same
+// pause and quit as closing the window, so the game saves first.
+volatile std::sig_atomic_t g_StopSignal = 0;
+void OnStopSignal(int signal) { g_StopSignal = signal; }
+
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -72,6 +78,7 @@ GameRunner::~GameRunner() {
   }
   engine::Trace::Close();
   m_Window.reset();
+  for (const auto& [signal, previous] : m_PreviousHandlers) std::signal(signal, previous);
 }
 
 bool GameRunner::Start() {
@@ -94,6 +101,7 @@ bool GameRunner::Start() {
       }
     }
   }
+  InstallSignalHandlers();
   engine::Application::SetHeadless(m_Options.headless);
   engine::Application::SetPersistentDataPath(m_Options.dataDir.empty() ? DefaultDataDir() : m_Options.dataDir);
   engine::Application::SetContentPath(FindContentDir(m_Options.contentDir));
@@ -108,11 +116,10 @@ bool GameRunner::Start() {
 
   if (m_Options.seed) {
     // Same seed, same run: the clock starts at noon (UTC) today plus the seed's
-    // milliseconds, so the generator and the shuffle bags (seeded from the clock's
-    // second) draw the same every time.
+    // milliseconds (under 12 hours, so still today), so the generator (seeded from the
+    // clock's millisecond) and the shuffle bags (from its second) draw the same every time.
     const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    engine::Clock::UseVirtual(today + std::chrono::hours(12) +
-                              std::chrono::milliseconds(((*m_Options.seed % 1000) + 1000) % 1000));
+    engine::Clock::UseVirtual(today + std::chrono::hours(12) + std::chrono::milliseconds(*m_Options.seed));
     Main::InitialiseStatics(engine::Clock::Millisecond());
   }
 
@@ -152,6 +159,7 @@ bool GameRunner::Start() {
   const StandardModules added = AddStandardModules(*m_Engine, std::move(modules));
   m_Input = added.input;
   engine::RenderModule* render = added.render;
+  m_Render = render;
   if (!m_Options.audioCapturePath.empty() && !added.audio->StartCapture(m_Options.audioCapturePath)) return false;
   platform::Activity::Current()->getPackageManager()->SetAppPackageName(ZelApp::GetBundleIdentifier());
   render->SetRenderEveryFrame(engine::GraphicsDevice::backend() == engine::GraphicsBackend::Window);
@@ -166,7 +174,23 @@ bool GameRunner::Start() {
   return true;
 }
 
+void GameRunner::InstallSignalHandlers() {
+  g_StopSignal = 0;
+  // Over a file-size limit a write then fails with EFBIG, and the game takes its
+  // write-error path, instead of the process dying at the first save.
+  m_PreviousHandlers.emplace_back(SIGXFSZ, std::signal(SIGXFSZ, SIG_IGN));
+  m_PreviousHandlers.emplace_back(SIGTERM, std::signal(SIGTERM, OnStopSignal));
+  // A game started in the background by a script inherits SIGINT ignored: it stays so.
+  const auto previousInt = std::signal(SIGINT, OnStopSignal);
+  if (previousInt == SIG_IGN) std::signal(SIGINT, SIG_IGN);
+  m_PreviousHandlers.emplace_back(SIGINT, previousInt);
+}
+
 bool GameRunner::Step() {
+  if (g_StopSignal != 0) {
+    engine::Log::Info("Signal {0}: saving and quitting", static_cast<int>(g_StopSignal));
+    return false;
+  }
   if (m_Options.frames >= 0 && m_nFrames >= m_Options.frames) return false;
   float dt = m_Options.frameTime;
   if (m_Window) {
@@ -271,5 +295,10 @@ int GameRunner::Run() {
   }
   m_FrameTimes.Flush();
   engine::Trace::Write("run", {{"event", "end"}, {"frames", m_nFrames}});
+  // A picture asked for and not written is a failed run, though the run itself went on.
+  if (m_Render && !m_Render->failedSnapshots().empty()) {
+    engine::Log::Error("{0} snapshot(s) could not be written", m_Render->failedSnapshots().size());
+    return 1;
+  }
   return 0;
 }

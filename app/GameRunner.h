@@ -8,10 +8,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 union SDL_Event;
 namespace engine {
 class Input;
+class RenderModule;
 }
 
 class GameRunner {
@@ -23,7 +26,8 @@ public:
   bool Start();
   // One frame; false once the game should stop.
   bool Step();
-  // Start, then frames until the frame limit, a quit or the window closing.
+  // Start, then frames until the frame limit, a quit, SIGTERM or the window closing;
+  // 1 when set-up failed or a snapshot asked for could not be written.
   int Run();
 
   engine::Engine& engine() { return *m_Engine; }
@@ -34,10 +38,13 @@ private:
   struct Window;
   void HandleEvent(const SDL_Event& event);
   void SyncTextInput();
+  void InstallSignalHandlers();
+  std::vector<std::pair<int, void (*)(int)>> m_PreviousHandlers;  // put back at the end
   GameOptions m_Options;
   std::unique_ptr<engine::Engine> m_Engine;
   std::unique_ptr<Window> m_Window;
   engine::Input* m_Input = nullptr;
+  engine::RenderModule* m_Render = nullptr;
   int m_nFrames = 0;
   unsigned long long m_LastTicks = 0;
   FrameTimes m_FrameTimes;  // windowed runs

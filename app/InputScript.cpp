@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -23,6 +25,16 @@ namespace {
 bool Fail(std::string* error, std::string why) {
   if (error) *error = std::move(why);
   return false;
+}
+
+// A whole number from `least` that an int holds: taken as 64 bits first, since a number past
+// int would wrap onto another (a level, a finger) when read.
+bool IsWholeNumberFrom(const nlohmann::json& value, int least) {
+  if (!value.is_number_integer()) return false;
+  if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
+    return false;
+  const int64_t number = value.get<int64_t>();
+  return number >= least && number <= std::numeric_limits<int>::max();
 }
 
 // ------------------------------------------------------------ back
@@ -40,7 +52,9 @@ nlohmann::json PerformBack(const nlohmann::json&) {
 constexpr std::array<const char*, 5> kPhases = {"began", "moved", "stationary", "ended", "canceled"};
 
 std::optional<engine::TouchPhase> PhaseOf(const nlohmann::json& entry) {
-  const std::string phase = entry.value("phase", "");
+  // value() would throw on a phase of another type: the script is refused instead.
+  const auto it = entry.find("phase");
+  const std::string phase = it != entry.end() && it->is_string() ? it->get<std::string>() : "";
   for (size_t i = 0; i < kPhases.size(); ++i)
     if (phase == kPhases[i]) return static_cast<engine::TouchPhase>(i);
   return std::nullopt;
@@ -50,7 +64,7 @@ bool ValidateTouch(const nlohmann::json& entry, std::string* error) {
   if (!PhaseOf(entry)) return Fail(error, "touch needs \"phase\": began, moved, stationary, ended or canceled");
   if (!entry.contains("x") || !entry["x"].is_number() || !entry.contains("y") || !entry["y"].is_number())
     return Fail(error, "touch needs numbers \"x\" and \"y\" (pixels from the bottom left)");
-  if (entry.contains("finger") && !entry["finger"].is_number_integer())
+  if (entry.contains("finger") && !IsWholeNumberFrom(entry["finger"], std::numeric_limits<int>::min()))
     return Fail(error, "touch \"finger\" must be a whole number");
   return true;
 }
@@ -90,7 +104,7 @@ bool ValidateButton(const nlohmann::json& entry, std::string* error) {
   if (entry.contains("state") &&
       (!entry["state"].is_string() || !cGameManager::StateFromName(entry["state"].get<std::string>())))
     return Fail(error, "button \"state\" must be a game-flow state name such as \"LEVEL_SELECT\"");
-  if (entry.contains("level") && (!entry["level"].is_number_integer() || entry["level"].get<int>() < 1))
+  if (entry.contains("level") && !IsWholeNumberFrom(entry["level"], 1))
     return Fail(error, "button \"level\" must be a level number of 1 or more");
   return true;
 }
@@ -270,7 +284,7 @@ nlohmann::json PerformAlert(const nlohmann::json& entry) {
 
 bool ValidateText(const nlohmann::json& entry, std::string* error) {
   if (entry.contains("text") && !entry["text"].is_string()) return Fail(error, "text \"text\" must be a text");
-  if (entry.contains("erase") && (!entry["erase"].is_number_integer() || entry["erase"].get<int>() < 0))
+  if (entry.contains("erase") && !IsWholeNumberFrom(entry["erase"], 0))
     return Fail(error, "text \"erase\" must be a whole number of characters");
   for (const char* key : {"done", "cancel"})
     if (entry.contains(key) && !entry[key].is_boolean()) return Fail(error, std::string("text \"") + key + "\" must be true or false");
@@ -341,12 +355,18 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
+  // A folder opens as a stream that reads nothing: it would run as an empty script.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    if (error) *error = path + " is a folder, not a script";
+    return std::nullopt;
+  }
   std::ifstream file(path);
-  if (!file) {
+  std::stringstream text;
+  if (file) text << file.rdbuf();
+  if (!file || file.bad()) {
     if (error) *error = "cannot read " + path;
     return std::nullopt;
   }
-  std::stringstream text;
-  text << file.rdbuf();
   return Parse(text.str(), error);
 }

@@ -11,6 +11,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n%s\n", error.c_str(), GameOptions::Usage());
     return 2;
   }
+  if (options->help) {
+    std::printf("%s\n%s", GameOptions::Usage(), GameOptions::Help());
+    return 0;
+  }
   GameRunner runner(std::move(*options));
   return runner.Run();
 }

@@ -40,7 +40,8 @@ void Log::Write(LogLevel level, const std::string& text) {
   }
   // Sinks run outside the lock so that a sink may log in turn.
   for (auto& sink : sinks) sink(level, text);
-  Trace::Write("log", {{"level", ToString(level)}, {"text", text}});
+  // The line's fields are built only for a trace that takes them: most lines go nowhere else.
+  if (Trace::IsActive()) Trace::Write("log", {{"level", ToString(level)}, {"text", text}});
 }
 
 int Log::AddSink(Sink sink) {

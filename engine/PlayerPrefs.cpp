@@ -3,13 +3,15 @@
 #include "engine/Application.h"
 #include "engine/FileReplace.h"
 #include "engine/Log.h"
+#include "engine/SmallFile.h"
 #include "engine/Trace.h"
 
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <variant>
@@ -29,30 +31,52 @@ std::map<std::filesystem::path, uint64_t> g_WrittenTickets;  // per file, under 
 
 std::filesystem::path PrefsFile() { return std::filesystem::path(Application::persistentDataPath()) / PlayerPrefs::kFileName; }
 
+// The values of a settings text. A value of the wrong kind, or one its kind cannot hold,
+// is left out; false when the text is not a settings object at all.
+bool ParseValues(std::string_view text, std::map<std::string, Value>& values, std::string& why) {
+  values.clear();
+  const auto doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    why = "not a JSON object";
+    return false;
+  }
+  // Each part taken by value first: items() does not keep a temporary alive.
+  auto part = [&](const char* name) {
+    const auto it = doc.find(name);
+    return it != doc.end() && it->is_object() ? *it : nlohmann::json::object();
+  };
+  const nlohmann::json ints = part("int"), floats = part("float"), strings = part("string");
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  for (const auto& [key, v] : ints.items()) {
+    if (v.is_number_unsigned() && v.get<uint64_t>() <= static_cast<uint64_t>(kMax)) values[key] = v.get<int>();
+    else if (v.is_number_integer() && !v.is_number_unsigned() && v.get<int64_t>() >= kMin && v.get<int64_t>() <= kMax)
+      values[key] = v.get<int>();
+  }
+  for (const auto& [key, v] : floats.items())
+    if (v.is_number() && std::isfinite(v.get<double>()) && std::abs(v.get<double>()) <= std::numeric_limits<float>::max())
+      values[key] = static_cast<float>(v.get<double>());
+  for (const auto& [key, v] : strings.items())
+    if (v.is_string()) values[key] = v.get<std::string>();
+  return true;
+}
+
 std::map<std::string, Value>& Values() {
   const std::string& folder = Application::persistentDataPath();
   if (g_Prefs.loaded && g_Prefs.loadedFrom == folder) return g_Prefs.values;
   g_Prefs.values.clear();
   g_Prefs.loaded = true;
   g_Prefs.loadedFrom = folder;
-  std::ifstream in(PrefsFile());
-  if (!in) return g_Prefs.values;
-  try {
-    const auto doc = nlohmann::json::parse(in);
-    const auto ints = doc.value("int", nlohmann::json::object());
-    const auto floats = doc.value("float", nlohmann::json::object());
-    const auto strings = doc.value("string", nlohmann::json::object());
-    for (const auto& [key, v] : ints.items()) g_Prefs.values[key] = v.get<int>();
-    for (const auto& [key, v] : floats.items()) g_Prefs.values[key] = v.get<float>();
-    for (const auto& [key, v] : strings.items()) g_Prefs.values[key] = v.get<std::string>();
-  } catch (const std::exception& ex) {
-    // A damaged settings file costs the settings, not the app.
-    Log::Warning("Stored settings could not be read ({0}); starting empty", ex.what());
-    g_Prefs.values.clear();
-  }
+  const SmallFileRead file = ReadSmallFile(PrefsFile(), PlayerPrefs::kMaxFileBytes);
+  if (file.outcome == SmallFileRead::eOutcome::Missing) return g_Prefs.values;
+  std::string why = file.reason;
+  // A damaged settings file costs the settings, not the app.
+  if (file.outcome == SmallFileRead::eOutcome::Refused || !ParseValues(file.bytes, g_Prefs.values, why))
+    Log::Warning("Stored settings could not be read ({0}); starting empty", why);
   return g_Prefs.values;
 }
+}  // namespace
 
+namespace {
 template <class T>
 T Get(const std::string& key, T fallback) {
   auto& values = Values();
@@ -127,5 +151,12 @@ bool PlayerPrefs::Save() {
 }
 
 void PlayerPrefs::Reload() { g_Prefs.loaded = false; }
+
+bool PlayerPrefs::LoadText(std::string_view text) {
+  g_Prefs.loaded = true;
+  g_Prefs.loadedFrom = Application::persistentDataPath();
+  std::string why;
+  return ParseValues(text, g_Prefs.values, why);
+}
 
 }  // namespace engine

@@ -28,7 +28,11 @@ public:
   static bool Save();
   // Drops the in-memory values so the next access reads the file again.
   static void Reload();
+  // Puts the values of a settings text (what the file holds) in place of those in memory;
+  // false, with none, when the text is not one. A value its kind cannot hold is left out.
+  static bool LoadText(std::string_view text);
   static constexpr const char* kFileName = "prefs.json";
+  static constexpr uintmax_t kMaxFileBytes = 1 << 20;  // a few hundred bytes in use
 
   // The text Save writes, from the values as they are now; `ints` stand in for the
   // stored values of their keys (a value that is to hold once the write lands).

@@ -1,6 +1,7 @@
 // A remote "SponsorChallenges" text onto the challenge list. Any text must leave a list
 // whose entries all name real kinds with quantities of 1 or more: never a crash, an
 // index past the end or a growth beyond one entry per entry of the text.
+#include "engine/Log.h"
 #include "progression/sponsors/cSponsorChallengeList.h"
 
 #include <cstddef>
@@ -8,6 +9,13 @@
 #include <cstdlib>
 #include <string_view>
 #include <vector>
+
+// Nearly every input is passed over with a warning: echoing each to stderr would cost the
+// run most of its speed.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  engine::Log::SetEchoToStderr(false);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<cSponsorsManager::sSponsorChallenge> list(3);

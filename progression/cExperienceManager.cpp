@@ -1,6 +1,7 @@
 #include "progression/cExperienceManager.h"
 
 #include "core/Main.h"
+#include "core/Saturate.h"
 #include "gameflow/cGameManager.h"
 #include "core/save/cSaveDataComponent_Player.h"
 #include "core/save/cSaveDataManager.h"
@@ -28,7 +29,7 @@ void cExperienceManager::LoadFromSaveData() {
   if (const auto* record = Main::SaveDataPlayer()) {
     // Levels count from 1; a record that never held one reads as the first.
     m_nCurrentLevel = std::max(1, record->GetExperienceLevel());
-    m_nCurrentExp = record->GetExperiencePoints();
+    m_nCurrentExp = std::max(0, record->GetExperiencePoints());
   }
   m_nRequiredExp = GetRequiredExperienceForLevel(m_nCurrentLevel);
 }
@@ -53,7 +54,7 @@ float cExperienceManager::GetCurrentExperiencePercent() const {
 }
 
 void cExperienceManager::AddExperience(int amount, bool bTriggerUiUpdate) {
-  int total = m_nCurrentExp + amount;
+  int total = Saturate::Add(m_nCurrentExp, amount);
   int need = m_nRequiredExp;
   const int startLevel = m_nCurrentLevel;
   // The requirements asset never holds a requirement below 1, so this ends.

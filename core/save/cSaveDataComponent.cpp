@@ -14,6 +14,7 @@
 #include "engine/FileReplace.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SmallFile.h"
 #include "engine/Trace.h"
 
 #include <array>
@@ -105,6 +106,7 @@ std::unique_ptr<SaveData> SaveData::Deserialize(std::span<const uint8_t> bytes) 
   auto record = CreateRecord(root->className);
   if (!record->FromNrbf(*root)) throw NrbfFormatError("a member of the record has another type");
   record->RepairArrays();
+  record->ClampCounters();
   return record;
 }
 
@@ -136,23 +138,26 @@ void cSaveDataComponent::LoadFile(const std::string& fileName) {
   BeforeLoad();
   const auto path = DataPath(fileName);
   try {
-    // Records are a few kilobytes; anything far larger is not ours.
-    if (std::filesystem::file_size(path) > kMaxFileBytes) throw std::runtime_error("the file is too large");
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot open the file");
+    // Records are a few kilobytes; anything far larger, or not a plain file, is not ours.
+    engine::SmallFileRead file = engine::ReadSmallFile(path, kMaxFileBytes);
+    if (file.outcome == engine::SmallFileRead::eOutcome::Missing) {
+      AfterLoad();  // nothing to read: the record stays as it is
+      return;
+    }
+    if (file.outcome == engine::SmallFileRead::eOutcome::Refused) throw std::runtime_error(file.reason);
     std::vector<uint8_t> plain;
     if (m_UseEncryption) {
-      plain = CreateDecryptionStream(AppKey(), file)->ReadToEnd();
+      std::istringstream envelope(std::move(file.bytes), std::ios::binary);
+      plain = CreateDecryptionStream(AppKey(), envelope)->ReadToEnd();
     } else {
-      plain.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+      plain.assign(file.bytes.begin(), file.bytes.end());
     }
     if (!ObjectToSaveData(cSaveData::Deserialize(plain))) throw std::runtime_error("the file holds another record");
   } catch (const std::exception& ex) {
-    // The record keeps what it holds. The bytes are kept aside, so the next save does not
-    // destroy progress that a later build might still read.
-    const auto bad = std::filesystem::path(path.string() + kBadFileSuffix);
-    std::error_code error;
-    std::filesystem::rename(path, bad, error);
+    // The record keeps what it holds. The bytes are kept aside, beside any kept from an
+    // earlier load, so the next save does not destroy progress that a later build might
+    // still read.
+    const auto bad = engine::KeepAside(path);
     engine::Log::Warning("[SaveDataComponent] (LoadFile) {0} could not be read ({1}); kept as {2}", fileName, ex.what(),
                          bad.filename().string());
   }

@@ -33,6 +33,13 @@ public:
     // a new record's value. Every record read from bytes passes through here, so none is
     // ever left with a short or missing array for the indexed operations to run past.
     virtual void RepairArrays() = 0;
+    // Holds every counter within what play can reach (a level index within the career, a
+    // count not negative nor near the end of int), so that a damaged or edited file
+    // cannot make the game index past an array or an add overflow. Runs after
+    // RepairArrays on every record read from bytes.
+    virtual void ClampCounters() {}
+    // Far beyond a lifetime of play, and far enough from the end of int for the adds.
+    static constexpr int kMaxCount = 1'000'000'000;
 
     // The record as an MS-NRBF stream, and one record read back from a stream
     // (throws when the bytes are not one of the record classes).
@@ -101,8 +108,6 @@ public:
   std::string m_SaveKey;
   bool m_UseEncryption = false;
 
-  // Suffix of the copy an unreadable file is moved to before a later save replaces it.
-  static constexpr const char* kBadFileSuffix = ".bad";
   static constexpr uintmax_t kMaxFileBytes = 1 << 20;
 
 protected:

@@ -3,6 +3,7 @@
 #include "core/Main.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace Zelmont::SaveData {
@@ -24,6 +25,12 @@ NrbfObject cSaveDataComponent_Achievements::cSaveDataAchievements::ToNrbf() cons
 
 bool cSaveDataComponent_Achievements::cSaveDataAchievements::FromNrbf(const NrbfObject& stored) {
   return stored.ReadArray("m_AchievementProgressData", m_AchievementProgressData);
+}
+
+void cSaveDataComponent_Achievements::cSaveDataAchievements::ClampCounters() {
+  // Percentages: a value that is not a number never compares equal, and would be sent again
+  // with every change.
+  for (float& percent : m_AchievementProgressData) percent = std::isfinite(percent) ? std::clamp(percent, 0.f, 100.f) : 0.f;
 }
 
 void cSaveDataComponent_Achievements::cSaveDataAchievements::RepairArrays() {

@@ -50,6 +50,7 @@ public:
     NrbfObject ToNrbf() const override;
     bool FromNrbf(const NrbfObject& stored) override;
     void RepairArrays() override;
+    void ClampCounters() override;
 
     bool operator==(const cSaveDataAchievements&) const = default;
 

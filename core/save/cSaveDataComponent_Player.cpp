@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -334,7 +335,7 @@ void Player::SetSponsorChallengeRewardCollected(bool collected) {
 }
 
 void Player::IncrementSponsorsCompleted() {
-  ++m_SponsorsCompleted;
+  m_SponsorsCompleted = std::min(m_SponsorsCompleted + 1, kMaxCount);
   const auto n = static_cast<float>(m_SponsorsCompleted);
   ReportAchievement(eAchievements::COMPLETE_30_SPONSORS, n / 30.f);
   ReportAchievement(eAchievements::COMPLETE_15_SPONSORS, n / 15.f);
@@ -342,12 +343,14 @@ void Player::IncrementSponsorsCompleted() {
 }
 
 void Player::IncreaseAttemptCount(int level) {
-  if (InLevelRange(level)) ++m_nLevelAttempts[static_cast<size_t>(level)];
+  if (!InLevelRange(level)) return;
+  int32_t& attempts = m_nLevelAttempts[static_cast<size_t>(level)];
+  attempts = std::min(attempts + 1, kMaxCount);
 }
 
 int Player::GetAttemptCount(int level) const {
   if (InLevelRange(level)) return m_nLevelAttempts[static_cast<size_t>(level)];
-  return std::accumulate(m_nLevelAttempts.begin(), m_nLevelAttempts.end(), 0);
+  return std::accumulate(m_nLevelAttempts.begin(), m_nLevelAttempts.end(), 0, Saturate::Add);
 }
 
 void Player::AddRecentSponsorChallenge(int challenge) {
@@ -405,6 +408,39 @@ void Player::RepairArrays() {
   Repair(m_vWaitingToBeCollectedChallenge, 3, false);
   Repair(m_nLevelAttempts, NUM_LEVELS, 0);
   Repair(m_nRecentSponsorChallengeTypes, RECENT_SPONSOR_CHALLENGE_SIZE, -1);
+}
+
+void Player::ClampCounters() {
+  constexpr int kMaxInt = std::numeric_limits<int>::max();
+  auto count = [](int32_t& value) { value = std::clamp(value, 0, kMaxCount); };
+  m_HighScore = std::clamp(m_HighScore, 0, kMaxInt);
+  // Unix seconds, -1 for never: "now" minus it must not overflow.
+  m_LastFreeGiftGiven = std::clamp(m_LastFreeGiftGiven, -1, kMaxInt);
+  m_LastFreeGiftIndex = std::clamp(m_LastFreeGiftIndex, -1, kMaxCount);
+  count(m_FreeGiftsRecieved);
+  m_nFreeCoinsThreshold = std::clamp(m_nFreeCoinsThreshold, -1, kMaxCount);
+  count(m_nFreeCoinsGameCount);
+  m_nExperienceLevel = std::clamp(m_nExperienceLevel, 1, kMaxCount);
+  count(m_nExperiencePoints);
+  m_nLevelUnlockedIndex = std::clamp(m_nLevelUnlockedIndex, 0, NUM_LEVELS - 1);
+  for (int32_t& stars : m_nLevelStars) stars = std::clamp(stars, 0, 3);
+  for (int32_t& score : m_nLevelHighScores) score = std::clamp(score, 0, kMaxInt);
+  for (int32_t& attempts : m_nLevelAttempts) count(attempts);
+  m_nStarsCollected = std::clamp(m_nStarsCollected, 0, GetMaxStarCount());
+  for (int32_t* tier : {&m_nSurgeModeTraitTier, &m_nTruckTraitTier, &m_nJumpTraitTier, &m_nSpinTraitTier})
+    *tier = std::clamp(*tier, -1, kTraitTierMax);
+  m_nLastDailyLoginDate = std::max<int64_t>(m_nLastDailyLoginDate, 0);
+  count(m_nDailyCount);
+  // Each slot's progress (y) and the progress last shown (z).
+  for (Point3& challenge : m_SponsorChallenges) {
+    challenge.y = std::clamp(challenge.y, 0, kMaxCount);
+    challenge.z = std::clamp(challenge.z, 0, kMaxCount);
+  }
+  count(m_SponsorsCompleted);
+  SetSurgePoints(m_nSurgePoints);
+  m_nPlayerNumber = std::clamp(m_nPlayerNumber, 0, 99);
+  m_nPlayerTeam = std::clamp(m_nPlayerTeam, 0, TEAMS_MAX_LENGTH - 1);
+  m_nLockedStargateLevelIndex = std::clamp(m_nLockedStargateLevelIndex, -1, NUM_LEVELS - 1);
 }
 
 // --- component

@@ -3,9 +3,11 @@
 // experience, Surge points, daily-login and free-gift times, sponsor challenges, the
 // character made at sign-up, unlocked kits and tutorial flags.
 #include "core/Point3.h"
+#include "core/Saturate.h"
 #include "core/save/cSaveDataComponent.h"
 #include "engine/Event.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -58,7 +60,7 @@ public:
     int GetMaxStarCount() const { return NUM_LEVELS * 3; }
     int GetStarsCollected() const { return m_nStarsCollected; }
     void SetStarsCollected(int stars);
-    void IncreaseStarsCollected(int stars) { m_nStarsCollected += stars; }
+    void IncreaseStarsCollected(int stars) { SetStarsCollected(Saturate::Add(m_nStarsCollected, stars)); }
     int CalculateTotalCollectedStars();
     int GetSurgeModeTier() const { return m_nSurgeModeTraitTier; }
     int GetTruckTier() const { return m_nTruckTraitTier; }
@@ -94,10 +96,10 @@ public:
     void GetLastFreeGiftData(int& lastGivenTime, int& timeSinceLastGift, int& lastGivenIndex) const;
     void SetLastFreeGiftData(int lastGivenIndex);
     int GetFreeGiftRecievedCount() const { return m_FreeGiftsRecieved; }
-    void IncreaseFreeGiftRecieved() { ++m_FreeGiftsRecieved; }
+    void IncreaseFreeGiftRecieved() { m_FreeGiftsRecieved = std::min(m_FreeGiftsRecieved + 1, kMaxCount); }
     int GetFreeCoinsGameCount() const { return m_nFreeCoinsGameCount; }
     void ResetFreeCoinsGameCount() { m_nFreeCoinsGameCount = 0; }
-    void IncreaseFreeCoinsGameCount() { ++m_nFreeCoinsGameCount; }
+    void IncreaseFreeCoinsGameCount() { m_nFreeCoinsGameCount = std::min(m_nFreeCoinsGameCount + 1, kMaxCount); }
     int GetFreeCoinsThreshold() const { return m_nFreeCoinsThreshold; }
     void SetFreeCoinsThreshold(int threshold) { m_nFreeCoinsThreshold = threshold; }
     std::vector<Point3>& GetSponsorChallenges() { return m_SponsorChallenges; }
@@ -128,6 +130,7 @@ public:
     void ResetToDefault();
     void FixSaveData();
     void RepairArrays() override;
+    void ClampCounters() override;
 
     bool operator==(const cSaveDataPlayer&) const = default;
 

@@ -5,6 +5,7 @@
 #include "core/save/cSaveDataManager.h"
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -120,7 +121,7 @@ void Stats::CommitStatsToSaveData() {
 
 void Stats::CommitStatsToSaveDataWithAchievements() {
   AddRunValuesToTotals();
-  ++m_nNumberOfCompletedRuns;
+  m_nNumberOfCompletedRuns = std::min(m_nNumberOfCompletedRuns + 1, kMaxCount);
   ResetTempStats(false);
   SaveGame();
   if (auto* achievements = Main::SaveDataComponentAchievements.get()) achievements->ResubmitCompletedAchievements();
@@ -132,6 +133,15 @@ void Stats::ResetToDefault() {
   m_TempStats.assign(m_NumStats, 0.f);
   m_PreviousTempStats.assign(m_NumStats, 0.f);
   m_SaveStats.assign(m_NumStats, 0.f);
+}
+
+void Stats::ClampCounters() {
+  m_nNumberOfCompletedRuns = std::clamp(m_nNumberOfCompletedRuns, 0, kMaxCount);
+  m_nNumberOfBootups = std::clamp(m_nNumberOfBootups, 0, kMaxCount);
+  // Totals are whole numbers added as floats: a value that is not a number would stay so.
+  for (std::vector<float>* stats : {&m_TempStats, &m_PreviousTempStats, &m_SaveStats})
+    for (float& value : *stats)
+      if (!std::isfinite(value)) value = 0.f;
 }
 
 void Stats::RepairArrays() {

@@ -64,6 +64,7 @@ public:
     void ResetToDefault();
     void FixSaveData() {}
     void RepairArrays() override;
+    void ClampCounters() override;
 
     bool operator==(const cSaveDataStats&) const = default;
 

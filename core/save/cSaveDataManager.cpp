@@ -13,6 +13,10 @@
 
 void cSaveDataManager::Awake() {
   Main::Register(Main::SaveDataManager, this, "SaveDataManager");
+  // Headless, the writer holds the hand-overs for the frame's flush (Update): the saves of
+  // one frame are one write whatever the thread's timing, so one input gives one trace.
+  m_Writer.SetRelease(engine::Application::isHeadless() ? cSaveFileWriter::eRelease::OnWait
+                                                        : cSaveFileWriter::eRelease::AtOnce);
   if (!engine::PlayerPrefs::HasKey(m_SaveDataVersionKey)) {
     engine::PlayerPrefs::SetInt(m_SaveDataVersionKey, 0);
   } else {

@@ -4,7 +4,8 @@
 // changes, and counts the full saves in the stored setting "savedata_ver".
 //
 // A save builds the files' bytes on the calling thread and hands them to the store's
-// writer thread, so the game never waits for the disk. A full save also hands over the
+// writer thread, so the game never waits for the disk (headless runs wait for it once a
+// frame, so that the same input writes the same files in the same frames). A full save also hands over the
 // stored settings as its batch's last file, their text taken at the hand-over with the
 // save counter it will have once the batch lands. What the writer did is reported on the
 // game's thread when it is seen done (every frame, and at each wait below): the

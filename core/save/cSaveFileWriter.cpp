@@ -35,14 +35,35 @@ void cSaveFileWriter::Submit(sBatch batch) {
   m_Wake.notify_one();
 }
 
+void cSaveFileWriter::SetRelease(eRelease release) {
+  {
+    std::lock_guard lock(m_Mutex);
+    m_Release = release;
+  }
+  m_Wake.notify_one();
+}
+
+template <class Done>
+void cSaveFileWriter::WaitReleasing(std::unique_lock<std::mutex>& lock, Done done) {
+  if (done()) return;
+  ++m_nWaiters;
+  m_Wake.notify_one();
+  m_Settled.wait(lock, done);
+  --m_nWaiters;
+}
+
 void cSaveFileWriter::Drain() {
   std::unique_lock lock(m_Mutex);
-  m_Settled.wait(lock, [this] { return !m_Waiting && !m_bWriting; });
+  WaitReleasing(lock, [this] { return !m_Waiting && !m_bWriting; });
 }
 
 void cSaveFileWriter::WaitFor(const std::filesystem::path& path) {
   std::unique_lock lock(m_Mutex);
-  m_Settled.wait(lock, [&] { return !IsBusyWith(path); });
+  WaitReleasing(lock, [&] { return !IsBusyWith(path); });
+}
+
+bool cSaveFileWriter::MayTakeBatch() const {
+  return m_Waiting && (m_bStop || m_Release == eRelease::AtOnce || m_nWaiters > 0);
 }
 
 bool cSaveFileWriter::IsBusyWith(const std::filesystem::path& path) const {
@@ -59,7 +80,7 @@ std::vector<cSaveFileWriter::sResult> cSaveFileWriter::TakeResults() {
 void cSaveFileWriter::Run() {
   std::unique_lock lock(m_Mutex);
   for (;;) {
-    m_Wake.wait(lock, [this] { return m_bStop || m_Waiting; });
+    m_Wake.wait(lock, [this] { return m_bStop || MayTakeBatch(); });
     // Stopping still writes what was handed over: nothing queued is lost.
     if (!m_Waiting) return;
     sBatch batch = std::move(*m_Waiting);

@@ -3,6 +3,10 @@
 // written to a temporary file beside it and renamed over the old one, so a failed or
 // interrupted write keeps the previous file. The game's thread only hands bytes over and
 // never waits for the disk unless it asks to (Drain, WaitFor).
+//
+// A holding writer (headless runs) keeps what is handed over until Drain or WaitFor asks
+// for it: hand-overs made between two waits always merge into one batch, whatever the
+// thread's timing, so the same input writes the same files in the same frames.
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -43,7 +47,9 @@ public:
     int nFullSaves = 0;
   };
 
-  cSaveFileWriter() = default;
+  enum class eRelease { AtOnce, OnWait };
+  explicit cSaveFileWriter(eRelease release = eRelease::AtOnce) : m_Release(release) {}
+  void SetRelease(eRelease release);
   // Writes everything still handed over, then stops the thread.
   ~cSaveFileWriter();
   cSaveFileWriter(const cSaveFileWriter&) = delete;
@@ -63,6 +69,10 @@ public:
 private:
   void Run();
   bool IsBusyWith(const std::filesystem::path& path) const;
+  bool MayTakeBatch() const;
+  // Lets a holding writer write while `done` is false; the lock is held throughout.
+  template <class Done>
+  void WaitReleasing(std::unique_lock<std::mutex>& lock, Done done);
 
   std::mutex m_Mutex;
   std::condition_variable m_Wake;     // work waits, or the writer is to stop
@@ -71,6 +81,8 @@ private:
   std::vector<std::filesystem::path> m_WritingPaths;  // the batch the thread is writing
   bool m_bWriting = false;
   bool m_bStop = false;
+  eRelease m_Release;
+  int m_nWaiters = 0;  // Drain and WaitFor calls under way: a holding writer writes for them
   std::vector<sResult> m_Results;
   std::thread m_Thread;  // started with the first batch
 };

@@ -66,6 +66,7 @@ void RenderModule::OnAfterRender() {
     if (s.frame != frame) continue;
     if (!GraphicsDevice::isActive()) {
       Log::Error("[Render] Snapshot of frame {0} not written to \"{1}\": nothing is rendered", frame, s.file);
+      m_Failed.push_back(s.file);
       continue;
     }
     Graphics::SetRenderTarget(nullptr);
@@ -75,6 +76,8 @@ void RenderModule::OnAfterRender() {
       m_Written.push_back(s.file);
       Log::Info("[Render] Snapshot of frame {0} written to \"{1}\"", frame, s.file);
       Trace::Write("file_written", {{"path", s.file}});
+    } else {
+      m_Failed.push_back(s.file);  // PngFile said why
     }
   }
   if (m_bRenderEveryFrame) GraphicsDevice::Present();

@@ -34,8 +34,9 @@ public:
   // else those the snapshots still to come ask for. Captures meant to be seen later
   // (a page's frozen background) need not be made when none is.
   bool DrawsAFrameFrom(int frame) const;
-  // Files written so far.
+  // Files written so far, and those whose frame came but could not be written.
   const std::vector<std::string>& writtenSnapshots() const { return m_Written; }
+  const std::vector<std::string>& failedSnapshots() const { return m_Failed; }
 
   void OnRender() override;
   void OnAfterRender() override;
@@ -46,6 +47,7 @@ public:
 private:
   std::vector<SnapshotRequest> m_Snapshots;
   std::vector<std::string> m_Written;
+  std::vector<std::string> m_Failed;
   bool m_bRenderEveryFrame = true;
 };
 

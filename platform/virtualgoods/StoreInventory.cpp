@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/SmallFile.h"
 #include "platform/virtualgoods/InventoryFile.h"
 #include "platform/virtualgoods/MarketStandIn.h"
 #include "platform/virtualgoods/StoreErrors.h"
@@ -142,16 +143,12 @@ namespace {
 // holds are dropped.
 void Load(sState& state) {
   const auto& path = state.file->Path();
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return;
+  const engine::SmallFileRead file = engine::ReadSmallFile(path, StoreInventory::kMaxFileBytes);
+  if (file.outcome == engine::SmallFileRead::eOutcome::Missing) return;
   json document;
-  {
-    std::ifstream in(path);
-    document = json::parse(in, nullptr, false);
-  }
-  if (document.is_discarded() || !document.is_object()) {
-    const auto bad = std::filesystem::path(path.string() + ".bad");
-    std::filesystem::rename(path, bad, error);
+  if (file.outcome == engine::SmallFileRead::eOutcome::Read) document = json::parse(file.bytes, nullptr, false);
+  if (!document.is_object()) {
+    const auto bad = engine::KeepAside(path);
     engine::Log::Warning("[VirtualGoods] {0} could not be read; kept as {1}", path.filename().string(),
                          bad.filename().string());
     return;

@@ -10,6 +10,7 @@
 #include "platform/virtualgoods/StoreAssets.h"
 #include "platform/virtualgoods/VirtualItem.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace platform::virtualgoods {
 class StoreInventory {
 public:
   static constexpr const char* kFileName = "virtualgoods.json";
+  static constexpr uintmax_t kMaxFileBytes = 1 << 20;  // a few kilobytes in use
 
   // Takes the catalogue (which must outlive the inventory's use of it), reads the
   // balances file of the current data folder and raises OnStoreInitialized. Throws

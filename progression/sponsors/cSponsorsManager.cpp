@@ -1,6 +1,7 @@
 #include "progression/sponsors/cSponsorsManager.h"
 
 #include "core/Main.h"
+#include "core/Saturate.h"
 #include "gameflow/cGameManager.h"
 #include "core/save/DateTimeTicks.h"
 #include "core/save/cSaveDataComponent_Player.h"
@@ -415,7 +416,7 @@ bool cSponsorsManager::GetRunChallengeData(bool bResetTotal) {
     const sSponsorChallenge* challenge = ChallengeAt(slot);
     if (!challenge) continue;
     Point3& progress = *SlotAt(slot);
-    progress.y = std::min(progress.y + CounterFor(challenge->m_ChallengeType, run), challenge->m_Quantity);
+    progress.y = std::min(Saturate::Add(progress.y, CounterFor(challenge->m_ChallengeType, run)), challenge->m_Quantity);
     if (!IsChallengeComplete(slot)) continue;
     m_bDisplayAtNextRequest = true;
     if (RunInGameplay()) {

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 
+#include "support/LogCapture.h"
 #include "support/TestTempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -51,6 +53,60 @@ TEST(PlayerPrefs, ADamagedFileStartsEmpty) {
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("anything"));
   engine::PlayerPrefs::SetInt("a", 1);
   EXPECT_TRUE(engine::PlayerPrefs::Save());
+}
+
+// A settings file may hold values its kinds cannot: those are left out, the rest kept.
+TEST(PlayerPrefs, ValuesOfTheWrongKindOrOutOfTheirRangeAreLeftOutAndTheRestKept) {
+  LogCapture log;
+  ASSERT_TRUE(engine::PlayerPrefs::LoadText(R"({"int": {"count": 5, "big": 4294967296, "low": -2147483649,
+      "text": "7", "half": 2.5}, "float": {"volume": 0.25, "whole": 3, "huge": 1e300, "null": null},
+      "string": {"name": "Kelvar", "number": 4}})"));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("count"), 5);
+  EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("volume"), 0.25f);
+  EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("whole"), 3.0f);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("name"), "Kelvar");
+  for (const char* gone : {"big", "low", "text", "half", "huge", "null", "number"})
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(gone)) << gone;
+  for (const char* bad : {"[1, 2]", "7", "", "{\"int\": "}) {
+    EXPECT_FALSE(engine::PlayerPrefs::LoadText(bad)) << bad;
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("count")) << bad;
+  }
+  EXPECT_TRUE(engine::PlayerPrefs::LoadText(R"({"int": [1], "float": 2})")) << "parts of another kind are empty";
+}
+
+// Whatever sits in the settings file's place, the start neither waits on it nor reads
+// more than the cap; the next save puts a plain file there.
+TEST(PlayerPrefs, AFifoAFolderOrAnOversizedFileInItsPlaceStartsEmptyAtOnce) {
+  struct Case {
+    const char* what;
+    void (*make)(const std::filesystem::path&);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"fifo", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+      {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, "not a regular file"},
+      {"oversized",
+       [](const std::filesystem::path& p) {
+         std::ofstream out(p);
+         out << "{\"string\": {\"a\": \"" << std::string(engine::PlayerPrefs::kMaxFileBytes, 'x') << "\"}}";
+       },
+       "larger than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto dir = std::filesystem::path(TestTempDir(c.what));
+    c.make(dir / engine::PlayerPrefs::kFileName);
+    engine::Application::SetPersistentDataPath(dir.string());
+    engine::PlayerPrefs::Reload();
+    LogCapture log;
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("a"));
+    EXPECT_TRUE(log.HasPart(engine::LogLevel::Warning, c.reason));
+    engine::PlayerPrefs::SetInt("a", 1);
+    if (std::string(c.what) != "folder") {
+      EXPECT_TRUE(engine::PlayerPrefs::Save());
+      EXPECT_TRUE(std::filesystem::is_regular_file(dir / engine::PlayerPrefs::kFileName));
+    }
+  }
 }
 
 TEST(PlayerPrefs, SerializeIsWhatSaveWritesAndAnOlderTextNeverReplacesANewerOne) {

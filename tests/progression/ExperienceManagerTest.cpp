@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Milestone = cExperienceLevelRequirements::sExperienceMilestone;
@@ -197,3 +199,16 @@ TEST_F(ExperienceManager, DisplaysSubscribeOnceAndAreUpdatedInOrder) {
 }
 
 }  // namespace
+
+// A record brought up to the end of int (an edited file) must not wrap the sum negative:
+// it stops at the end, and the surplus levels up as any other.
+TEST_F(ExperienceManager, AnAddPastTheEndOfIntStopsThereAndLevelsUp) {
+  record->SetExperiencePoints(std::numeric_limits<int>::max() - 5);
+  manager->LoadFromSaveData();
+  manager->m_ExperienceLevelRequirements = Table({At(1, 1'000'000'000)});
+  manager->m_nRequiredExp = 1'000'000'000;
+  manager->AddExperience(1'000, false);
+  EXPECT_EQ(manager->m_nCurrentLevel, 3);
+  EXPECT_EQ(manager->m_nCurrentExp, std::numeric_limits<int>::max() - 2'000'000'000);
+  EXPECT_GE(manager->m_nCurrentExp, 0);
+}

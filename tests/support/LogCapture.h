@@ -57,6 +57,11 @@ public:
   bool Has(engine::LogLevel level, std::string_view text) const {
     return std::any_of(m_Lines.begin(), m_Lines.end(), [&](const Line& l) { return l.level == level && l.text == text; });
   }
+  // A line of that level holding `part` anywhere in its text.
+  bool HasPart(engine::LogLevel level, std::string_view part) const {
+    return std::any_of(m_Lines.begin(), m_Lines.end(),
+                       [&](const Line& l) { return l.level == level && l.text.find(part) != std::string::npos; });
+  }
 
 private:
   std::mutex m_Lock;

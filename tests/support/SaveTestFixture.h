@@ -60,6 +60,16 @@ public:
   std::vector<bool> notifications;
 };
 
+// The save store as in a window: its writer writes as soon as it is handed files, alongside
+// the game's thread (headless, it holds them for the frame's flush). The manager takes the
+// mode when it wakes: make one before building the store.
+struct WindowedWriter {
+  WindowedWriter() { engine::Application::SetHeadless(false); }
+  ~WindowedWriter() { engine::Application::SetHeadless(true); }
+  WindowedWriter(const WindowedWriter&) = delete;
+  WindowedWriter& operator=(const WindowedWriter&) = delete;
+};
+
 struct SaveKeys {
   std::string player = "P", stats = "S", achievements = "A";
   bool encrypted = true;

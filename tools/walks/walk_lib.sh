@@ -32,9 +32,14 @@ walk_start() {
 
 walk_stop() {
   if [[ -n $game_pid ]] && kill -0 "$game_pid" 2>/dev/null; then
-    kill -INT "$game_pid"  # SDL turns it into a quit: the game saves and ends its trace
-    for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$game_pid" 2>/dev/null && kill -KILL "$game_pid"
+    # The game saves, ends its trace and quits on SIGTERM (a game started in the
+    # background by a script ignores SIGINT). It is waited for: the saves must land.
+    kill -TERM "$game_pid"
+    for _ in $(seq 300); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$game_pid" 2>/dev/null; then
+      echo "$walk_name: the game did not quit within 30 s of SIGTERM" >&2
+      kill -KILL "$game_pid"
+    fi
   fi
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null

@@ -1,6 +1,7 @@
 #include "ui/topbar/cTopBarScreen.h"
 
 #include "core/Main.h"
+#include "core/Saturate.h"
 #include "core/save/cSaveDataComponent_Player.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animation.h"
@@ -113,7 +114,7 @@ void cTopBarScreen::SetGameStateText(const std::string& text) {
 void cTopBarScreen::AddSurgePoints(int amount, bool bAnimation) {
   auto* player = Main::SaveDataPlayer();
   if (!player) return;
-  player->SetSurgePoints(player->GetSurgePoints() + amount);
+  player->SetSurgePoints(Saturate::Add(player->GetSurgePoints(), amount));
   SetSurgePointsText(player->GetSurgePoints());
   if (bAnimation && m_SurgePointAnimation) m_SurgePointAnimation->PlayScaleAnimation();
   if (amount <= 0) return;
@@ -126,7 +127,7 @@ void cTopBarScreen::GiveSurgePoints(int amount) {
     bar->AddSurgePoints(amount, true);
     return;
   }
-  if (auto* player = Main::SaveDataPlayer()) player->SetSurgePoints(player->GetSurgePoints() + amount);
+  if (auto* player = Main::SaveDataPlayer()) player->SetSurgePoints(Saturate::Add(player->GetSurgePoints(), amount));
   if (amount > 0 && Main::AudioManager) Main::AudioManager->TryPlaySound(cAudioManager::eSound::UI_EARN_SP);
 }
 
@@ -135,7 +136,7 @@ void cTopBarScreen::GiveStarPoints(int amount) {
     bar->AddStarPoints(amount, true);
     return;
   }
-  if (auto* player = Main::SaveDataPlayer()) player->SetStarsCollected(player->GetStarsCollected() + amount);
+  if (auto* player = Main::SaveDataPlayer()) player->SetStarsCollected(Saturate::Add(player->GetStarsCollected(), amount));
 }
 
 void cTopBarScreen::RefreshSurgePoints() {
@@ -145,7 +146,7 @@ void cTopBarScreen::RefreshSurgePoints() {
 void cTopBarScreen::AddStarPoints(int amount, bool bAnimation) {
   auto* player = Main::SaveDataPlayer();
   if (!player) return;
-  player->SetStarsCollected(player->GetStarsCollected() + amount);
+  player->SetStarsCollected(Saturate::Add(player->GetStarsCollected(), amount));
   SetStarPointsText(player->GetStarsCollected());
   if (bAnimation && m_StarPointAnimation) m_StarPointAnimation->PlayScaleAnimation();
 }

@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "support/SaveTestFixture.h"
 #include "support/TraceCapture.h"
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -147,6 +149,34 @@ TEST(SaveFileWriter, AFileBeingWrittenIsWrittenOnceMoreWithOnlyTheNewestBytes) {
   EXPECT_TRUE(writer.TakeResults().empty());
 }
 
+// Headless runs: however long the thread has between two hand-overs, a holding writer
+// writes nothing until a wait asks for it, and then writes them as one batch.
+TEST(SaveFileWriter, AHoldingWriterMergesTheHandOversBetweenTwoWaitsWhateverTheTiming) {
+  const fs::path dir = TestTempDir();
+  const fs::path x = dir / "x.zmg", y = dir / "y.zmg";
+  cSaveFileWriter writer(cSaveFileWriter::eRelease::OnWait);
+  writer.Submit(Batch({{"x", x, Version(1)}}, 1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(fs::exists(x));
+  writer.Submit(Batch({{"y", y, Version(1)}, {"x", x, Version(2)}}, 1));
+  writer.Drain();
+  auto results = writer.TakeResults();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].written, (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(results[0].nFullSaves, 2);
+  EXPECT_EQ(ReadFile(x), Version(2));
+
+  // A wait for one file writes what is held; the end of the writer writes the rest.
+  writer.Submit(Batch({{"y", y, Version(3)}}, 0));
+  writer.WaitFor(y);
+  EXPECT_EQ(ReadFile(y), Version(3));
+  {
+    cSaveFileWriter ending(cSaveFileWriter::eRelease::OnWait);
+    ending.Submit(Batch({{"x", x, Version(4)}}, 0));
+  }
+  EXPECT_EQ(ReadFile(x), Version(4));
+}
+
 TEST(SaveFileWriter, ManyHandOversLandNewestLastWhileAReaderWatchesAndNoneIsLostAtTheEnd) {
   const fs::path dir = TestTempDir();
   const std::vector<fs::path> paths = {dir / "a.zmg", dir / "b.zmg", dir / "c.zmg"};
@@ -200,6 +230,7 @@ TEST(SaveFileWriter, ManyHandOversLandNewestLastWhileAReaderWatchesAndNoneIsLost
 // the app is paused, which must leave the newest records on disk.
 TEST(SaveFileWriter, TheStoreSavingEveryFrameLeavesTheNewestRecordsOnDiskAtPause) {
   StoreFolder folder;
+  savetest::WindowedWriter windowed;  // the writer at work while the game goes on
   {
     SaveScene save;
     auto& [engine, manager, player, stats, achievements] = save;
@@ -228,6 +259,7 @@ TEST(SaveFileWriter, TheStoreSavingEveryFrameLeavesTheNewestRecordsOnDiskAtPause
 // counter the save raises still reaches the disk, through the writer.
 TEST(SaveFileWriter, SettingsSavedWhileAFullSaveIsOnItsWayKeepTheChangeAndGetTheRaisedCounter) {
   StoreFolder folder;
+  savetest::WindowedWriter windowed;  // the writer at work while the game goes on
   const fs::path& dir = folder.dir;
   const std::vector<nlohmann::json>& trace = folder.trace.lines;
   {
@@ -263,6 +295,7 @@ TEST(SaveFileWriter, SettingsSavedWhileAFullSaveIsOnItsWayKeepTheChangeAndGetThe
 // settings counted the failed save, and the counter on disk is put right after it.
 TEST(SaveFileWriter, AFailedFullSaveLeavesTheCounterOnDiskAtTheSavesThatLanded) {
   StoreFolder folder;
+  savetest::WindowedWriter windowed;  // the writer at work while the game goes on
   const fs::path& dir = folder.dir;
   const std::vector<nlohmann::json>& trace = folder.trace.lines;
   // The failed write is one into a pipe whose reader has gone.

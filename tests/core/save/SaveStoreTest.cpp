@@ -7,6 +7,10 @@
 #include "core/Base64.h"
 #include "core/app/ZelApp.h"
 #include "platform/virtualgoods/StoreEvents.h"
+#include "progression/cTraitsUpgradeData.h"
+
+#include <limits>
+#include <sys/stat.h>
 
 using namespace savetest;
 using engine::LogLevel;
@@ -195,6 +199,7 @@ TEST_F(SaveStore, SavesInQuickSuccessionLeaveTheNewestRecordsAndCountEverySave) 
 // The settings land with the writer's batch, after the records; the frame that reports
 // the save only raises the counter and tells the listeners.
 TEST_F(SaveStore, TheFrameReportingAFullSaveWritesNothingOfItsOwn) {
+  WindowedWriter windowed;  // the writer lands the save while the test watches the disk
   Build();
   engine::PlayerPrefs::SetString("name", "Kelvar");
   manager->SaveGame();
@@ -221,6 +226,23 @@ TEST_F(SaveStore, TheFrameReportingAFullSaveWritesNothingOfItsOwn) {
   EXPECT_EQ(FilesWritten().size(), 4u);
   EXPECT_EQ(ReadText("prefs.json"), engine::PlayerPrefs::Serialize());
   EXPECT_FALSE(fs::exists(File("prefs.json.tmp")));
+}
+
+// Headless, what one frame hands over is written at the frame's flush as one batch, however
+// long the writer's thread has had between the hand-overs: one input, one trace.
+TEST_F(SaveStore, HeadlessTheSavesOfOneFrameAreOneWriteWhateverTheThreadsTiming) {
+  Build();
+  manager->SaveGame();
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_FALSE(fs::exists(File(kPlayerFile))) << "held until the frame's flush";
+  player->GetSaveData().SetSurgePoints(5);
+  manager->SaveGame();
+  manager->SaveGame("S");
+  Frame();
+  EXPECT_EQ(FilesWritten(), (std::vector<std::string>{kPlayerFile, kStatsFile, kAchievementsFile, "prefs.json"}));
+  EXPECT_EQ(DecryptedFile(kPlayerFile), cSaveDataComponent::cSaveData::Serialize(player->GetSaveData()));
+  EXPECT_EQ(Counter(), 2) << "both saves counted";
+  EXPECT_EQ(std::count(events.begin(), events.end(), "saved"), 2);
 }
 
 TEST_F(SaveStore, ASettingChangedAfterTheHandOverIsWrittenByTheNextSaveOrBySave) {
@@ -599,4 +621,86 @@ TEST_F(SaveStore, BootSceneLoadsTheRecordsBeforeMainExists) {
   ASSERT_TRUE(Main::SaveDataPlayer());
   EXPECT_EQ(Main::SaveDataPlayer()->GetSurgePoints(), 321);
   EXPECT_TRUE(fs::exists(File("zmsvg01_player.zmg")));
+}
+
+// An edited or damaged file may hold any number in a counter: the record holds each within
+// what play can reach, and the adds on it stop at the end instead of wrapping.
+TEST_F(SaveStore, CountersFromAFileAreHeldInRangeAndTheirAddsStopAtTheEnd) {
+  using Player = cSaveDataComponent_Player::cSaveDataPlayer;
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  constexpr int kCount = cSaveDataComponent::cSaveData::kMaxCount;
+  struct Case {
+    const char* what;
+    int32_t& (*member)(Player&);
+    int32_t stored;
+    int32_t loaded;
+  };
+  const std::vector<Case> cases = {
+      {"experience level", [](Player& r) -> int32_t& { return r.m_nExperienceLevel; }, kMin, 1},
+      {"experience points", [](Player& r) -> int32_t& { return r.m_nExperiencePoints; }, kMax, kCount},
+      {"surge points", [](Player& r) -> int32_t& { return r.m_nSurgePoints; }, kMax, 999},
+      {"level unlocked", [](Player& r) -> int32_t& { return r.m_nLevelUnlockedIndex; }, 5000, Player::NUM_LEVELS - 1},
+      {"stars collected", [](Player& r) -> int32_t& { return r.m_nStarsCollected; }, kMax, Player::NUM_LEVELS * 3},
+      {"truck tier", [](Player& r) -> int32_t& { return r.m_nTruckTraitTier; }, 77, cTraitsUpgradeData::TRAIT_TIER_MAX},
+      {"spin tier", [](Player& r) -> int32_t& { return r.m_nSpinTraitTier; }, kMin, -1},
+      {"level 4's attempts", [](Player& r) -> int32_t& { return r.m_nLevelAttempts[3]; }, kMax, kCount},
+      {"level 5's stars", [](Player& r) -> int32_t& { return r.m_nLevelStars[4]; }, 9, 3},
+      {"level 6's high score", [](Player& r) -> int32_t& { return r.m_nLevelHighScores[5]; }, -1, 0},
+      {"sponsors completed", [](Player& r) -> int32_t& { return r.m_SponsorsCompleted; }, kMax, kCount},
+      {"free gifts received", [](Player& r) -> int32_t& { return r.m_FreeGiftsRecieved; }, -4, 0},
+      {"last free gift time", [](Player& r) -> int32_t& { return r.m_LastFreeGiftGiven; }, kMin, -1},
+      {"daily count", [](Player& r) -> int32_t& { return r.m_nDailyCount; }, kMax, kCount},
+      {"first sponsor slot's progress", [](Player& r) -> int32_t& { return r.m_SponsorChallenges[0].y; }, kMax, kCount},
+      {"player number", [](Player& r) -> int32_t& { return r.m_nPlayerNumber; }, 1000, 99},
+      {"player team", [](Player& r) -> int32_t& { return r.m_nPlayerTeam; }, -8, 0},
+      {"stargate level", [](Player& r) -> int32_t& { return r.m_nLockedStargateLevelIndex; }, kMin, -1},
+  };
+  Build({"P", "S", "A", false});
+  for (const Case& c : cases) c.member(player->GetSaveData()) = c.stored;
+  stats->GetSaveData().m_nNumberOfCompletedRuns = kMax;
+  stats->GetSaveData().m_SaveStats[2] = std::numeric_limits<float>::quiet_NaN();
+  achievements->GetSaveData().m_AchievementProgressData[1] = 1e30f;
+  manager->SaveGame();
+  Restart({"P", "S", "A", false});
+
+  Player& loaded = player->GetSaveData();
+  for (const Case& c : cases) EXPECT_EQ(c.member(loaded), c.loaded) << c.what;
+  EXPECT_EQ(stats->GetSaveData().m_nNumberOfCompletedRuns, kCount);
+  EXPECT_EQ(stats->GetSaveData().m_SaveStats[2], 0.f);
+  EXPECT_EQ(achievements->GetSaveData().m_AchievementProgressData[1], 100.f);
+
+  // The adds on the largest counters stay there.
+  loaded.IncreaseAttemptCount(3);
+  EXPECT_EQ(loaded.GetAttemptCount(3), kCount);
+  loaded.m_nLevelAttempts.assign(loaded.m_nLevelAttempts.size(), kCount);
+  EXPECT_EQ(loaded.GetAttemptCount(-1), kMax) << "the sum of every level's attempts";
+  loaded.IncrementSponsorsCompleted();
+  EXPECT_EQ(loaded.GetSponsorsCompleted(), kCount);
+  loaded.IncreaseStarsCollected(kMax);
+  EXPECT_EQ(loaded.GetStarsCollected(), loaded.GetMaxStarCount());
+  stats->GetSaveData().CommitStatsToSaveDataWithAchievements();
+  EXPECT_EQ(stats->GetSaveData().GetNumberOfCompletedRuns(), kCount);
+}
+
+TEST_F(SaveStore, ASecondUnreadableLoadKeepsTheCopyFromTheFirstBesideItsOwn) {
+  Build();
+  const std::vector<uint8_t> first(300, 0xA5), second(200, 0x5A);
+  WriteFile(kPlayerFile, first);
+  Restart();
+  WriteFile(kPlayerFile, second);
+  Restart();
+  EXPECT_EQ(ReadFile(std::string(kPlayerFile) + ".bad"), first);
+  EXPECT_EQ(ReadFile(std::string(kPlayerFile) + ".bad.2"), second);
+  EXPECT_TRUE(logs.HasPart(LogLevel::Warning, std::string("kept as ") + kPlayerFile + ".bad.2"));
+}
+
+// A FIFO (or any file that is not a plain one) in a save's place is refused at once: the
+// start must not wait on it for good.
+TEST_F(SaveStore, ASaveThatIsNotAPlainFileIsRefusedWithoutWaitingOnIt) {
+  Build();
+  ASSERT_EQ(::mkfifo(File(kPlayerFile).c_str(), 0600), 0);
+  Restart();
+  EXPECT_EQ(player->GetSaveData(), cSaveDataComponent_Player::cSaveDataPlayer());
+  EXPECT_TRUE(logs.HasPart(LogLevel::Warning, "not a regular file"));
+  EXPECT_EQ(events, (std::vector<std::string>{"loaded", "start"}));
 }

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,26 @@ TEST_F(InventoryOnDisk, AFileThatCannotBeReadIsKeptAsideAndTheInventoryStartsEmp
   EXPECT_EQ(StoreInventory::GetItemBalance("currency_coins"), 0);
   EXPECT_EQ(Read(FilePath().string() + ".bad"), "{\"balances\": {\"currency_coins\": 4");
   EXPECT_THAT(m_LogLines, testing::Contains(HasSubstr("virtualgoods.json could not be read; kept as virtualgoods.json.bad")));
+}
+
+// A FIFO in the file's place used to hold the start for good; it and an oversized file are
+// kept aside like a damaged one, beside the copy an earlier start kept.
+TEST_F(InventoryOnDisk, AFifoOrAnOversizedFileIsKeptAsideAtOnceBesideAnEarlierCopy) {
+  Write(FilePath(), "not json");
+  Start();
+  StoreInventory::Shutdown();
+  ASSERT_EQ(::mkfifo(FilePath().c_str(), 0600), 0);
+  Start();
+  EXPECT_EQ(StoreInventory::GetItemBalance("currency_coins"), 0);
+  EXPECT_EQ(Read(FilePath().string() + ".bad"), "not json");
+  struct stat info {};
+  ASSERT_EQ(::stat((FilePath().string() + ".bad.2").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  StoreInventory::Shutdown();
+  Write(FilePath(), "{\"balances\": {}, \"pad\": \"" + std::string(StoreInventory::kMaxFileBytes, ' ') + "\"}");
+  Start();
+  EXPECT_TRUE(std::filesystem::exists(FilePath().string() + ".bad.3"));
+  EXPECT_THAT(m_LogLines, testing::Contains(HasSubstr("kept as virtualgoods.json.bad.3")));
 }
 
 TEST_F(InventoryOnDisk, EntriesTheCatalogueCannotHoldAreDroppedOrClamped) {

@@ -16,6 +16,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -112,6 +114,14 @@ TEST_F(TopBarTest, AddedSurgePointsStayWithinTheRecordsRangeAndOnlyAGainFlies) {
   EXPECT_EQ(bar->m_SurgePointText->text(), "0");
   bar->AddSurgePoints(2000, false);
   EXPECT_EQ(record->GetSurgePoints(), 999);
+  // The ends of int (a reward or a record out of range) stop at the record's range.
+  bar->AddSurgePoints(std::numeric_limits<int>::max(), false);
+  EXPECT_EQ(record->GetSurgePoints(), 999);
+  bar->AddSurgePoints(std::numeric_limits<int>::min(), false);
+  EXPECT_EQ(record->GetSurgePoints(), 0);
+  bar->AddStarPoints(std::numeric_limits<int>::max(), false);
+  EXPECT_EQ(record->GetStarsCollected(), record->GetMaxStarCount());
+  record->SetStarsCollected(0);
   bar->AddStarPoints(3, true);
   EXPECT_EQ(bar->m_StarPointText->text(), std::to_string(record->GetStarsCollected()));
 }
