@@ -4,12 +4,14 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "presentation/effects/ScrollyBackgroundArt.h"
 
 #include <algorithm>
 
@@ -38,6 +40,9 @@ void cScrollyBackground::OnAwake() {
   m_UMax = 1.0f - m_UWidth;
   const float top = kStripHeight - kInset;
   m_BGMesh->SetUVs({{m_UWidth - kInset, top}, {m_UWidth - kInset, kInset}, {kInset, top}, {kInset, kInset}});
+  // The shader puts the quad over the whole screen, wherever its object is: no camera
+  // may leave it out by where the object stands.
+  m_BGMesh->SetBounds({glm::vec3(0.0f), glm::vec3(1.0e6f)});
   m_LayerASlot = engine::Random::Range(0, kStrips);
   m_LayerBSlot = OtherSlot(m_LayerASlot);
   m_LayerPan.y = m_LayerASlot * kStripHeight;
@@ -124,4 +129,13 @@ void cScrollyBackground::Step(float deltaTime) {
   block.SetFloat("_VignetteStrength", m_VignetteStrength);
   if (alpha < 1.0f) block.SetFloat("_ScreenFade", alpha);
   if (m_MeshRenderer) m_MeshRenderer->SetPropertyBlock(block);
+}
+
+cScrollyBackground* cScrollyBackground::Build(engine::Transform& page) {
+  auto* object = engine::GameObject::Create("ScrollyBackground", &page);
+  object->SetLayer(engine::LayerMask::NameToLayer("UI"));
+  auto* background = object->AddComponent<cScrollyBackground>();
+  background->m_Material = ScrollyBackgroundArt::MakeMaterial(false);
+  background->m_AlphaMaterial = ScrollyBackgroundArt::MakeMaterial(true);
+  return background;
 }

@@ -16,6 +16,7 @@ class Material;
 class Mesh;
 class MeshFilter;
 class MeshRenderer;
+class Transform;
 }  // namespace engine
 
 class cScrollyBackground : public engine::Component, public IAwake {
@@ -34,6 +35,8 @@ public:
   void Step(float deltaTime);
   // A strip other than `taken`, uniform over the other three.
   static int OtherSlot(int taken);
+  // The background with its materials, on a page's content (whose canvas group it reads).
+  static cScrollyBackground* Build(engine::Transform& page);
 
   float m_ScrollTime = 10.0f;
   float m_FadeTime = 2.0f;

@@ -79,9 +79,12 @@ void cStadium::Awake() {
     engine::Log::Error("[cStadium] (Awake) the navmesh of {0} could not be built", name());
 }
 
-void cStadium::RegisterScenes() {
+void cStadium::RegisterScenes(std::function<void(cStadium&)> dress) {
   for (int i = 0; i < 4; ++i) {
     const auto scene = static_cast<cLevelManager::LevelSceneEnum>(i);
-    engine::SceneManager::RegisterScene(SceneName(scene), [scene](engine::Scene&) { Build(scene); });
+    engine::SceneManager::RegisterScene(SceneName(scene), [scene, dress](engine::Scene&) {
+      cStadium* stadium = Build(scene);
+      if (dress) dress(*stadium);
+    });
   }
 }
