@@ -2,7 +2,6 @@
 
 #include "core/Main.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/CanvasGroup.h"
@@ -21,8 +20,10 @@ cQualityManager::eQuality CurrentQuality() {
 }
 }  // namespace
 
+int cScrollyBackground::RandomSlot(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_Random); }
+
 int cScrollyBackground::OtherSlot(int taken) {
-  const int slot = engine::Random::Range(0, kStrips - 1);
+  const int slot = RandomSlot(kStrips - 1);
   return slot >= taken ? slot + 1 : slot;
 }
 
@@ -43,7 +44,7 @@ void cScrollyBackground::OnAwake() {
   // The shader puts the quad over the whole screen, wherever its object is: no camera
   // may leave it out by where the object stands.
   m_BGMesh->SetBounds({glm::vec3(0.0f), glm::vec3(1.0e6f)});
-  m_LayerASlot = engine::Random::Range(0, kStrips);
+  m_LayerASlot = RandomSlot(kStrips);
   m_LayerBSlot = OtherSlot(m_LayerASlot);
   m_LayerPan.y = m_LayerASlot * kStripHeight;
   m_LayerPan.w = m_LayerBSlot * kStripHeight;
@@ -64,7 +65,7 @@ void cScrollyBackground::Update() { Step(engine::Time::deltaTime()); }
 
 void cScrollyBackground::OnDisable() {
   // Shown again, it starts afresh on new strips with its first layer half in.
-  m_LayerASlot = engine::Random::Range(0, kStrips);
+  m_LayerASlot = RandomSlot(kStrips);
   m_LayerBSlot = OtherSlot(m_LayerASlot);
   m_LayerPan.y = m_LayerASlot * kStripHeight;
   m_LayerPan.w = m_LayerBSlot * kStripHeight;
