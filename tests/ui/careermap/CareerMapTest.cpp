@@ -1,8 +1,8 @@
 #include "ui/careermap/CareerMapFixture.h"
 
-#include "core/cGameManager.h"
 #include "engine/render/Font.h"
 #include "engine/render/RectTransform.h"
+#include "gameflow/cGameManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "run/level/cLevelListTRVK.h"
 #include "run/level/cLevelManager.h"
