@@ -244,7 +244,7 @@ TEST(PageArt, TheLevelUpPageHidesTheResultsScoreUnderItsNumber) {
       const engine::Color32 p = screen.At(x, y);
       worst = std::max({worst, std::abs(p.r - panel.r), std::abs(p.g - panel.g), std::abs(p.b - panel.b)});
     }
-  EXPECT_LE(worst, 10) << "the results' score shows through the level-up page";
+  EXPECT_LE(worst, 2) << "the results' score shows through the level-up page";
 }
 
 // Behind the title the menu background's stadium panoramas pan and cross-fade: the
