@@ -13,8 +13,10 @@ AnimationState& Animation::AddClip(std::string name, float length) {
     existing->length = length;
     return *existing;
   }
-  m_States.push_back({std::move(name), length});
-  return m_States.back();
+  AnimationState& state = m_States.emplace_back();
+  state.name = std::move(name);
+  state.length = length;
+  return state;
 }
 
 AnimationState* Animation::GetState(std::string_view name) {
