@@ -17,6 +17,7 @@
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/render/RenderModule.h"
 #include "platform/device/Activity.h"
+#include "platform/device/VeltoPlayer.h"
 
 #include <SDL.h>
 
@@ -92,6 +93,7 @@ bool GameRunner::Start() {
   engine::Application::SetHeadless(m_Options.headless);
   engine::Application::SetPersistentDataPath(m_Options.dataDir.empty() ? DefaultDataDir() : m_Options.dataDir);
   engine::Application::SetContentPath(FindContentDir(m_Options.contentDir));
+  platform::VeltoPlayer::SetAnalyticsRecordName(m_Options.analyticsRecord);
   engine::Application::ClearQuitRequest();
   engine::Application::SetTargetFrameRate(60);
   engine::PlayerPrefs::Reload();
