@@ -47,6 +47,9 @@ namespace {
 using S = cGameManager::eState;
 using P = cPage::ePage;
 
+// The initial coins' name in the balances file, which keeps the grants it was given.
+constexpr const char* kInitialCoinsGrant = "initial_coins";
+
 constexpr std::array<const char*, 27> kStateNames = {
     "LOADING",       "SHOWING_POPUP",    "CHARACTER_SELECT_DISPLAY",
     "ZMMESSAGE_SCREEN", "SHOWING_ADS",   "ADS_SHOW_INTERSTITIAL_THEN_CARRY_ON",
@@ -505,10 +508,12 @@ void cGameManager::CanShowDialogue() {
     cUIManager::Show(P::VIDEO_BACKGROUND_SCREEN);
   }
   if (!level->m_ResultDialogue.empty()) {
-    if (Main::m_FtueDialogueScreen) Main::m_FtueDialogueScreen->Setup(level->m_ResultDialogue);
+    if (Main::GameModeManager) Main::GameModeManager->m_bNarrativeWaiting = false;
+    // A result dialogue that is not there ends at once, as a dismissed one does.
+    cFtueDialogueScreen* dialogue = Main::m_FtueDialogueScreen.get();
+    if (!dialogue || !dialogue->Setup(level->m_ResultDialogue, cFtueDialogue::eType::LevelResult)) return;
     cUIManager::Show(P::NARRATIVE_SCREEN);
     cUIManager::Show(P::VIDEO_BACKGROUND_SCREEN);
-    if (Main::GameModeManager) Main::GameModeManager->m_bNarrativeWaiting = false;
   }
 }
 
@@ -610,12 +615,14 @@ void cGameManager::UpdateTweakables() {
     return;
   cZelStoreManager* store = Main::ZelStoreManager.get();
   if (!store) return;
-  // The flag follows the coins: a store that could not give (not set up, no coin item)
-  // leaves it off, so the next update gives them.
-  const int before = store->GetItemBalance(ZelStore::COINS_CURRENCY_ITEM_ID);
-  store->GiveItemForFree(ZelStore::COINS_CURRENCY(), Main::TweakablesManager->m_nInitialCoins, "Initial coins", false);
-  if (store->GetItemBalance(ZelStore::COINS_CURRENCY_ITEM_ID) == before) return;
+  // The balances file and the player record have writers of their own: the coins and the
+  // mark that they were given are one write of the balances file, on disk before the flag
+  // is set, so a game killed at any moment gives them once. A store that could not give
+  // (no coin item) leaves the flag off, so the next update gives them.
+  const bool given = store->GiveCurrencyForFreeOnce(kInitialCoinsGrant, ZelStore::COINS_CURRENCY_ITEM_ID,
+                                                    Main::TweakablesManager->m_nInitialCoins, "Initial coins");
+  if (!given && !store->HasGivenForFree(kInitialCoinsGrant)) return;
   player->SetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_RECEIVED_INITIAL_COINS, true);
   // A counter holding an amount for a flight shows the new coins at the next change.
-  if (Main::UIManager) Main::UIManager->RefreshCoinsDisplayAfterPurchase();
+  if (given && Main::UIManager) Main::UIManager->RefreshCoinsDisplayAfterPurchase();
 }

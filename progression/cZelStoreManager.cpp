@@ -76,6 +76,12 @@ void cZelStoreManager::OnDestroy() {
   m_PurchaseItem.ResetToDefault();
 }
 
+void cZelStoreManager::OnApplicationPause(bool paused) {
+  if (paused) StoreInventory::Flush();
+}
+
+void cZelStoreManager::OnApplicationQuit() { StoreInventory::Flush(); }
+
 void cZelStoreManager::SetupStore() {
   m_StoreEventHandler = std::make_unique<StoreEventHandler>();
   ZelStore& catalogue = ZelStore::Get();
@@ -117,6 +123,23 @@ void cZelStoreManager::GiveCurrencyForFree(const std::string& currencyId, int am
   }
   GiveUnits(*currency, amount);
   OnGiveCurrencyForFree(currencyId, amount, why);
+}
+
+bool cZelStoreManager::GiveCurrencyForFreeOnce(const std::string& grantId, const std::string& currencyId, int amount,
+                                               const std::string& why) {
+  const VirtualItem* currency = Find(currencyId);
+  if (!currency) {
+    engine::Log::Info("GiveItemForFree : virtual item '{0}' not found in store", currencyId);
+    return false;
+  }
+  if (!StoreInventory::GiveItemOnce(grantId, currency->ItemId, amount)) return false;
+  StoreInventory::Flush();
+  OnGiveCurrencyForFree(currencyId, amount, why);
+  return true;
+}
+
+bool cZelStoreManager::HasGivenForFree(const std::string& grantId) const {
+  return StoreInventory::IsInitialized() && StoreInventory::HasGiven(grantId);
 }
 
 void cZelStoreManager::GiveItemForFree(const VirtualItem* item, int amount, const std::string& why, bool bSilent) {

@@ -83,6 +83,10 @@ public:
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // The process may be killed while in the background: the balances file is on disk
+  // before pause returns, as the save records are.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
   // Balances and affordability.
   int GetItemBalance(const std::string& itemId) const;
@@ -95,6 +99,12 @@ public:
   void GiveItemForFree(const VirtualItem* item, int amount, const std::string& why, bool bSilent);
   void GiveItemForFree(const std::string& itemId, int amount, const std::string& why, bool bSilent);
   void GiveItemForFreeIfNotOwned(const std::string& itemId, const std::string& why, bool bEquip, bool bSilent);
+  // A grant given once for the life of the balances file: the amount and the grant's name
+  // are one write, on disk when this returns, so a flag set after it can never be ahead of
+  // the coins. False when that grant was given before or the currency is not in the store.
+  bool GiveCurrencyForFreeOnce(const std::string& grantId, const std::string& currencyId, int amount,
+                               const std::string& why);
+  bool HasGivenForFree(const std::string& grantId) const;
   void TakeItem(const std::string& itemId, int amount, const std::string& why);
   void TakeItem(const VirtualItem* good, int amount, const std::string& why);
 

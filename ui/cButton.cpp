@@ -45,6 +45,10 @@
 #include <cctype>
 
 namespace {
+// The daily claim's click is its page's own handler (the page attaches it to each cell):
+// no action of this class runs beside it.
+bool IsHandledByItsScreen(cButton::eButton id) { return id == cButton::eButton::DAILY_REWARD_CLAIM; }
+
 constexpr std::array<const char*, 61> kButtonNames = {
     "NOT_SET",
     "GAME_RESULT_SHARE",
@@ -130,7 +134,13 @@ cButton* cButton::Create(engine::Transform& parent, const char* name, eButton id
 
 void cButton::Awake() {
   m_ButtonComponent = GetComponent<engine::Button>();
-  if (m_ButtonComponent) m_ButtonComponent->AddListener([this] { ButtonPressed(); });
+  // A screen that handles its button's click itself gives the sound and the haptic
+  // there; this dispatcher beside it would give them twice. The id is asked at the
+  // click: a button may wake before its builder has set it.
+  if (m_ButtonComponent)
+    m_ButtonComponent->AddListener([this] {
+      if (!IsHandledByItsScreen(m_Button)) ButtonPressed();
+    });
 }
 
 void cButton::ButtonPressed() { PerformAction(m_Button, m_ToGameState, name()); }
@@ -151,8 +161,7 @@ bool cButton::BackButtonPressed() {
   // The back key never leaves the title through a state button: the title sends the app back.
   const cGameManager* gm = Main::GameManager.get();
   if (m_Button == eButton::SET_GAME_STATE && gm && gm->m_State == cGameManager::eState::TITLE_SCREEN) return false;
-  // The claim is the daily reward page's own handler on the click.
-  if (m_Button == eButton::DAILY_REWARD_CLAIM) m_ButtonComponent->InvokeOnClick();
+  if (IsHandledByItsScreen(m_Button)) m_ButtonComponent->InvokeOnClick();
   else ButtonPressed();
   return true;
 }
@@ -268,11 +277,13 @@ void cButton::PerformAction(eButton button, cGameManager::eState toGameState, co
         gm->StartState(S::CHARACTER_SELECT, false);
       } else if (dialogue && !dialogue->m_KelvarWelcomeDialogue.empty() && record &&
                  !record->GetHasShownKelvarWelcomeDialogue()) {
-        // The welcome's end leads on to the career map.
+        // The welcome's end leads on to the career map; a welcome that is not there
+        // leads on at once.
         record->SetHasShownKelvarWelcomeDialogue(true);
-        dialogue->Setup(dialogue->m_KelvarWelcomeDialogue);
-        gm->m_NarrativePopupPending = true;
-        hide(P::TITLE_SCREEN);
+        if (dialogue->Setup(dialogue->m_KelvarWelcomeDialogue, cFtueDialogue::eType::Welcome)) {
+          gm->m_NarrativePopupPending = true;
+          hide(P::TITLE_SCREEN);
+        }
       } else {
         gm->StartState(S::LEVEL_SELECT, false);
       }

@@ -30,6 +30,7 @@ struct sState {
   std::map<std::string, int> balances;
   std::set<std::string> equipped;
   std::map<std::string, std::string> upgrades;  // good id -> current upgrade id
+  std::set<std::string> grants;                 // one-time grants already given
   std::unique_ptr<InventoryFile> file;
 };
 
@@ -62,6 +63,7 @@ std::string Serialize(const sState& state) {
   json document = {{"balances", balances},
                    {"equipped", json(std::vector<std::string>(state.equipped.begin(), state.equipped.end()))},
                    {"upgrades", json(state.upgrades)}};
+  if (!state.grants.empty()) document["grants"] = json(std::vector<std::string>(state.grants.begin(), state.grants.end()));
   return document.dump(2) + "\n";
 }
 
@@ -163,6 +165,7 @@ void Load(sState& state) {
   const json balances = document.value("balances", json::object());
   const json upgrades = document.value("upgrades", json::object());
   const json equipped = document.value("equipped", json::array());
+  const json grants = document.value("grants", json::array());
   for (const auto& [id, value] : balances.items()) {
     if (!known(id) || !value.is_number_integer()) continue;
     const VirtualItem& item = *state.items[id];
@@ -179,6 +182,8 @@ void Load(sState& state) {
     const VirtualItem& item = *state.items[good.get<std::string>()];
     if (item.IsEquippable() && state.balances[item.ItemId] > 0) state.equipped.insert(item.ItemId);
   }
+  for (const json& grant : grants)
+    if (grant.is_string()) state.grants.insert(grant.get<std::string>());
 }
 
 void BuyWithMarket(sState& state, const VirtualItem& item, const std::string& payload) {
@@ -283,6 +288,20 @@ void StoreInventory::GiveItem(const std::string& itemId, int amount) {
   Save(state);
   RaiseAll(events);
 }
+
+bool StoreInventory::GiveItemOnce(const std::string& grantId, const std::string& itemId, int amount) {
+  sState& state = Live();
+  const VirtualItem& item = Item(itemId);
+  if (amount <= 0 || state.grants.count(grantId)) return false;
+  std::vector<Raise> events;
+  Change(state, item, amount, events);
+  state.grants.insert(grantId);
+  Save(state);
+  RaiseAll(events);
+  return true;
+}
+
+bool StoreInventory::HasGiven(const std::string& grantId) { return Live().grants.count(grantId) > 0; }
 
 void StoreInventory::TakeItem(const std::string& itemId, int amount) {
   sState& state = Live();

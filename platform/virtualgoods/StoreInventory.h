@@ -39,6 +39,11 @@ public:
   // it holds; an upgrade is held (1) up to its good's current level.
   static int GetItemBalance(const std::string& itemId);
   static void GiveItem(const std::string& itemId, int amount);
+  // A grant given once for the life of the file: its name goes into the same write as
+  // the amount, so a game killed at any moment has either both or neither on disk.
+  // False (and nothing given) when that grant was given before or the amount is nothing.
+  static bool GiveItemOnce(const std::string& grantId, const std::string& itemId, int amount);
+  static bool HasGiven(const std::string& grantId);
   static void TakeItem(const std::string& itemId, int amount);
 
   // Buys with the item's price: a virtual price is taken from its currency

@@ -47,6 +47,21 @@ void SetShown(engine::Component* component, bool shown) {
   if (component) component->gameObject().SetActive(shown);
 }
 
+// For sale, and the player record still holds the cached tier: the price read from the
+// cache is then the price of the record's next tier (a load replaces the record whole).
+bool CanBuyNextTier(const cTraitsUpgradeData& data, eTrait trait) {
+  const auto* record = Main::SaveDataPlayer();
+  if (!record) return false;
+  int recordTier = -1;
+  switch (trait) {
+    case eTrait::JUMP: recordTier = record->GetJumpTier(); break;
+    case eTrait::SURGE_MODE: recordTier = record->GetSurgeModeTier(); break;
+    case eTrait::TRUCK: recordTier = record->GetTruckTier(); break;
+    case eTrait::SPIN: recordTier = record->GetSpinTier(); break;
+  }
+  return recordTier == data.GetTraitTier(trait) && data.IsForSale(trait);
+}
+
 void Upgrade(cTraitsUpgradeData& data, eTrait trait) {
   switch (trait) {
     case eTrait::JUMP: data.UpgradeJumpTrait(); break;
@@ -156,10 +171,13 @@ void cTraitsScreen::OnPurchaseConfirm() {
   const eTrait trait = m_PurchaseTrait;
   const int cost = data.GetTraitCost(trait);
   const int points = player->GetSurgePoints();
-  // The tier must still be for sale at its price when the answer comes.
-  if (!data.IsForSale(trait) || points < cost) {
+  // Every check that can refuse comes before the points are taken: the tier must still
+  // be for sale, at the price offered, when the answer comes.
+  if (!CanBuyNextTier(data, trait) || points < cost) {
     engine::Log::Warning("[cTraitsScreen] (OnPurchaseConfirm) {0} is not for sale at {1} with {2} points",
                          cTraitPupupWindow::TraitDisplayName(trait), cost, points);
+    // The page shows the record's tiers and prices again.
+    UpdateBars();
     return;
   }
   player->SetSurgePoints(std::max(0, points - cost));

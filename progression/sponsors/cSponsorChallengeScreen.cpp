@@ -37,7 +37,8 @@ void cSponsorChallengeScreen::OnEnable() {
   m_OpenDelayTimer = kOpenDelay;
   Setup();
   for (sPanel& panel : m_Panels) SetShown(panel.m_ChallengeCompletePanel, false);
-  if (manager->m_bDebugChallenges || manager->SponsorChallengeRefreshRequired()) manager->ResetTotalSponsorChallenges();
+  if ((manager->m_bDebugChallenges || manager->SponsorChallengeRefreshRequired()) && manager->CanReplaceSet())
+    manager->ResetTotalSponsorChallenges();
   for (int slot = 0; slot < cSponsorsManager::kSlots; ++slot)
     if (engine::Text* description = m_Panels[static_cast<size_t>(slot)].m_SponsorDescription)
       description->SetText(manager->GetChallengeDescription(slot));
@@ -94,7 +95,7 @@ void cSponsorChallengeScreen::SetupOnce(bool mayRedraw) {
   }
   if (complete == cSponsorsManager::kSlots) {
     m_ProgressBarLerpTimer = 1.0f;
-  } else if (mayRedraw && manager->SponsorChallengeRefreshRequired()) {
+  } else if (mayRedraw && manager->SponsorChallengeRefreshRequired() && manager->CanReplaceSet()) {
     // Once: a refresh time of 0 would otherwise draw for ever.
     manager->ResetTotalSponsorChallenges();
     SetupOnce(false);
@@ -121,8 +122,9 @@ bool cSponsorChallengeScreen::CollectReward(int numToCollect) {
   cSponsorsManager* manager = Manager();
   if (!manager || numToCollect < 0 || numToCollect >= cSponsorsManager::kSlots) return false;
   // The record's flags are the only ones: paying twice needs the collected flag unset.
+  // Only a challenge that is complete pays.
   std::vector<bool>& collected = manager->m_vHasCollectedChallenge();
-  if (collected[static_cast<size_t>(numToCollect)]) return false;
+  if (collected[static_cast<size_t>(numToCollect)] || !manager->IsChallengeComplete(numToCollect)) return false;
   CheckRewardType(numToCollect);
   collected[static_cast<size_t>(numToCollect)] = true;
   manager->m_vWaitingToBeCollected()[static_cast<size_t>(numToCollect)] = false;

@@ -472,6 +472,8 @@ bool cSponsorsManager::CheckWaitingToBeCollected() {
   return any;
 }
 
+bool cSponsorsManager::CanReplaceSet() { return !CheckWaitingToBeCollected(); }
+
 int cSponsorsManager::CheckChallengeWaitingCount() const {
   const std::vector<bool>& waiting = m_vWaitingToBeCollected();
   return static_cast<int>(std::count(waiting.begin(), waiting.end(), true));

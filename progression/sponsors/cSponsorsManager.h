@@ -112,6 +112,10 @@ public:
   bool CheckWaitingToBeCollected();
   int CheckChallengeWaitingCount() const;
   bool HasCompletedAllChallenges() const;
+  // Whether a new set may replace this one: not while a completed challenge's reward is
+  // uncollected. Those are marked waiting, so the game flow's next stop collects them,
+  // and the set stays until then.
+  bool CanReplaceSet();
 
   // --- time
   bool SponsorChallengeRefreshRequired() const;

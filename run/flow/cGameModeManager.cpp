@@ -272,8 +272,10 @@ void cGameModeManager::EnterState(InGameState state) {
         return;
       }
       if (levels && levels->m_FtueCamera) levels->m_FtueCamera->StartFtueState();
-      if (cFtueDialogueScreen* dialogue = Main::m_FtueDialogueScreen.get()) dialogue->Setup(level->m_FtueDialogue);
-      if (cGameManager* game = Main::GameManager.get()) game->m_NarrativePopupPending = true;
+      // A tutorial dialogue that is not there has already started the countdown.
+      cFtueDialogueScreen* dialogue = Main::m_FtueDialogueScreen.get();
+      if (dialogue && dialogue->Setup(level->m_FtueDialogue, cFtueDialogue::eType::LevelStartFTUE))
+        if (cGameManager* game = Main::GameManager.get()) game->m_NarrativePopupPending = true;
       break;
     }
     case State::Countdown:

@@ -56,6 +56,16 @@ TEST(DailyRewardFlow, ASecondLaunchClaimsTheDaysRewardByItsButtonAndGoesOnToTheT
   EXPECT_EQ(Main::SaveDataPlayer()->GetExperienceLevel(), exp->m_nCurrentLevel);
   EXPECT_EQ(Main::SaveDataPlayer()->GetExperiencePoints(), exp->m_nCurrentExp);
 
+  // The claim's own handler gives the click; no menu action runs beside it.
+  const int claimFrame = inputs[0]["frame"].get<int>();
+  auto since = [&](const std::string& kind, const std::function<bool(const nlohmann::json&)>& match) {
+    int n = 0;
+    for (const auto& l : second.Lines(kind)) n += l["frame"].get<int>() >= claimFrame && match(l) ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(since("sound", [](const auto& l) { return l["name"] == "BUTTON_PRESS"; }), 1) << "one click sound";
+  EXPECT_EQ(since("vibrate", [](const auto&) { return true; }), 0) << "a claim does not vibrate";
+
   const double claimed = TimeOf(second, "input", [](const auto&) { return true; });
   const double title = TimeOf(second, "game_state", [](const auto& l) { return l["from"] == "DAILY_REWARDS"; });
   ASSERT_GT(claimed, 0.0);

@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -206,7 +208,8 @@ TEST_F(GameManagerTest, ANewPlayerGetsTheInitialCoinsOnceAndOnlyFromAStoreThatCa
   gm->UpdateTweakables();  // a later refresh of the tunables gives nothing more
   EXPECT_EQ(Main::ZelStoreManager->GetItemBalance("currency_coins"), 5);
 
-  // A store that cannot give leaves the flag off, and the next update gives.
+  // A store that cannot give leaves the flag off; the next update sets it, and the
+  // balances file, which keeps the grant with the coins, gives nothing twice.
   player->SetPlayerSetting(received, false);
   platform::virtualgoods::StoreInventory::Shutdown();
   gm->UpdateTweakables();
@@ -214,7 +217,26 @@ TEST_F(GameManagerTest, ANewPlayerGetsTheInitialCoinsOnceAndOnlyFromAStoreThatCa
   platform::virtualgoods::StoreInventory::Initialize(ZelStore::Get());
   gm->UpdateTweakables();
   EXPECT_TRUE(player->GetPlayerSetting(received));
-  EXPECT_EQ(Main::ZelStoreManager->GetItemBalance("currency_coins"), 10);
+  EXPECT_EQ(Main::ZelStoreManager->GetItemBalance("currency_coins"), 5);
+}
+
+TEST_F(GameManagerTest, TheInitialCoinsAreOnDiskWithTheirGrantBeforeThePlayersFlagIsSet) {
+  // A new install: no balances file, the flag off.
+  namespace vg = platform::virtualgoods;
+  const auto file = std::filesystem::path(game.dataDir()) / vg::StoreInventory::kFileName;
+  vg::StoreInventory::Shutdown();
+  std::filesystem::remove(file);
+  vg::StoreInventory::Initialize(ZelStore::Get());
+  auto* player = Main::SaveDataPlayer();
+  player->SetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_RECEIVED_INITIAL_COINS, false);
+  gm->UpdateTweakables();
+  ASSERT_TRUE(player->GetPlayerSetting(cSaveDataComponent_Player::PLAYER_HAS_RECEIVED_INITIAL_COINS));
+  // Whatever the record's writer does next, the coins it stands for are on disk already.
+  std::ifstream in(file);
+  const auto written = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(written.is_object()) << "the balances file is written when the flag is set";
+  EXPECT_EQ(written["balances"]["currency_coins"], 5);
+  EXPECT_EQ(written["grants"], nlohmann::json::array({"initial_coins"}));
 }
 
 // ---------------------------------------------------------------- the rate reward

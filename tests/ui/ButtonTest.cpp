@@ -186,6 +186,19 @@ TEST_F(ButtonTest, TheCareerButtonOffersTheWelcomeOnceAndTheSignUpFirstWhenItIsD
   EXPECT_EQ(Main::GameManager->m_State, S::LEVEL_SELECT) << "shown once";
 }
 
+TEST_F(ButtonTest, AWelcomeThatIsNotThereTakesTheCareerButtonStraightToTheMap) {
+  ASSERT_TRUE(TitleFullyShown());
+  Main::m_FtueDialogueScreen->m_KelvarWelcomeDialogue = "NoSuchWelcome";
+  cButton::PerformAction(B::TITLE_PLAY_CAREER, S::NONE, "test");
+  EXPECT_EQ(Main::GameManager->m_State, S::LEVEL_SELECT);
+  EXPECT_FALSE(Main::GameManager->m_NarrativePopupPending);
+  ASSERT_TRUE(game.RunUntil([] { return Main::UIManager->IsPageActive(P::LEVEL_SELECT_SCREEN); }, 120))
+      << "the player lands on the career map";
+  game.Frames(60);
+  EXPECT_TRUE(Main::UIManager->IsPageActive(P::LEVEL_SELECT_SCREEN));
+  EXPECT_FALSE(Main::UIManager->IsPageActive(P::NARRATIVE_SCREEN));
+}
+
 TEST_F(ButtonTest, TheCareerButtonSendsANewPlayerWithLevelThreeOpenToTheSignUpEvenBeforeTheWelcome) {
   ASSERT_TRUE(TitleFullyShown());
   auto* record = Main::SaveDataPlayer();

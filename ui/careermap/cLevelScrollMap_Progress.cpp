@@ -159,9 +159,11 @@ engine::Routine cLevelScrollMap::LineFillup(cLevelNode* node, cLevelNode* next, 
   if (player && !player->GetHasShownTruckTraitUpgrade() && node->m_Index + 2 == m_nTruckTraitFTUELevelUnlock) {
     if (Main::GameManager) Main::GameManager->m_bTraitUpgradeFTUEActive = true;
     OnTraitFtueActive(true);
-    if (Main::m_FtueDialogueScreen) Main::m_FtueDialogueScreen->Setup(m_TraitUpgradeFtueDialogue);
-    if (m_LevelSelectScreen) m_LevelSelectScreen->ForceShowForFtue();
-    cUIManager::Show(P::NARRATIVE_SCREEN);
+    cFtueDialogueScreen* dialogue = Main::m_FtueDialogueScreen.get();
+    if (dialogue && dialogue->Setup(m_TraitUpgradeFtueDialogue, cFtueDialogue::eType::TraitUpgradeFTUE)) {
+      if (m_LevelSelectScreen) m_LevelSelectScreen->ForceShowForFtue();
+      cUIManager::Show(P::NARRATIVE_SCREEN);
+    }
   }
 
   // 7. The next node comes in.

@@ -13,6 +13,7 @@
 #include "platform/localisation/Localisation.h"
 #include "presentation/audio/cAudioManager.h"
 #include "presentation/camera/cFTUECamera.h"
+#include "progression/skills/cTraitsScreen.h"
 #include "run/flow/cGameModeManager.h"
 #include "run/level/cLevelManager.h"
 #include "services/cAnalyticsManager.h"
@@ -84,25 +85,26 @@ bool cFtueDialogueScreen::m_bHasFTUECamera() const {
   return levels && levels->m_FtueCamera;
 }
 
-void cFtueDialogueScreen::ShowDialogue(const std::string& dialogueName) {
+void cFtueDialogueScreen::ShowDialogue(const std::string& dialogueName, cFtueDialogue::eType expected) {
   cFtueDialogueScreen* screen = Main::m_FtueDialogueScreen.get();
   if (!screen) {
     engine::Log::Error("[cFtueDialogueScreen] (ShowDialogue) No dialogue screen for '{0}'", dialogueName);
     return;
   }
-  screen->Setup(dialogueName);
+  screen->Setup(dialogueName, expected);
   if (screen->IsShowingDialogue()) cUIManager::Show(Page::NARRATIVE_SCREEN);
 }
 
-void cFtueDialogueScreen::Setup(const std::string& dialogueName) {
+bool cFtueDialogueScreen::Setup(const std::string& dialogueName, cFtueDialogue::eType expected) {
   if (const auto dialogue = cFtueDialogue::Load(dialogueName)) {
     Setup(*dialogue);
-    return;
+    return IsShowingDialogue();
   }
-  // What the missing dialogue would have done at its end still happens: a tutorial
-  // with no dialogue must not leave the run waiting for ever.
+  // What the missing dialogue would have done at its end still happens, by the kind
+  // the caller asked for: the player is never left on no page, a run never waits.
   m_Dialogue.reset();
-  if (cGameModeManager::CurrentGameState() == cGameModeManager::InGameState::FTUE) EndDialogue(Type::LevelStartFTUE);
+  EndDialogue(expected);
+  return false;
 }
 
 void cFtueDialogueScreen::Setup(const cFtueDialogue& dialogue) {
@@ -182,6 +184,8 @@ void cFtueDialogueScreen::EndDialogue(Type type) {
       if (flow) flow->StartState(State::LEVEL_SELECT);
       break;
     case Type::TraitUpgradeFTUE:
+      // The skills page's way back is then the career map the tutorial came from.
+      cTraitsScreen::m_bCameFromLevelSelectScreen = true;
       if (flow) flow->StartState(State::TRAITS);
       break;
     default:

@@ -35,12 +35,13 @@ public:
   // Starts a dialogue: a fresh copy is shown from its first bubble. One without
   // bubbles ends at once.
   void Setup(const cFtueDialogue& dialogue);
-  // The dialogue authored under that name (content/dialogue/); a name with no
-  // dialogue ends at once like an empty one.
-  void Setup(const std::string& dialogueName);
+  // The dialogue authored under that name (content/dialogue/); true when it is now
+  // showing. A name with no dialogue ends at once as a dialogue of the `expected`
+  // kind would (the career map, the skills page, the countdown...).
+  bool Setup(const std::string& dialogueName, cFtueDialogue::eType expected);
   // Sets the named dialogue up on the registered screen and shows the page, for
   // screens that start their own dialogues.
-  static void ShowDialogue(const std::string& dialogueName);
+  static void ShowDialogue(const std::string& dialogueName, cFtueDialogue::eType expected);
 
   void OnTap() { TryToAdvanceDialogue(); }
   void TryToAdvanceDialogue();

@@ -10,7 +10,17 @@
 
 void cSwitchToggle::OnAwake() {
   if (m_NobTransform) m_fNobOffset = m_NobTransform->anchoredPosition.x;
+  m_bAwoken = true;
   if (enabled()) SetStateInstantly(m_bState);
+}
+
+void cSwitchToggle::OnEnable() {
+  // A slide cut short by the page going, or a state set while it was away, must not
+  // show when the page comes back: the switch shows its state at once. Not before the
+  // page's wake-up, which takes the knob's authored x as the offset.
+  if (!m_bAwoken) return;
+  m_fAnimationTimer = 0.0f;
+  SetStateInstantly(m_bState);
 }
 
 void cSwitchToggle::ShowLabel() {

@@ -1,6 +1,7 @@
 #pragma once
 // A labelled on/off switch. Its knob sits at +offset when on and -offset when off
-// (the offset is the knob's x when the page wakes) and slides over 0.1 s.
+// (the offset is the knob's x when the page wakes) and slides over 0.1 s; each time it
+// is enabled it shows its state at once.
 #include "engine/AnimationCurve.h"
 #include "engine/Component.h"
 #include "ui/IAwake.h"
@@ -15,6 +16,7 @@ class Text;
 class cSwitchToggle : public engine::Component, public IAwake {
 public:
   void OnAwake() override;
+  void OnEnable() override;
   void Update() override;
 
   void SetState(bool enabled);
@@ -39,6 +41,7 @@ public:
   engine::AnimationCurve m_AnimationCurve;
 
 private:
+  bool m_bAwoken = false;
   void ShowLabel();
   void SetKnobX(float x);
 };

@@ -63,6 +63,22 @@ TEST_F(InventoryOnDisk, AWriteThatFailsKeepsTheOldFileAndIsLoggedOnTheGamesThrea
   EXPECT_EQ(StoreInventory::GetItemBalance("currency_gems"), 1);
 }
 
+TEST_F(InventoryOnDisk, AOneTimeGrantIsWrittenWithItsAmountAndNeverGivenAgain) {
+  Start();
+  EXPECT_FALSE(StoreInventory::GiveItemOnce("welcome", "currency_coins", 0)) << "nothing to give marks nothing";
+  EXPECT_FALSE(StoreInventory::HasGiven("welcome"));
+  EXPECT_TRUE(StoreInventory::GiveItemOnce("welcome", "currency_coins", 5));
+  EXPECT_FALSE(StoreInventory::GiveItemOnce("welcome", "currency_coins", 5));
+  EXPECT_TRUE(StoreInventory::GiveItemOnce("other", "currency_gems", 2)) << "each grant by its own name";
+  StoreInventory::Flush();
+  EXPECT_THAT(Read(FilePath()), HasSubstr("\"grants\": [\n    \"other\",\n    \"welcome\"\n  ]"));
+  Relaunch();
+  EXPECT_TRUE(StoreInventory::HasGiven("welcome"));
+  EXPECT_FALSE(StoreInventory::GiveItemOnce("welcome", "currency_coins", 5));
+  EXPECT_EQ(StoreInventory::GetItemBalance("currency_coins"), 5);
+  EXPECT_EQ(StoreInventory::GetItemBalance("currency_gems"), 2);
+}
+
 TEST(InventoryFileWriter, KeepsOnlyTheNewestTextWhileAWriteIsUnderWay) {
   const auto path = std::filesystem::path(TestTempDir()) / "file.json";
   {

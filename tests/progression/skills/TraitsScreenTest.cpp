@@ -120,6 +120,31 @@ TEST_F(TraitsScreenTest, ALockedOrMaxedSkillIsNeverSoldForNothing) {
   EXPECT_EQ(record->GetJumpTier(), 6);
 }
 
+TEST_F(TraitsScreenTest, AnOfferTheRecordHasMovedPastTakesNoPointsAndShowsTheRecordsTier) {
+  // The record changes behind the page's offer (a load replaces it whole): past the
+  // tier whose price was offered, then to the top tier, which has nothing to sell.
+  record->SetTruckTier(0);
+  record->SetSurgePoints(100);
+  ShowSkills();
+  struct Step {
+    const char* offered;
+    int recordTier;
+    const char* cost;
+  };
+  for (const Step step : {Step{"5", 2, "15"}, Step{"15", 6, "0"}}) {
+    SCOPED_TRACE(step.recordTier);
+    screen->TryUpgradeTrait(eTrait::TRUCK);
+    ASSERT_TRUE(PopupUp());
+    EXPECT_EQ(popup->m_SurgePointsCostText->text(), step.offered);
+    record->SetTruckTier(step.recordTier);
+    popup->OnResponseButtonPressed(true);
+    EXPECT_EQ(record->GetSurgePoints(), 100) << "nothing is taken for a refused purchase";
+    EXPECT_EQ(record->GetTruckTier(), step.recordTier);
+    EXPECT_EQ(screen->m_Truck.m_CostText->text(), step.cost) << "the page shows the record's next price";
+    Frames(1.0f);  // the popup goes
+  }
+}
+
 TEST_F(TraitsScreenTest, TheBarsShowTheTierAndTheTopTierTurnsGold) {
   record->SetSurgeModeTier(0);
   record->SetTruckTier(3);

@@ -119,6 +119,28 @@ TEST_F(SponsorScreens, OpeningWithAnExpiredSetDrawsANewOneAndShowsItAtOnce) {
   EXPECT_EQ(page->m_Panels[0].m_SponsorImage->GetLogo()->m_Name, sponsors->LogoOf(0)->m_Name);
 }
 
+TEST_F(SponsorScreens, AnExpiredSetWithARewardStillToCollectIsKeptUntilItIsPaid) {
+  Set() = {Point3(0, 10, 0), Point3(1, 40, 0), Point3(2, 0, 0)};
+  ExpireIn(-1min);
+  manager->ShowPage(P::SPONSORS_SCREEN);
+  Frames(1.0f);
+  EXPECT_EQ(Set()[0], Point3(0, 10, 10)) << "the completed challenge is not drawn over";
+  EXPECT_EQ(Set()[1].x, 1);
+  EXPECT_TRUE(sponsors->m_vWaitingToBeCollected()[0]) << "the game flow stops for its collection next";
+  EXPECT_TRUE(CompleteShown(0));
+
+  // Once it is paid, the next opening draws a new set.
+  const int level = experience->m_nCurrentLevel, exp = experience->m_nCurrentExp;
+  EXPECT_TRUE(page->CollectReward(0));
+  EXPECT_TRUE(experience->m_nCurrentLevel > level || experience->m_nCurrentExp > exp);
+  manager->HidePage(P::SPONSORS_SCREEN);
+  Frames(1.0f);
+  manager->ShowPage(P::SPONSORS_SCREEN);
+  Frames(1.0f);
+  EXPECT_EQ(Set(), (std::vector<Point3>{Point3(3, 0, 0), Point3(4, 0, 0), Point3(5, 0, 0)}));
+  EXPECT_EQ(sponsors->m_vHasCollectedChallenge(), std::vector<bool>(3, false));
+}
+
 TEST_F(SponsorScreens, TheRunBarShowsProgressOrTheCompleteLookWithTheRewardsIcon) {
   Set() = {Point3(0, 3, 0), Point3(1, 0, 0), Point3(2, 4, 0)};
   bar->SetProgressData(0, false);
@@ -159,6 +181,13 @@ TEST_F(SponsorScreens, ThePopupShowsTheFirstUncollectedCompleteChallengeAndPaysI
   EXPECT_EQ(record->GetSurgePoints(), points + 5);
   EXPECT_FALSE(sponsors->HasCompletedAllChallenges());
   EXPECT_TRUE(bar->m_CompleteBar->activeSelf()) << "the bar shows the collected challenge";
+
+  // Only a complete challenge pays.
+  Set()[1].y = 99;
+  const std::pair unpaid(record->GetExperienceLevel(), record->GetExperiencePoints());
+  EXPECT_FALSE(page->CollectReward(1)) << "99 of 100 is not complete";
+  EXPECT_EQ(std::pair(record->GetExperienceLevel(), record->GetExperiencePoints()), unpaid);
+  EXPECT_FALSE(sponsors->m_vHasCollectedChallenge()[1]);
 
   // A fans reward goes into the record with the collection.
   Set()[1].y = 100;

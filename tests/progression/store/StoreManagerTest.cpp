@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -62,6 +65,33 @@ TEST_F(StoreManager, GivingCoinsRaisesOnlyTheCurrencyGrant) {
   EXPECT_EQ(store->GetItemBalance("currency_coins"), 30);
   store->GiveItemForFree("template_character", 1, "Gift", true);
   EXPECT_THAT(events.Take(), ElementsAre("item template_character Gift silent"));
+}
+
+TEST_F(StoreManager, AOneTimeGrantIsReportedOnceAndIsOnDiskWhenItReturns) {
+  Build();
+  StoreEventLog events;
+  EXPECT_TRUE(store->GiveCurrencyForFreeOnce("welcome", "currency_coins", 5, "Initial coins"));
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(engine::Application::persistentDataPath()) / StoreInventory::kFileName));
+  EXPECT_FALSE(store->GiveCurrencyForFreeOnce("welcome", "currency_coins", 5, "Initial coins"));
+  EXPECT_FALSE(store->GiveCurrencyForFreeOnce("gold", "currency_gold", 5, "Initial coins")) << "not in the store";
+  EXPECT_THAT(events.Take(), ElementsAre("currency currency_coins 5 Initial coins"));
+  EXPECT_TRUE(store->HasGivenForFree("welcome"));
+  EXPECT_FALSE(store->HasGivenForFree("gold"));
+  EXPECT_EQ(store->GetItemBalance("currency_coins"), 5);
+}
+
+TEST_F(StoreManager, APauseReturnsWithTheBalancesOnDisk) {
+  Build();
+  const auto file = std::filesystem::path(engine::Application::persistentDataPath()) / StoreInventory::kFileName;
+  for (int coins = 1; coins <= 20; ++coins) {
+    store->GiveItemForFree("currency_coins", 1, "Video Reward", true);
+    engine->SetApplicationPaused(true);
+    std::ifstream in(file);
+    const auto written = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(written.is_object()) << coins;
+    EXPECT_EQ(written["balances"]["currency_coins"], coins);
+    engine->SetApplicationPaused(false);
+  }
 }
 
 TEST_F(StoreManager, AnUnknownIdIsLoggedByGiveAndBreaksNothingElse) {

@@ -136,6 +136,32 @@ TEST_F(CareerMapProgress, AFillPastLevel29ArmsTheTruckSkillTutorial) {
   EXPECT_FALSE(Main::m_LevelSelectScreen->m_HomeButton->activeSelf());
 }
 
+TEST_F(CareerMapProgress, TheSkillsPageReachedThroughTheTruckTutorialGoesBackToTheMap) {
+  WonOneMore(28);
+  ShowMap();
+  Seconds(3.5f);
+  ASSERT_TRUE(Main::UIManager->IsPageActive(P::NARRATIVE_SCREEN));
+  ASSERT_TRUE(game.TapThroughDialogue());
+  ASSERT_TRUE(game.ReachState(S::TRAITS, 60));
+  // The tutorial's purchases, as a player makes them, until it lets the page go.
+  player().SetSurgePoints(500);
+  auto* page = Main::UIManager->TryGetPage(P::TRAITS_SCREEN);
+  auto* ftueButton = page->transform().Find("Content/TraitFtue/UpgradeButton");
+  auto* backObject = page->transform().Find("Content/BackButton");
+  ASSERT_TRUE(ftueButton && backObject);
+  auto* back = backObject->gameObject().GetComponent<cButton>();
+  for (int bought = 0; bought < 3 && !back->gameObject().activeInHierarchy(); ++bought) {
+    Seconds(0.5f);
+    ftueButton->gameObject().GetComponent<engine::Button>()->Click();
+    Seconds(0.5f);
+    CloseThePopup();
+  }
+  ASSERT_TRUE(back->gameObject().activeInHierarchy()) << "the tutorial is done";
+  Seconds(0.5f);
+  ASSERT_TRUE(back->m_ButtonComponent->Click());
+  EXPECT_EQ(Main::GameManager->m_State, S::LEVEL_SELECT) << "back to the map the tutorial came from, not the title";
+}
+
 TEST_F(CareerMapProgress, AFillCutShortByLeavingTheMapBlocksNothingAndIsNotReplayed) {
   WonOneMore(0);
   ShowMap();

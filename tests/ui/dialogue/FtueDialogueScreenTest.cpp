@@ -4,6 +4,7 @@
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "presentation/camera/cFTUECamera.h"
+#include "progression/skills/cTraitsScreen.h"
 #include "support/PageHarness.h"
 #include "support/RunTestFixture.h"
 #include "ui/dialogue/cFtueDialogue.h"
@@ -103,10 +104,48 @@ TEST_F(DialogueScreenTest, AnEmptyDialogueEndsAtOnceAndAPageShownForItGoesAgain)
   EXPECT_EQ(Lines("run_state").size(), 1u) << "the countdown was entered once";
 }
 
-TEST_F(DialogueScreenTest, ATutorialNamingNoDialogueEndsAtOnceToo) {
-  screen->Setup(std::string("NoSuchDialogue"));
+// A dialogue asset that is not there ends at once as a dismissed one of the kind asked
+// for would: the player goes on to the page that kind leads to, never to none.
+struct MissingCase {
+  const char* name;
+  Type kind;
+  S from;
+  S expected;
+};
+
+void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.name; }
+
+class MissingDialogue : public DialogueScreenTest, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingDialogue, EndsAtOnceAsTheExpectedKindWould) {
+  const MissingCase& c = GetParam();
+  flow->m_State = c.from;
+  EXPECT_FALSE(screen->Setup(std::string("NoSuchDialogue"), c.kind));
   EXPECT_TRUE(logs.Has("[cFtueDialogue] (Load) No dialogue named 'NoSuchDialogue'"));
-  EXPECT_EQ(run->GetGameState(), InGame::Countdown);
+  EXPECT_FALSE(screen->IsShowingDialogue());
+  EXPECT_EQ(flow->m_State, c.expected);
+  EXPECT_EQ(run->GetGameState(), c.kind == Type::LevelStartFTUE ? InGame::Countdown : InGame::FTUE)
+      << "only a tutorial moves the run on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogue, MissingDialogue,
+    ::testing::Values(MissingCase{"ATutorialStartsTheCountdown", Type::LevelStartFTUE, S::PLAYING, S::PLAYING},
+                      MissingCase{"AWelcomeOpensTheCareerMap", Type::Welcome, S::TITLE_SCREEN, S::LEVEL_SELECT},
+                      MissingCase{"AResultOverTheLeagueTableOpensTheCareerMap", Type::LevelResult, S::LEADERBOARD,
+                                  S::LEVEL_SELECT},
+                      MissingCase{"ASkillTutorialOpensTheSkills", Type::TraitUpgradeFTUE, S::LEVEL_SELECT, S::TRAITS}),
+    [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DialogueScreenTest, TheSkillTutorialsEndOpensTheSkillsAsEnteredFromTheCareerMap) {
+  // So the skills page's way back is the map, not the title.
+  cTraitsScreen::m_bCameFromLevelSelectScreen = false;
+  flow->m_State = S::LEVEL_SELECT;
+  Start(MakeDialogue(Type::TraitUpgradeFTUE, {"truck"}));
+  RunFor(1.25f);
+  Tap();
+  EXPECT_EQ(flow->m_State, S::TRAITS);
+  EXPECT_TRUE(cTraitsScreen::m_bCameFromLevelSelectScreen);
 }
 
 TEST_F(DialogueScreenTest, TheBackKeyAdvancesLikeATapAndIsPassedOnWhileThePageIsOff) {

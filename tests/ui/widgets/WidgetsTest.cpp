@@ -92,23 +92,32 @@ TEST(StringCollection, TheShuffledDrawRepeatsNothingUntilEveryEntryWasDrawn) {
 
 class WidgetPageTest : public PageHarness {};
 
-TEST_F(WidgetPageTest, ASwitchShowsItsStateAndSlidesOnlyWhenItChanges) {
-  cSwitchToggle* toggle = nullptr;
-  auto page = [&](P id) {
-    auto* root = cPageTemplates::BuildStandardPage(id);
-    auto* row = engine::GameObject::Create("MusicToggle", &root->transform().GetChild(0)->gameObject().transform());
-    row->AddComponent<engine::RectTransform>();
-    row->AddComponent<engine::Text>();
-    auto* bar = engine::GameObject::Create("Switch_Sprite", &row->transform());
-    bar->AddComponent<engine::RectTransform>();
-    auto* knob = engine::GameObject::Create("Knob", &bar->transform());
-    knob->AddComponent<engine::RectTransform>()->anchoredPosition = {40.0f, 3.0f};
-    toggle = row->AddComponent<cSwitchToggle>();
-    toggle->AutoSetup();
-    toggle->m_AnimationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-    return root;
-  };
-  StartPages({Entry(P::SETTINGS_SCREEN, page)});
+// The settings page with one switch row: its label, the bar and the knob authored at (40, 3).
+class SwitchPageTest : public PageHarness {
+protected:
+  cSwitchToggle* StartWithSwitch() {
+    cSwitchToggle* toggle = nullptr;
+    auto page = [&toggle](P id) {
+      auto* root = cPageTemplates::BuildStandardPage(id);
+      auto* row = engine::GameObject::Create("MusicToggle", &root->transform().GetChild(0)->gameObject().transform());
+      row->AddComponent<engine::RectTransform>();
+      row->AddComponent<engine::Text>();
+      auto* bar = engine::GameObject::Create("Switch_Sprite", &row->transform());
+      bar->AddComponent<engine::RectTransform>();
+      auto* knob = engine::GameObject::Create("Knob", &bar->transform());
+      knob->AddComponent<engine::RectTransform>()->anchoredPosition = {40.0f, 3.0f};
+      toggle = row->AddComponent<cSwitchToggle>();
+      toggle->AutoSetup();
+      toggle->m_AnimationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+      return root;
+    };
+    StartPages({Entry(P::SETTINGS_SCREEN, page)});
+    return toggle;
+  }
+};
+
+TEST_F(SwitchPageTest, ASwitchShowsItsStateAndSlidesOnlyWhenItChanges) {
+  cSwitchToggle* toggle = StartWithSwitch();
   ASSERT_NE(toggle->m_NobTransform, nullptr);
   EXPECT_EQ(toggle->m_fNobOffset, 40.0f);
   EXPECT_EQ(toggle->m_LabelText->text(), "ON");
@@ -124,6 +133,31 @@ TEST_F(WidgetPageTest, ASwitchShowsItsStateAndSlidesOnlyWhenItChanges) {
   toggle->SetDescription("YES", "NO");
   toggle->SetStateInstantly(false);
   EXPECT_EQ(toggle->m_LabelText->text(), "NO");
+}
+
+TEST_F(SwitchPageTest, ASwitchShowsItsStateAtOnceEachTimeItIsEnabled) {
+  cSwitchToggle* toggle = StartWithSwitch();
+  auto knobX = [&] { return toggle->m_NobTransform->anchoredPosition.x; };
+
+  // A state set while the page is away shows as the page comes, with no slide.
+  toggle->SetState(false);
+  manager->ShowPage(P::SETTINGS_SCREEN);
+  EXPECT_FLOAT_EQ(knobX(), -40.0f);
+  EXPECT_EQ(toggle->m_fAnimationTimer, 0.0f);
+  EXPECT_EQ(toggle->m_fNobOffset, 40.0f) << "the offset is still the authored x";
+  Frames(0.5f);
+
+  // A slide cut short by the switch going off is not resumed when it comes back.
+  toggle->SetState(true);
+  Frames(0.05f);
+  ASSERT_GT(toggle->m_fAnimationTimer, 0.0f);
+  ASSERT_LT(knobX(), 40.0f);
+  toggle->gameObject().SetActive(false);
+  toggle->gameObject().SetActive(true);
+  EXPECT_FLOAT_EQ(knobX(), 40.0f);
+  EXPECT_EQ(toggle->m_fAnimationTimer, 0.0f);
+  EXPECT_EQ(toggle->m_LabelText->text(), "ON");
+  EXPECT_EQ(toggle->m_NobTransform->anchoredPosition.y, 3.0f);
 }
 
 TEST_F(WidgetPageTest, SettingsTextsFollowThePlayersFlagsAndRefreshWhenThePageShows) {
