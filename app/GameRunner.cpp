@@ -160,6 +160,9 @@ bool GameRunner::Start() {
   m_Input = added.input;
   engine::RenderModule* render = added.render;
   m_Render = render;
+  // 6 dB of headroom: two pickups' chimes over the crowd and a voice line sum under
+  // full scale, and the mixer's limiter takes the rarer peaks above it.
+  added.audio->mixer().SetMasterGain(kMixHeadroom);
   if (!m_Options.audioCapturePath.empty() && !added.audio->StartCapture(m_Options.audioCapturePath)) return false;
   platform::Activity::Current()->getPackageManager()->SetAppPackageName(ZelApp::GetBundleIdentifier());
   render->SetRenderEveryFrame(engine::GraphicsDevice::backend() == engine::GraphicsBackend::Window);

@@ -19,6 +19,9 @@ class RenderModule;
 
 class GameRunner {
 public:
+  // The whole mix's gain before the limiter (about -6 dB).
+  static constexpr float kMixHeadroom = 0.5f;
+
   explicit GameRunner(GameOptions options);
   ~GameRunner();
 

@@ -1,5 +1,8 @@
 #include "app/GameScenes.h"
 
+#include "app/RunnerEffects.h"
+#include "app/StadiumDressing.h"
+
 #include "core/app/ZelApp.h"
 #include "core/cDontDestroyOnLoad.h"
 #include "core/save/cSaveDataComponent_Achievements.h"
@@ -60,6 +63,11 @@
 #include "ui/cUIManager.h"
 
 namespace {
+
+engine::GameObject* WithEffects(engine::GameObject* runnerModel) {
+  if (runnerModel) RunnerEffects::Attach(*runnerModel);
+  return runnerModel;
+}
 
 void BuildBoot(engine::Scene&) {
   // The records load here, before "Main" exists: several of its managers read them when created.
@@ -170,8 +178,9 @@ void BuildMain(engine::Scene&) {
   auto* playerManager = engine::GameObject::Create("PlayerManager");
   playerManager->AddComponent<cPlayerController>();
   auto* players = playerManager->AddComponent<cPlayerManager>();
-  players->m_CharacterPrefab = [] { return cRunnerModel::Build(false); };
-  players->m_KelvarPrefab = [] { return cRunnerModel::Build(true); };
+  // Each model carries the Surge-mode effect.
+  players->m_CharacterPrefab = [] { return WithEffects(cRunnerModel::Build(false)); };
+  players->m_KelvarPrefab = [] { return WithEffects(cRunnerModel::Build(true)); };
   players->m_FootballProp = [] { return cRunnerModel::BuildFootball(); };
   // Touch input lives on the interface's event-system object.
   auto* eventSystem = engine::GameObject::Create("EventSystem");
@@ -189,7 +198,9 @@ void BuildMain(engine::Scene&) {
 void GameScenes::RegisterAll() {
   engine::SceneManager::RegisterScene(kBootScene, BuildBoot);
   engine::SceneManager::RegisterScene(kMainScene, BuildMain);
-  // The four stadiums levels name, the default one among them.
-  cStadium::RegisterScenes();
+  // The four stadiums levels name, the default one among them, each dressed with its
+  // crowd, banners, blimp and drum.
+  StadiumDressing::RegisterShaders();
+  cStadium::RegisterScenes(StadiumDressing::Dress);
   cCharacterShader::RegisterAll();
 }

@@ -7,7 +7,9 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "presentation/audio/cIngameSoundsPause.h"
 #include "presentation/camera/cVideoPlayer.h"
+#include "presentation/effects/cScrollyBackground.h"
 #include "progression/sponsors/cSponsorChallengeScreen.h"
 #include "progression/sponsors/cSponsorCompleteScreen.h"
 #include "progression/sponsors/cSponsorProgressScreen.h"
@@ -107,6 +109,8 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
   if (name == "VideoBackgroundScreen")
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
+      // The moving stadium panoramas behind every menu.
+      cScrollyBackground::Build(Content(root)->transform());
       // The clip is named in the page's art; the player starts it as soon as it wakes.
       auto* video = engine::GameObject::Create("Video", &Content(root)->transform());
       video->SetActive(false);
@@ -220,9 +224,12 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
   auto it = ButtonPages().find(name);
   if (it == ButtonPages().end()) return {};
   const std::vector<ButtonSpec>* buttons = &it->second;
-  return [buttons](cPage::ePage page) {
+  const bool pausesSounds = name == "ContinueScreen";
+  return [buttons, pausesSounds](cPage::ePage page) {
     auto* root = cPageTemplates::BuildStandardPage(page);
     for (const auto& b : *buttons) cButton::Create(Content(root)->transform(), b.name, b.id, b.toState);
+    // The pause page holds the game's sounds while it is up.
+    if (pausesSounds) Content(root)->AddComponent<cIngameSoundsPause>();
     return root;
   };
 }

@@ -1,5 +1,6 @@
 #include "engine/animation/Animation.h"
 
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -12,8 +13,10 @@ AnimationState& Animation::AddClip(std::string name, float length) {
     existing->length = length;
     return *existing;
   }
-  m_States.push_back({std::move(name), length});
-  return m_States.back();
+  AnimationState& state = m_States.emplace_back();
+  state.name = std::move(name);
+  state.length = length;
+  return state;
 }
 
 AnimationState* Animation::GetState(std::string_view name) {
@@ -53,16 +56,33 @@ bool Animation::isCulled() const {
   return true;
 }
 
+void Animation::OnEnable() {
+  if (playAutomatically) Play();
+}
+
 void Animation::Update() {
   if (isCulled()) return;
   const float dt = Time::deltaTime();
-  for (AnimationState& state : m_States) {
+  for (size_t i = 0; i < m_States.size(); ++i) {
+    AnimationState& state = m_States[i];
     if (!state.enabled) continue;
+    const float from = state.time;
     state.time += dt;
     // A clip played to its end stops there, as a once-wrapped legacy clip does.
     if (state.time >= state.length) {
       state.time = state.length;
       state.enabled = false;
+    }
+    const float to = state.time;
+    // Copied: a handler may play another clip or add one.
+    const std::vector<AnimationEvent> events = state.events;
+    for (const AnimationEvent& event : events) {
+      if (!(event.time > from || (from == 0.0f && event.time == 0.0f)) || event.time > to) continue;
+      GameObject& object = gameObject();
+      for (size_t k = 0; k < object.components().size(); ++k) {
+        Component* c = object.components()[k].get();
+        if (!c->IsDestroying() && c->isActiveAndEnabled()) c->OnMessage(event.functionName, event.stringParameter);
+      }
     }
   }
 }

@@ -3,6 +3,7 @@
 // weight and enabled flag, played or sampled directly rather than through an
 // animator controller. Pickups use it for their collection clips.
 #include "engine/Component.h"
+#include "engine/animation/AnimationClip.h"
 
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ struct AnimationState {
   float time = 0.0f;
   float weight = 0.0f;
   bool enabled = false;
+  // Told to the components of the object as the clip's time passes them.
+  std::vector<AnimationEvent> events;
 };
 
 // Always: the clips advance whether or not anything of the object is seen. Based on
@@ -26,6 +29,8 @@ enum class AnimationCullingType { AlwaysAnimate, BasedOnRenderers };
 class Animation : public Component {
 public:
   AnimationCullingType cullingType = AnimationCullingType::AlwaysAnimate;
+  // Plays the default clip from its start each time the component is enabled.
+  bool playAutomatically = false;
   // Whether the clips advance this frame under the culling type.
   bool isCulled() const;
 
@@ -45,6 +50,7 @@ public:
   // How many times the object has been posed; the pose itself comes with authored clips.
   int sampleCount() const { return m_nSamples; }
 
+  void OnEnable() override;
   void Update() override;
 
 private:

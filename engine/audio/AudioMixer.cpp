@@ -5,7 +5,9 @@
 
 namespace engine {
 
-AudioMixer::AudioMixer(int sampleRate) : m_nSampleRate(sampleRate) {}
+AudioMixer::AudioMixer(int sampleRate)
+    : m_nSampleRate(sampleRate),
+      m_fLimiterRelease(std::exp(-1.0f / (kLimiterReleaseSeconds * static_cast<float>(std::max(1, sampleRate))))) {}
 
 int AudioMixer::AddVoice() {
   std::lock_guard lock(m_Lock);
@@ -99,6 +101,15 @@ float AudioMixer::listenerVolume() const {
   return m_fListenerVolume;
 }
 
+void AudioMixer::SetMasterGain(float gain) {
+  std::lock_guard lock(m_Lock);
+  m_fMasterGain = std::max(0.0f, gain);
+}
+float AudioMixer::masterGain() const {
+  std::lock_guard lock(m_Lock);
+  return m_fMasterGain;
+}
+
 int AudioMixer::VoiceCount() const {
   std::lock_guard lock(m_Lock);
   return static_cast<int>(std::count_if(m_Voices.begin(), m_Voices.end(), [](const Voice& v) { return v.used; }));
@@ -113,7 +124,18 @@ void AudioMixer::Mix(float* out, int frames) {
     const float gain = v.settings.volume * (v.settings.ignoreListenerVolume ? 1.0f : m_fListenerVolume);
     MixVoice(v, gain, out, frames);
   }
-  for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  Limit(out, frames);
+}
+
+void AudioMixer::Limit(float* out, int frames) {
+  // The follower never sits below the sample it scales, so gain x sample stays within
+  // the ceiling; a sample under the ceiling passes untouched once a peak has passed.
+  for (int i = 0; i < frames; ++i) {
+    const float x = out[i] * m_fMasterGain;
+    m_fLimiterPeak = std::max(std::fabs(x), m_fLimiterPeak * m_fLimiterRelease);
+    const float gain = m_fLimiterPeak > kLimiterCeiling ? kLimiterCeiling / m_fLimiterPeak : 1.0f;
+    out[i] = std::clamp(x * gain, -kLimiterCeiling, kLimiterCeiling);
+  }
 }
 
 void AudioMixer::MixVoice(Voice& v, float gain, float* out, int frames) {

@@ -1,7 +1,9 @@
 #pragma once
 // The one mixer: every source is a voice here, summed into one channel of float
 // samples at the output rate. It does the delays, volumes, loops and the pitch (by
-// resampling with linear interpolation). Its state is guarded by one lock, since in a
+// resampling with linear interpolation). The sum is scaled by the master gain (the
+// mix's headroom) and then goes through a peak limiter, so stacked voices are turned
+// down for a moment instead of clipping: no output sample ever passes the ceiling. Its state is guarded by one lock, since in a
 // window SDL's audio thread pulls the mix while the game's thread changes voices.
 #include <cstdint>
 #include <memory>
@@ -23,6 +25,11 @@ public:
     bool ignoreListenerVolume = false;
     bool ignoreListenerPause = false;
   };
+
+  // The limiter's ceiling (about -1 dBFS, so a 16-bit capture never reaches full
+  // scale) and the time its gain takes to recover by a factor e after a peak.
+  static constexpr float kLimiterCeiling = 0.89f;
+  static constexpr float kLimiterReleaseSeconds = 0.08f;
 
   explicit AudioMixer(int sampleRate = kDefaultSampleRate);
 
@@ -47,6 +54,10 @@ public:
   void SetListenerVolume(float volume);
   float listenerVolume() const;
 
+  // Scales the whole mix before the limiter (1: none).
+  void SetMasterGain(float gain);
+  float masterGain() const;
+
   // Writes the next `frames` output samples (overwriting `out`) and moves every voice on.
   void Mix(float* out, int frames);
   int VoiceCount() const;
@@ -64,12 +75,17 @@ private:
     bool paused = false;
   };
   void MixVoice(Voice& voice, float gain, float* out, int frames);
+  void Limit(float* out, int frames);
 
   const int m_nSampleRate;
   mutable std::mutex m_Lock;
   std::vector<Voice> m_Voices;
   bool m_bListenerPaused = false;
   float m_fListenerVolume = 1.0f;
+  float m_fMasterGain = 1.0f;
+  // The limiter's peak follower: rises at once to a louder sample, falls back slowly.
+  float m_fLimiterPeak = 0.0f;
+  const float m_fLimiterRelease;
 };
 
 }  // namespace engine

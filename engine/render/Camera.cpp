@@ -79,9 +79,18 @@ void Camera::Render() {
   Texture2D::RunDeferredFills();
   RenderTexture* previous = Graphics::renderTarget();
   Graphics::SetRenderTarget(m_TargetTexture.get());
+  RenderView();
+  Canvas::RenderForCamera(*this);
+  Graphics::SetRenderTarget(previous);
+}
+
+void Camera::RenderView() {
+  // The viewport follows the target bound now: the screen, a texture, or the
+  // lowered 3D view, which has the screen's shape at fewer pixels.
   const int tw = Graphics::targetWidth(), th = Graphics::targetHeight();
   Graphics::SetViewport(static_cast<int>(std::lround(m_Rect.x * tw)), static_cast<int>(std::lround(m_Rect.y * th)),
-                        pixelWidth(), pixelHeight());
+                        std::max(1, static_cast<int>(std::lround(tw * m_Rect.z))),
+                        std::max(1, static_cast<int>(std::lround(th * m_Rect.w))));
   switch (m_ClearFlags) {
     case CameraClearFlags::Skybox:
     case CameraClearFlags::SolidColor: Graphics::Clear(true, true, m_BackgroundColor); break;
@@ -127,9 +136,6 @@ void Camera::Render() {
   for (auto& [r, distance] : transparent) r->Draw();
   for (ParticleSystem* particles : ParticleSystem::allSystems())
     if (!particles->onCanvas() && (m_nCullingMask & (1 << particles->gameObject().layer()))) particles->Draw(*this);
-
-  Canvas::RenderForCamera(*this);
-  Graphics::SetRenderTarget(previous);
 }
 
 Camera* Camera::main() {

@@ -52,8 +52,10 @@ public:
   glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
   glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
 
-  // Draws what it sees now, into its target (or the screen).
+  // Draws what it sees now, into its target (or the screen), then its canvases.
   void Render();
+  // Draws only what it sees, into the target bound now (the frame's composition).
+  void RenderView();
 
   // The first enabled camera tagged "MainCamera", else null.
   static Camera* main();

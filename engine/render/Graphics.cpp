@@ -91,6 +91,17 @@ void Graphics::SetRenderTarget(RenderTexture* target) {
 
 RenderTexture* Graphics::renderTarget() { return State().target; }
 
+void Graphics::Blit(RenderTexture& source, RenderTexture* destination) {
+  if (!GraphicsDevice::isActive()) return;
+  RenderTexture* to = destination ? destination : GraphicsDevice::screenTarget();
+  if (!to) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source.NativeFramebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to->NativeFramebuffer());
+  glBlitFramebuffer(0, 0, source.width(), source.height(), 0, 0, to->width(), to->height(), GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
+  SetRenderTarget(State().target);
+}
+
 int Graphics::targetWidth() {
   RenderTexture* t = State().target;
   return t ? t->width() : GraphicsDevice::screenWidth();

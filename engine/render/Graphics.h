@@ -29,6 +29,9 @@ public:
   // The whole mesh, or one of its triangle sets.
   static void DrawMesh(Mesh& mesh, const glm::mat4& objectToWorld, Material& material,
                        const MaterialPropertyBlock* block = nullptr, int subMesh = -1);
+  // Stretches the whole of `source` over the whole of `destination` (null: the
+  // screen), smoothly filtered; colour only. The active target is left as it was.
+  static void Blit(RenderTexture& source, RenderTexture* destination);
   // A rectangle of the active target in RGBA8, row 0 at the bottom.
   static std::vector<Color32> ReadPixels(int x, int y, int width, int height);
 

@@ -5,6 +5,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include <SDL2/SDL.h>
+#include <glm/glm.hpp>
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
@@ -21,7 +22,7 @@ struct DeviceState {
   int generation = 0;
   int width = 0, height = 0;              // the screen target (render resolution)
   int openedWidth = 0, openedHeight = 0;  // headless: as asked for
-  int fixedWidth = 0, fixedHeight = 0;    // SetResolution, 0: follow the window
+  int fixedWidth = 0, fixedHeight = 0;    // SetResolution (the 3D view), 0: the screen's size
   std::string renderer;
   // window
   SDL_Window* window = nullptr;
@@ -32,6 +33,7 @@ struct DeviceState {
   EGLContext context = EGL_NO_CONTEXT;
   EGLSurface surface = EGL_NO_SURFACE;
   std::unique_ptr<RenderTexture> screen;
+  std::unique_ptr<RenderTexture> scene;  // the 3D view, when it is smaller than the screen
   bool nullLogged = false;
   // A headless context to open on its first use.
   std::optional<GraphicsDevice::Settings> pending;
@@ -244,6 +246,7 @@ void GraphicsDevice::Shutdown() {
   s.pending.reset();
   if (s.backend == GraphicsBackend::Null) return;
   s.screen.reset();
+  s.scene.reset();
   CloseWindow(s);
   CloseHeadless(s);
   s.backend = GraphicsBackend::Null;
@@ -272,12 +275,8 @@ int GraphicsDevice::screenHeight() { return State().height; }
 RenderTexture* GraphicsDevice::screenTarget() {
   DeviceState& s = State();
   if (!s.screen) return nullptr;
-  int w = s.fixedWidth, h = s.fixedHeight;
-  if (w <= 0 || h <= 0) {
-    w = s.openedWidth;
-    h = s.openedHeight;
-    if (s.window) SDL_GL_GetDrawableSize(s.window, &w, &h);
-  }
+  int w = s.openedWidth, h = s.openedHeight;
+  if (s.window) SDL_GL_GetDrawableSize(s.window, &w, &h);
   if (w > 0 && h > 0 && (w != s.width || h != s.height)) {
     s.width = w;
     s.height = h;
@@ -286,16 +285,34 @@ RenderTexture* GraphicsDevice::screenTarget() {
   return s.screen.get();
 }
 
+namespace {
+// The 3D view's size: the one set, never above the screen's.
+glm::ivec2 SceneSize(const DeviceState& s) {
+  if (s.fixedWidth <= 0 || s.fixedHeight <= 0) return {s.width, s.height};
+  return {std::min(s.fixedWidth, s.width), std::min(s.fixedHeight, s.height)};
+}
+}  // namespace
+
+int GraphicsDevice::sceneWidth() { return SceneSize(State()).x; }
+int GraphicsDevice::sceneHeight() { return SceneSize(State()).y; }
+
+RenderTexture* GraphicsDevice::sceneTarget() {
+  if (!screenTarget()) return nullptr;
+  DeviceState& s = State();
+  const glm::ivec2 size = SceneSize(s);
+  if (size.x == s.width && size.y == s.height) {
+    s.scene.reset();
+    return nullptr;
+  }
+  if (!s.scene || s.scene->width() != size.x || s.scene->height() != size.y)
+    s.scene = std::make_unique<RenderTexture>(size.x, size.y, true);
+  return s.scene.get();
+}
+
 void GraphicsDevice::SetResolution(int width, int height) {
   DeviceState& s = State();
   s.fixedWidth = std::max(0, width);
   s.fixedHeight = std::max(0, height);
-  if (s.pending) {  // no target yet: the context makes it at this size when it opens
-    const bool fixed = s.fixedWidth > 0 && s.fixedHeight > 0;
-    s.width = fixed ? s.fixedWidth : s.openedWidth;
-    s.height = fixed ? s.fixedHeight : s.openedHeight;
-  }
-  screenTarget();
 }
 
 void GraphicsDevice::Present() {

@@ -50,14 +50,20 @@ public:
 
   // The screen: an off-screen colour and depth target of the window's drawable
   // size (remade when that changes) or, headless, of the requested size. Frames are
-  // drawn and read back there, so both backends behave the same.
+  // drawn and read back there, so both backends behave the same; the interface is
+  // laid out and touched in its pixels.
   static int screenWidth();
   static int screenHeight();
   static RenderTexture* screenTarget();
-  // Renders at this size from now on (the quality levels lower it); the window
-  // shows the frame stretched over its drawable. (0, 0) goes back to the window's
-  // own size, or headless to the size it opened with.
+  // The 3D view renders at this size from now on (the quality levels lower it) and
+  // is shown stretched over the screen; the interface is drawn over it at the
+  // screen's own size, so its text stays sharp. (0, 0) goes back to the screen's size.
   static void SetResolution(int width, int height);
+  // The 3D view's size (the screen's unless lowered) and, while it is smaller than
+  // the screen, the target the screen's cameras draw into (else null).
+  static int sceneWidth();
+  static int sceneHeight();
+  static RenderTexture* sceneTarget();
   // Shows the finished frame in the window (copied from the screen target); nothing headless.
   static void Present();
   // GL_RENDERER of the context ("llvmpipe ..." under Mesa's software rasteriser).

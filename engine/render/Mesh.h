@@ -67,6 +67,10 @@ public:
   void RecalculateNormals();
   void RecalculateBounds();
   const Bounds& bounds() const { return m_Bounds; }
+  // Bounds of one's own: a mesh its shader places elsewhere (a full-screen pass) says
+  // where it is seen, so the cameras' culling keeps it. A later change of the
+  // vertices recalculates them.
+  void SetBounds(const Bounds& bounds) { m_Bounds = bounds; }
 
   // Binds the vertex array, uploading changes first; returns the index count, 0
   // when there is nothing to draw or no context.

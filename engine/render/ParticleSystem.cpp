@@ -81,6 +81,8 @@ void ParticleSystem::Emit(int count) {
     p.lifetime = std::max(startLifetime, 1e-4f);
     p.size = startSize;
     p.color = startColor;
+    if (!startColors.empty())
+      p.color = startColors[std::uniform_int_distribution<size_t>(0, startColors.size() - 1)(m_Random)];
     if (simulationSpace == SimulationSpace::Local) {
       p.position = point;
       p.velocity = direction * startSpeed;

@@ -40,6 +40,9 @@ public:
   bool playOnAwake = true;
   float startLifetime = 5.0f, startSpeed = 5.0f, startSize = 1.0f;
   Color startColor = Color::white();
+  // When set, each particle takes one of these at random instead of the start colour
+  // (confetti of several colours from one emitter).
+  std::vector<Color> startColors;
   int maxParticles = 1000;
   SimulationSpace simulationSpace = SimulationSpace::Local;
   bool useUnscaledTime = false;

@@ -42,7 +42,28 @@ void RenderModule::RenderFrame() {
   const bool screenCovered =
       std::any_of(cameras.begin(), cameras.end(), [](Camera* c) { return !c->targetTexture(); });
   if (!screenCovered) Graphics::Clear(true, true, Color::black());
-  for (Camera* c : cameras) c->Render();
+  RenderTexture* scene = GraphicsDevice::sceneTarget();
+  if (!scene) {
+    for (Camera* c : cameras) c->Render();
+    Canvas::RenderOverlays();
+    return;
+  }
+  // A lowered 3D view: the screen's cameras draw into it, it is stretched over the
+  // screen, and only then the interface is drawn, at the screen's own size.
+  Graphics::SetRenderTarget(scene);
+  Graphics::Clear(true, true, Color::black());
+  for (Camera* c : cameras) {
+    if (c->targetTexture()) {
+      c->Render();
+      Graphics::SetRenderTarget(scene);
+    } else {
+      c->RenderView();
+    }
+  }
+  Graphics::Blit(*scene, nullptr);
+  Graphics::SetRenderTarget(nullptr);
+  for (Camera* c : cameras)
+    if (!c->targetTexture()) Canvas::RenderForCamera(*c);
   Canvas::RenderOverlays();
 }
 

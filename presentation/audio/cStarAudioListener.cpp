@@ -16,3 +16,9 @@ void cStarAudioListener::OnStarFill() {
       break;
   }
 }
+
+bool cStarAudioListener::OnMessage(const std::string& method, const std::string&) {
+  if (method != "OnStarFill") return false;
+  OnStarFill();
+  return true;
+}

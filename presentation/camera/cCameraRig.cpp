@@ -3,6 +3,7 @@
 #include "core/cJsonIO.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/Resources.h"
@@ -118,6 +119,8 @@ cCameraManager* cCameraRig::Build(engine::Transform* parent, const std::string& 
   // Black where nothing is drawn, as before any camera existed; a stadium brings its sky.
   camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
   camera->SetBackgroundColor(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+  // The interface's own scene objects (the menu background) are the interface camera's.
+  camera->SetCullingMask(~static_cast<int>(engine::LayerMask::GetMask({"UI"}).value));
   object->AddComponent<cPostProcessingStack>();
   auto* manager = object->AddComponent<cCameraManager>();
   manager->m_CameraHolder = holder;

@@ -2,14 +2,15 @@
 
 #include "core/Main.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "presentation/effects/ScrollyBackgroundArt.h"
 
 #include <algorithm>
 
@@ -19,8 +20,10 @@ cQualityManager::eQuality CurrentQuality() {
 }
 }  // namespace
 
+int cScrollyBackground::RandomSlot(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_Random); }
+
 int cScrollyBackground::OtherSlot(int taken) {
-  const int slot = engine::Random::Range(0, kStrips - 1);
+  const int slot = RandomSlot(kStrips - 1);
   return slot >= taken ? slot + 1 : slot;
 }
 
@@ -38,7 +41,10 @@ void cScrollyBackground::OnAwake() {
   m_UMax = 1.0f - m_UWidth;
   const float top = kStripHeight - kInset;
   m_BGMesh->SetUVs({{m_UWidth - kInset, top}, {m_UWidth - kInset, kInset}, {kInset, top}, {kInset, kInset}});
-  m_LayerASlot = engine::Random::Range(0, kStrips);
+  // The shader puts the quad over the whole screen, wherever its object is: no camera
+  // may leave it out by where the object stands.
+  m_BGMesh->SetBounds({glm::vec3(0.0f), glm::vec3(1.0e6f)});
+  m_LayerASlot = RandomSlot(kStrips);
   m_LayerBSlot = OtherSlot(m_LayerASlot);
   m_LayerPan.y = m_LayerASlot * kStripHeight;
   m_LayerPan.w = m_LayerBSlot * kStripHeight;
@@ -59,7 +65,7 @@ void cScrollyBackground::Update() { Step(engine::Time::deltaTime()); }
 
 void cScrollyBackground::OnDisable() {
   // Shown again, it starts afresh on new strips with its first layer half in.
-  m_LayerASlot = engine::Random::Range(0, kStrips);
+  m_LayerASlot = RandomSlot(kStrips);
   m_LayerBSlot = OtherSlot(m_LayerASlot);
   m_LayerPan.y = m_LayerASlot * kStripHeight;
   m_LayerPan.w = m_LayerBSlot * kStripHeight;
@@ -124,4 +130,13 @@ void cScrollyBackground::Step(float deltaTime) {
   block.SetFloat("_VignetteStrength", m_VignetteStrength);
   if (alpha < 1.0f) block.SetFloat("_ScreenFade", alpha);
   if (m_MeshRenderer) m_MeshRenderer->SetPropertyBlock(block);
+}
+
+cScrollyBackground* cScrollyBackground::Build(engine::Transform& page) {
+  auto* object = engine::GameObject::Create("ScrollyBackground", &page);
+  object->SetLayer(engine::LayerMask::NameToLayer("UI"));
+  auto* background = object->AddComponent<cScrollyBackground>();
+  background->m_Material = ScrollyBackgroundArt::MakeMaterial(false);
+  background->m_AlphaMaterial = ScrollyBackgroundArt::MakeMaterial(true);
+  return background;
 }

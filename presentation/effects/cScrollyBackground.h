@@ -2,6 +2,7 @@
 // The menus' moving background: two layers, each showing a window of one strip of a
 // four-strip texture, pan across it and cross-fade, the next layer on another strip
 // starting just before the current one ends.
+#include "engine/Clock.h"
 #include "engine/Component.h"
 #include "presentation/quality/cQualityManager.h"
 #include "ui/IAwake.h"
@@ -9,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <random>
 
 namespace engine {
 class CanvasGroup;
@@ -16,6 +18,7 @@ class Material;
 class Mesh;
 class MeshFilter;
 class MeshRenderer;
+class Transform;
 }  // namespace engine
 
 class cScrollyBackground : public engine::Component, public IAwake {
@@ -33,7 +36,9 @@ public:
   // One frame of the scroll and the cross-fade, `deltaTime` seconds long.
   void Step(float deltaTime);
   // A strip other than `taken`, uniform over the other three.
-  static int OtherSlot(int taken);
+  int OtherSlot(int taken);
+  // The background with its materials, on a page's content (whose canvas group it reads).
+  static cScrollyBackground* Build(engine::Transform& page);
 
   float m_ScrollTime = 10.0f;
   float m_FadeTime = 2.0f;
@@ -62,6 +67,9 @@ public:
   cQualityManager::eQuality m_eCurrentQualitySettings = cQualityManager::eQuality::HIGH;
 
 private:
+  // Its own draws: the strips it shows take nothing from the game's random sequence.
+  int RandomSlot(int count);
+  std::mt19937 m_Random{static_cast<unsigned>(engine::Clock::Millisecond())};
   void StepLayer(eState& state, float& fade, float& pan, int& slot, int otherSlot, float& stripOffset, float left,
                  float otherLeft, float fadeStep);
 };

@@ -75,8 +75,8 @@ void cQualityManager::SetQualityLevel(eQuality newQuality) {
   engine::Trace::Write("quality", {{"level", QualityName(newQuality)},
                                    {"previous", QualityName(previous)},
                                    {"fixed_step", engine::Time::fixedDeltaTime()},
-                                   {"width", engine::GraphicsDevice::screenWidth()},
-                                   {"height", engine::GraphicsDevice::screenHeight()},
+                                   {"width", engine::GraphicsDevice::sceneWidth()},
+                                   {"height", engine::GraphicsDevice::sceneHeight()},
                                    {"frame_rate", engine::Application::targetFrameRate()},
                                    {"shader_lod", engine::Shader::globalMaximumLOD()}});
 }

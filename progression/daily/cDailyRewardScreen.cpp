@@ -145,9 +145,6 @@ cDailyRewardHolder* BuildCell(engine::Transform& row, int index, float x, const 
 
   cell->m_ClaimedHolder = Holder(t, "Claimed");
   cPageArt::AddLabel(cell->m_ClaimedHolder->transform(), "Tick", Label({0, 20}, {150, 50}, "CLAIMED", 26, "#7CD67C"));
-  cell->m_DarkOverlayHolder =
-      &cPageArt::AddImage(t, "DarkOverlay", Rect({0, 0}, {kCellWidth, kCellHeight}, "#000000A0"))->gameObject();
-
   cell->m_CollectButtonHolder = Holder(t, "CollectButtonHolder");
   auto& holder = cell->m_CollectButtonHolder->transform();
   cell->m_CollectButtonHighlight =
@@ -158,6 +155,9 @@ cDailyRewardHolder* BuildCell(engine::Transform& row, int index, float x, const 
   cell->m_CollectButton = buttonObject->AddComponent<engine::Button>();
   auto* menuButton = buttonObject->AddComponent<cButton>();
   menuButton->m_Button = cButton::eButton::DAILY_REWARD_CLAIM;
+  // Over everything of the cell, its CLAIM button too: a day still to come reads as shut.
+  cell->m_DarkOverlayHolder =
+      &cPageArt::AddImage(t, "DarkOverlay", Rect({0, 0}, {kCellWidth, kCellHeight}, "#000000A0"))->gameObject();
   cell->m_Reward = reward;
   return cell;
 }

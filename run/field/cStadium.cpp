@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
@@ -48,8 +49,11 @@ cStadium* cStadium::Build(cLevelManager::LevelSceneEnum scene) {
   auto* stadium = root->AddComponent<cStadium>();
   stadium->m_eScene = scene;
   if (engine::GameObject* art = engine::ShapeAssembly::BuildFromContent(kArtFile, "stadium", &root->transform())) {
-    if (auto* camera = art->GetComponentInChildren<engine::Camera>(true); camera && look.contains("m_Background"))
-      camera->SetBackgroundColor(Colour(look["m_Background"], camera->backgroundColor()));
+    if (auto* camera = art->GetComponentInChildren<engine::Camera>(true)) {
+      if (look.contains("m_Background")) camera->SetBackgroundColor(Colour(look["m_Background"], camera->backgroundColor()));
+      // The interface's own scene objects (the menu background) are the interface camera's.
+      camera->SetCullingMask(~static_cast<int>(engine::LayerMask::GetMask({"UI"}).value));
+    }
   }
   if (look.contains("m_LightColour"))
     engine::Shader::SetGlobalColor("_LightColor", Colour(look["m_LightColour"], engine::Color::white()));
@@ -79,9 +83,12 @@ void cStadium::Awake() {
     engine::Log::Error("[cStadium] (Awake) the navmesh of {0} could not be built", name());
 }
 
-void cStadium::RegisterScenes() {
+void cStadium::RegisterScenes(std::function<void(cStadium&)> dress) {
   for (int i = 0; i < 4; ++i) {
     const auto scene = static_cast<cLevelManager::LevelSceneEnum>(i);
-    engine::SceneManager::RegisterScene(SceneName(scene), [scene](engine::Scene&) { Build(scene); });
+    engine::SceneManager::RegisterScene(SceneName(scene), [scene, dress](engine::Scene&) {
+      cStadium* stadium = Build(scene);
+      if (dress) dress(*stadium);
+    });
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/navigation/NavMeshBuildSource.h"
 #include "run/level/cLevelManager.h"
 
+#include <functional>
 #include <string>
 
 class cStadium : public engine::Component {
@@ -20,6 +21,7 @@ public:
   static std::string SceneName(cLevelManager::LevelSceneEnum scene);
   // The stadium of that kind in the scene being built.
   static cStadium* Build(cLevelManager::LevelSceneEnum scene);
-  // One scene builder per stadium kind.
-  static void RegisterScenes();
+  // One scene builder per stadium kind; `dress` adds the scene's effects, switches and
+  // sounds to each stadium built.
+  static void RegisterScenes(std::function<void(cStadium&)> dress = {});
 };

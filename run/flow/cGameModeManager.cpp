@@ -153,6 +153,8 @@ void cGameModeManager::AddScore(eScoreType type, int points) {
     engine::Log::Error("There's no 'ScoreGameplayPopup' script on any screen!");
   if (type != eScoreType::NOT_SET && type != eScoreType::COUNT) m_ScoreCountTracker.AddToCounter(type, points);
   engine::Trace::Write("score", {{"type", ScoreTypeName(type)}, {"points", points}, {"score", m_nScore}});
+  // The HUD's score box hears only this event: without it the box would stay at 0.
+  OnScoreChange();
 }
 
 void cGameModeManager::IncreaseScoreMultiplier() {

@@ -141,7 +141,7 @@ public:
   int m_nScoreMultiplier = 1;
   sScoreTracker m_ScoreCountTracker;
   std::vector<cEnemyAI*> m_EnemyList;
-  // Raised when the score is reset and when the multiplier rises; not on every score.
+  // Raised on every score, when the score is reset and when the multiplier rises.
   engine::Event<> OnScoreChange;
   int m_ObstaclePassBonusScore = 600;
   float m_fCountdownTimer = 0.0f;  // seconds left of the level's time limit

@@ -52,6 +52,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -125,11 +126,16 @@ engine::ParticleSystem* Emitter(engine::GameObject& parent, const char* name, co
   return particles;
 }
 
+// A confetti piece: a fifth of a yard, a small fleck even from the celebration's camera.
+constexpr float kConfettiSize = 0.2f;
+
 // The stadium's effects: the touchdown fireworks and the three kinds of weather, all
 // particles over the field (which runs along z, the end zone at +55).
 void RegisterEffectTemplates() {
   cLevelTemplates::Register({cLevelTemplates::kFireworks, "Untagged", [](engine::GameObject& o) {
-                               const std::array<engine::Color, 4> colours = {
+                               // Confetti of the four colours from every burst: small pieces
+                               // that drift down, never a wall of one colour before the camera.
+                               const std::vector<engine::Color> colours = {
                                    engine::Color(1.0f, 0.85f, 0.2f, 1), engine::Color(0.9f, 0.2f, 0.2f, 1),
                                    engine::Color(0.3f, 0.6f, 1.0f, 1), engine::Color(1.0f, 1.0f, 1.0f, 1)};
                                // Over the side stands towards the end zone, where the
@@ -140,14 +146,15 @@ void RegisterEffectTemplates() {
                                  const std::string name = "Burst " + std::to_string(i + 1);
                                  auto* burst = Emitter(o, name.c_str(), places[i], glm::vec3(0.0f));
                                  burst->radius = 0.5f;
-                                 burst->startSpeed = 8.0f;
-                                 burst->startLifetime = 1.4f;
-                                 burst->startSize = 0.8f;
+                                 burst->startSpeed = 6.0f;
+                                 burst->startLifetime = 1.8f;
+                                 burst->startSize = kConfettiSize;
                                  burst->rateOverTime = 80.0f;
                                  burst->startColor = colours[i];
-                                 // The sparks fall as they fade.
+                                 burst->startColors = colours;
+                                 // The pieces fall as they fade.
                                  burst->velocityOverLifetimeEnabled = true;
-                                 burst->velocityOverLifetime = {0.0f, -4.0f, 0.0f};
+                                 burst->velocityOverLifetime = {0.0f, -3.0f, 0.0f};
                                  burst->velocityOverLifetimeSpace = engine::ParticleSystem::SimulationSpace::World;
                                }
                              }});

@@ -75,6 +75,8 @@ TEST(InterfaceSnapshot, ThePopupDrawsOverTheTitleBehindItsDarkenedBackdrop) {
   const std::string file = (std::filesystem::path(TestTempDir()) / "popup_over_title.png").string();
   const Picture picture = SnapshotOfTheTitle(file, [] {
     ASSERT_TRUE(Main::m_GenericPopupScreen);
+    // The title's own green, without the moving stadium panoramas behind its panel.
+    if (engine::GameObject* background = engine::GameObject::Find("ScrollyBackground")) background->SetActive(false);
     Main::m_GenericPopupScreen->SetupRateMe();
   });
   ASSERT_GT(picture.width, 0);

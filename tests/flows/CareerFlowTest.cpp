@@ -214,6 +214,33 @@ TEST_F(CareerFlow, TheRunnerJukesAndJumpsByTheHudsDrawnButtonsAndTheJukeBeatsThe
   EXPECT_EQ(results[0]["score"], 800) << "the juke and the time bonus";
 }
 
+// The won stars fill one after the other on the results page, each with its own sound,
+// and the third calls out the three stars a second later.
+TEST_F(CareerFlow, ThreeWonStarsSoundInTurnAndTheThirdCallsTheThreeStars) {
+  int computedAt = -1;
+  for (const auto& l : game->Lines("results"))
+    if (l["event"] == "computed" && computedAt < 0) computedAt = l["frame"];
+  ASSERT_GT(computedAt, 0);
+  std::vector<std::string> names;
+  std::vector<int> frames;
+  nlohmann::json threeStars;
+  for (const auto& l : game->Lines("sound")) {
+    const std::string name = l["name"];
+    if (name.starts_with("UI_STAR_") || name == "THREE_STARS") {
+      names.push_back(name);
+      frames.push_back(l["frame"]);
+      if (name == "THREE_STARS") threeStars = l;
+    }
+  }
+  ASSERT_EQ(names, (std::vector<std::string>{"UI_STAR_1", "UI_STAR_2", "UI_STAR_3", "THREE_STARS"}))
+      << "the stars of the first run only: level 2 is lost";
+  EXPECT_GT(frames[0], computedAt) << "after the page comes up";
+  EXPECT_LT(frames[0], frames[1]);
+  EXPECT_LT(frames[1], frames[2]);
+  EXPECT_EQ(frames[3], frames[2]) << "asked for with the third star";
+  EXPECT_FLOAT_EQ(threeStars.value("delay", 0.0f), 1.0f);
+}
+
 TEST_F(CareerFlow, TheResultsTallyTheScoreAwardThreeStarsAndUnlockLevelTwo) {
   const auto results = game->Lines("results");
   ASSERT_GE(results.size(), 3u);

@@ -5,6 +5,7 @@
 #include "app/GameRunner.h"
 #include "engine/Trace.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ struct HeardRun {
   std::string capture;
 };
 
-HeardRun PlayScript(const std::string& name) {
+HeardRun PlayScript(const std::string& name, const std::string& script = kScript, int frames = 900) {
   HeardRun run;
   const std::string dir = TestTempDir(name);
   run.capture = dir + "/run.wav";
@@ -32,11 +33,11 @@ HeardRun PlayScript(const std::string& name) {
   {
     GameOptions options;
     options.headless = true;
-    options.frames = 900;  // through the tutorial and the countdown's GO at frame 831
+    options.frames = frames;  // level 1: through the tutorial and the countdown's GO at frame 831
     options.dataDir = dir + "/data";
     options.seed = 1;
     options.network = false;  // a network's answers come in real time, not on the seed's frames
-    options.inputPath = kScript;
+    options.inputPath = script;
     options.audioCapturePath = run.capture;
     GameRunner runner(options);
     EXPECT_EQ(runner.Run(), 0);
@@ -71,7 +72,7 @@ TEST(HeardRun, TheCountdownsVoiceRisesOverTheCrowdWhereTheTraceSaysItWasAskedFor
   ASSERT_EQ(samples.size(), static_cast<size_t>(900 * kRate / 60));
   // The crowd alone, between the stage call and the countdown's cheer.
   const float crowd = Rms(samples, 4.0f, 2.5f);
-  EXPECT_GT(crowd, 0.03f) << "the crowd is heard";
+  EXPECT_GT(crowd, 0.015f) << "the crowd is heard, under the mix's headroom";
   const float crowdPeak = Peak(samples, 4.0f, 2.5f);
   int voices = 0;
   for (const auto& line : run.trace) {
@@ -97,6 +98,29 @@ TEST(HeardRun, TheSameScriptGivesTheSameCaptureAndTrace) {
   const std::string wavA = read(a.capture);
   EXPECT_GT(wavA.size(), 100000u);
   EXPECT_TRUE(wavA == read(b.capture));
+}
+
+// Level 4 run through its zones: every pickup's chime, the crowd's cheers, the drum and the
+// announcer stacked in the mix, and not one sample at full scale.
+TEST(HeardRun, ARunThroughLevelFoursZonesNeverClips) {
+  const HeardRun run = PlayScript("zones", std::string(GAME_CONTENT_DIR) + "/../docs/examples/level4-zones.jsonl", 60 * 40);
+  int chimes = 0;
+  for (const auto& line : run.trace)
+    if (line.value("kind", "") == "sound" && std::string(line["name"]).starts_with("SCORE_")) ++chimes;
+  EXPECT_GE(chimes, 3) << "the run took its zones";
+  auto clip = engine::AudioClip::Decode(run.capture);
+  ASSERT_TRUE(clip);
+  const auto& samples = *clip->data();
+  ASSERT_EQ(samples.size(), static_cast<size_t>(60 * 40 * kRate / 60));
+  int atFullScale = 0;
+  float peak = 0.0f;
+  for (float s : samples) {
+    peak = std::max(peak, std::fabs(s));
+    atFullScale += std::fabs(s) >= 32767.0f / 32768.0f;
+  }
+  EXPECT_EQ(atFullScale, 0);
+  EXPECT_LE(peak, engine::AudioMixer::kLimiterCeiling + 1.0f / 32768.0f);
+  EXPECT_GT(peak, 0.2f) << "and the mix is still heard";
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 #include "core/save/cSaveDataComponent_Player.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
+#include "presentation/quality/cQualityManager.h"
 #include "run/level/cLevelManager.h"
 #include "ui/cButton.h"
 #include "ui/cUIManager.h"
@@ -175,5 +179,70 @@ TEST(SignUpFlow, ANewPlayerSignsUpBuysAKitWithSurgePointsAndStartsTheFirstLevelI
   EXPECT_TRUE(record->GetTeamUnlocked(boughtTeam));
   EXPECT_TRUE(record->GetIsPlayerCreated());
 }
+
+// The previews' figures stay on screen: the sign-up page's and the kit strip's, read off
+// the drawn screen every sixth of a second for two seconds, at the lowest and the highest
+// quality. Each shows a figure over most of its rectangle's height, in a texture as big
+// as the rectangle is on the screen.
+struct PreviewCase {
+  cQualityManager::eQuality quality;
+  P page;
+  S state;
+};
+
+class PreviewOnScreen : public ::testing::TestWithParam<PreviewCase> {};
+
+TEST_P(PreviewOnScreen, TheFigureIsDrawnOverTwoSeconds) {
+  const PreviewCase c = GetParam();
+  GameHarness game;
+  ASSERT_TRUE(game.ReachState(S::TITLE_SCREEN));
+  Main::QualityManager->SetQualityLevel(c.quality);
+  if (c.state == S::TRAITS) Main::SaveDataPlayer()->SetIsPlayerCreated(true);
+  cButton::PerformAction(cButton::eButton::SET_GAME_STATE, c.state, "test");
+  ASSERT_TRUE(game.RunUntil([&c] { return PageIn(c.page); }, 200));
+  cCharacterPreview* preview = c.page == P::TRAITS_SCREEN ? Main::m_TraitUniformSelector->m_Character
+                                                          : Main::m_CharacterSelectScreen->m_CharacterRefs;
+  ASSERT_NE(preview, nullptr);
+  const auto* rect = preview->GetComponent<engine::RectTransform>();
+  const float scale = rect->GetComponentInParent<engine::Canvas>()->scaleFactor();
+  const engine::UIRect area{rect->canvasRect().min * scale, rect->canvasRect().size * scale};
+  const int w = engine::GraphicsDevice::screenWidth();
+  for (int sample = 0; sample < 12; ++sample) {
+    game.Frames(10);
+    engine::RenderModule::RenderFrame();
+    engine::Graphics::SetRenderTarget(nullptr);
+    const auto pixels = engine::Graphics::ReadPixels(0, 0, w, engine::GraphicsDevice::screenHeight());
+    ASSERT_TRUE(preview->m_Texture);
+    EXPECT_NEAR(preview->m_Texture->width(), area.size.x, 1.0f) << "sample " << sample;
+    EXPECT_NEAR(preview->m_Texture->height(), area.size.y, 1.0f) << "sample " << sample;
+    // The page's panel lies round the figure; the rows and columns that differ from it
+    // are the figure's.
+    const engine::Color32 panel = pixels[static_cast<size_t>(area.min.y) * w + static_cast<size_t>(area.min.x)];
+    int top = -1, bottom = -1, left = w, right = -1;
+    for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max().y); ++y)
+      for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max().x); ++x) {
+        const engine::Color32 p = pixels[static_cast<size_t>(y) * w + static_cast<size_t>(x)];
+        if (std::abs(p.r - panel.r) + std::abs(p.g - panel.g) + std::abs(p.b - panel.b) < 24) continue;
+        if (bottom < 0) bottom = y;
+        top = y;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    ASSERT_GE(top, 0) << "sample " << sample << ": nothing drawn";
+    EXPECT_GT(top - bottom, area.size.y * 0.6f) << "sample " << sample << ": the figure stands most of the height";
+    EXPECT_GT(right - left, area.size.x * 0.3f) << "sample " << sample << ": and is more than a sliver";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PreviewOnScreen,
+    ::testing::Values(PreviewCase{cQualityManager::eQuality::LOW, P::CHARACTER_SELECT_SCREEN, S::CHARACTER_SELECT},
+                      PreviewCase{cQualityManager::eQuality::HIGH, P::CHARACTER_SELECT_SCREEN, S::CHARACTER_SELECT},
+                      PreviewCase{cQualityManager::eQuality::LOW, P::TRAITS_SCREEN, S::TRAITS},
+                      PreviewCase{cQualityManager::eQuality::HIGH, P::TRAITS_SCREEN, S::TRAITS}),
+    [](const auto& info) {
+      return cQualityManager::QualityName(info.param.quality) +
+             (info.param.page == P::TRAITS_SCREEN ? std::string("KitStrip") : std::string("SignUp"));
+    });
 
 }  // namespace

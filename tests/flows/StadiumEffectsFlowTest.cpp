@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -67,6 +69,15 @@ TEST(StadiumEffects, AWonRunShowsTheEndZoneScoreAndSetsOffTheFireworksAfterTheTo
   EXPECT_TRUE(fireworks->activeSelf());
   game.Frames(30);
   EXPECT_GT(Particles(*fireworks), 40);
+  // Confetti: small pieces, and every burst throws pieces of several colours.
+  for (const engine::ParticleSystem* burst : fireworks->GetComponentsInChildren<engine::ParticleSystem>()) {
+    std::set<std::tuple<float, float, float>> colours;
+    for (const auto& piece : burst->particles()) {
+      EXPECT_LE(piece.size, 0.25f) << burst->name();
+      colours.insert({piece.color.r, piece.color.g, piece.color.b});
+    }
+    EXPECT_GE(colours.size(), 3u) << burst->name();
+  }
 }
 
 struct Weather {

@@ -10,19 +10,25 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/Font.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "run/flow/cCountDown.h"
 #include "run/flow/cGameModeManager.h"
+#include "presentation/effects/cScrollyBackground.h"
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
 #include "ui/cUIManager.h"
+#include "ui/results/cLevelUpScreen.h"
+#include "ui/results/cResultScreen.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -91,8 +97,7 @@ glm::vec2 ArtCentre(const nlohmann::json& element, const engine::Canvas& canvas)
   return (anchor * canvas.size() + position) * canvas.scaleFactor();
 }
 
-// The art is checked at the headless screen's own 1280 x 720, not at the smaller
-// render size the quality level picks for it.
+// The art is checked with the 3D view at the screen's own 1280 x 720 as well.
 void DrawAtScreenSize() { engine::GraphicsDevice::SetResolution(0, 0); }
 
 // A fresh game on its title page, fully shown (its buttons respond).
@@ -112,7 +117,10 @@ TEST(PageArt, TitlePageInksItsTitleAndDrawsItsButtonsWhereTheArtPutsThem) {
   const Screen screen;
   ASSERT_EQ(screen.width, 1280);
   const nlohmann::json& art = PageArt("TITLE_SCREEN");
-  const engine::Color32 panel = Colour(art["panel"]);
+  // The title's panel lets the moving menu background through; here it lies over black.
+  const engine::Color32 tint = Colour(art["panel"]);
+  auto over = [&tint](int c) { return static_cast<uint8_t>(std::lround(c * tint.a / 255.0)); };
+  const engine::Color32 panel{over(tint.r), over(tint.g), over(tint.b), 255};
   EXPECT_TRUE(Near(screen.At(4, 4), panel, 2)) << "the panel covers the page";
 
   // The title: white ink inside the box its text takes, and no white anywhere else
@@ -191,6 +199,81 @@ TEST(PageArt, EveryButtonOfTheShippedPagesIsDrawnLabelledAndSized) {
     }
   }
   EXPECT_GE(buttons, 11);
+}
+
+// The pages shown under the top bar keep every line of their text clear of it: a title
+// set too high would be drawn cut off under the bar.
+TEST(PageArt, ThePagesUnderTheTopBarKeepTheirTextBelowIt) {
+  GameHarness game;
+  ASSERT_TRUE(TitleShown(game));
+  engine::Transform* bar = Content(P::TOP_BAR_SCREEN).transform().Find("Bar");
+  ASSERT_NE(bar, nullptr);
+  const float barBottom = bar->gameObject().GetComponent<engine::RectTransform>()->canvasRect().min.y;
+  auto font = engine::Font::GetDefault();
+  for (P page : {P::RESULTS_SCREEN, P::GAME_OVER_SCREEN, P::LEVEL_UP_SCREEN}) {
+    int labels = 0;
+    for (engine::Text* text : Content(page).GetComponentsInChildren<engine::Text>(true)) {
+      if (text->text().empty()) continue;
+      const engine::UIRect r = text->GetComponent<engine::RectTransform>()->canvasRect();
+      const float top = r.min.y + r.size.y * 0.5f + font->MeasureText(text->text(), text->fontSize()).y * 0.5f;
+      EXPECT_LE(top, barBottom) << cPage::PageName(page) << " " << text->name() << " \"" << text->text() << "\"";
+      ++labels;
+    }
+    EXPECT_GE(labels, 2) << cPage::PageName(page);
+  }
+}
+
+// The level-up page comes over the results: where its number stands, nothing of the
+// results' own big score shows through its panel.
+TEST(PageArt, TheLevelUpPageHidesTheResultsScoreUnderItsNumber) {
+  GameHarness game;
+  ASSERT_TRUE(TitleShown(game));
+  Main::m_ResultScreen->m_Tally.m_ScoreDisplayText->SetText("8888");
+  for (P page : {P::RESULTS_SCREEN, P::LEVEL_UP_SCREEN}) Content(page).SetActive(true);
+  cLevelUpScreen& levelUp = *Main::m_LevelUpScreen;
+  // Only the panel is looked at: its own number is left out.
+  levelUp.m_LevelNumberText->SetEnabled(false);
+  levelUp.m_LevelNumberGhostText->SetEnabled(false);
+  const engine::UIRect number =
+      Pixels(*levelUp.m_LevelNumberText->transform().parent()->gameObject().GetComponent<engine::RectTransform>());
+  const engine::Color32 panel = Colour(PageArt("LEVEL_UP_SCREEN")["panel"]);
+  const Screen screen;
+  int worst = 0;
+  for (int y = static_cast<int>(number.min.y); y < static_cast<int>(number.max().y); ++y)
+    for (int x = static_cast<int>(number.min.x); x < static_cast<int>(number.max().x); ++x) {
+      const engine::Color32 p = screen.At(x, y);
+      worst = std::max({worst, std::abs(p.r - panel.r), std::abs(p.g - panel.g), std::abs(p.b - panel.b)});
+    }
+  EXPECT_LE(worst, 2) << "the results' score shows through the level-up page";
+}
+
+// Behind the title the menu background's stadium panoramas pan and cross-fade: the
+// picture behind the buttons moves from one second to the next.
+TEST(PageArt, TheMenusMovingBackgroundShowsBehindTheTitle) {
+  GameHarness game;
+  ASSERT_TRUE(TitleShown(game));
+  auto* background = Content(P::VIDEO_BACKGROUND_SCREEN).GetComponentInChildren<cScrollyBackground>();
+  ASSERT_NE(background, nullptr);
+  auto draw = [] {
+    engine::RenderModule::RenderFrame();
+    engine::Graphics::SetRenderTarget(nullptr);
+    return engine::Graphics::ReadPixels(0, 0, 1280, 720);
+  };
+  const auto first = draw();
+  game.Frames(60);
+  const auto later = draw();
+  // Rows across the left of the screen, beside the title's buttons, below the top bar.
+  int moved = 0, textured = 0;
+  const engine::Color32 corner = first[static_cast<size_t>(150) * 1280 + 40];
+  for (int y = 150; y <= 550; y += 100)
+    for (int x = 0; x < 400; x += 2) {
+      const size_t at = static_cast<size_t>(y) * 1280 + static_cast<size_t>(x);
+      moved += !Near(first[at], later[at], 3);
+      textured += !Near(first[at], corner, 6);
+    }
+  EXPECT_GT(moved, 40) << "the panorama pans";
+  EXPECT_GT(textured, 40) << "and is a picture, not a plain panel";
+  EXPECT_NE(background->m_LayerASlot, background->m_LayerBSlot);
 }
 
 TEST(PageArt, TheMenusBackgroundPageStartsItsClipWhenTheInterfaceIsBuilt) {

@@ -279,4 +279,12 @@ sox -n -r $RATE -c 2 "$WORK/crowd2.wav" synth 8 pinknoise synth 8 brownnoise
 sox "$WORK/crowd2.wav" "$WORK/crowd.wav" remix - band 900 1400 tremolo 0.25 30
 encode "$WORK/crowd.wav" "$OUT/ambience/crowd_loop.ogg" -6
 
+# The stands' drum: the home crowd's bass drum beating a steady four-second pattern
+# (the stadium scene's own looping source).
+gen "$WORK/drum.wav" 0.35 sine 90-38 fade q 0.002 0.35 0.3
+drums=()
+for t in 0 1 2 2.5 3; do at "$WORK/drum.wav" "$t" "$WORK/drum_$t.wav"; drums+=("$WORK/drum_$t.wav"); done
+sox -m "${drums[@]}" "$WORK/drums.wav" trim 0 4 pad 0 4 trim 0 4
+encode "$WORK/drums.wav" "$OUT/ambience/stands_drum.ogg" -6
+
 du -sh "$OUT"

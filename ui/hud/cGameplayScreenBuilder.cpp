@@ -53,10 +53,50 @@ engine::GameObject* AddTapButton(engine::Transform& parent, const char* name, Li
   return object;
 }
 
+// A held move's button looks pressed (darker and a little smaller) while the move is
+// held, by a finger on it or by the script's move, and as it was once let go.
+class cHeldMoveLook : public engine::Component {
+public:
+  static constexpr float kPressedShade = 0.6f;
+  static constexpr float kPressedScale = 0.94f;
+
+  void Start() override {
+    if (auto* image = GetComponent<engine::Image>()) m_Normal = image->color();
+  }
+  void LateUpdate() override {
+    const Listener* listener = m_Listener.get();
+    const bool held = listener && m_bHeld && listener->*m_bHeld;
+    if (held == m_bShownHeld) return;
+    m_bShownHeld = held;
+    if (auto* image = GetComponent<engine::Image>())
+      image->SetColor(held ? engine::Color(m_Normal.r * kPressedShade, m_Normal.g * kPressedShade,
+                                           m_Normal.b * kPressedShade, m_Normal.a)
+                           : m_Normal);
+    transform().SetLocalScale(glm::vec3(held ? kPressedScale : 1.0f));
+  }
+  void OnDisable() override {
+    // Off with the HUD: shown plainly when it comes back.
+    if (!m_bShownHeld) return;
+    m_bShownHeld = false;
+    if (auto* image = GetComponent<engine::Image>()) image->SetColor(m_Normal);
+    transform().SetLocalScale(glm::vec3(1.0f));
+  }
+
+  ListenerHandle m_Listener;
+  bool Listener::*m_bHeld = nullptr;
+
+private:
+  engine::Color m_Normal = engine::Color::white();
+  bool m_bShownHeld = false;
+};
+
 // Held while the finger is down on it (and the button responds).
 engine::GameObject* AddHoldButton(engine::Transform& parent, const char* name, ListenerHandle listener,
-                                  void (Listener::*down)(), void (Listener::*up)()) {
+                                  void (Listener::*down)(), void (Listener::*up)(), bool Listener::*held) {
   auto* object = AddWidget(parent, name);
+  auto* look = object->AddComponent<cHeldMoveLook>();
+  look->m_Listener = listener;
+  look->m_bHeld = held;
   auto* button = object->AddComponent<engine::Button>();
   auto* trigger = object->AddComponent<engine::EventTrigger>();
   trigger->onPointerDown.Add([listener, down, button = engine::Handle<engine::Button>(button)](const engine::PointerEventData&) {
@@ -163,9 +203,12 @@ void AddControls(engine::Transform& root, cGameplayScreen& hud, ListenerHandle l
   auto* held = AddWidget(root, "HeldMoves");
   held->GetComponent<engine::RectTransform>()->Fill();
   auto& h = held->transform();
-  hud.m_SprintButton = AddHoldButton(h, "SprintButton", listener, &Listener::SprintStart, &Listener::SprintEnd);
-  hud.m_TruckButton = AddHoldButton(h, "TruckButton", listener, &Listener::TruckStart, &Listener::TruckEnd);
-  hud.m_ShowboatButton = AddHoldButton(h, "ShowboatButton", listener, &Listener::ShowboatStart, &Listener::ShowboatEnd);
+  hud.m_SprintButton =
+      AddHoldButton(h, "SprintButton", listener, &Listener::SprintStart, &Listener::SprintEnd, &Listener::m_bSprinting);
+  hud.m_TruckButton =
+      AddHoldButton(h, "TruckButton", listener, &Listener::TruckStart, &Listener::TruckEnd, &Listener::m_bTrucking);
+  hud.m_ShowboatButton = AddHoldButton(h, "ShowboatButton", listener, &Listener::ShowboatStart, &Listener::ShowboatEnd,
+                                       &Listener::m_bShowboating);
   hud.m_SurgeButton = AddTapButton(h, "SurgeButton", listener, &Listener::SurgemodeStart);
 
   hud.m_FTUEJumpAnim = AddHighlight(*hud.m_JumpButton);

@@ -14,6 +14,7 @@
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "presentation/audio/cAudioManager.h"
+#include "presentation/audio/cStarAudioListener.h"
 #include "presentation/camera/cCameraManager.h"
 #include "run/flow/cGameModeManager.h"
 #include "run/level/cLevelListTRVK.h"
@@ -30,6 +31,10 @@
 
 namespace {
 using Score = cGameModeManager::eScoreType;
+// The stars' pop: 0.4 s each, 0.4 s apart, the fill (and its sound) halfway through.
+constexpr float kStarPopInterval = 0.4f;
+constexpr float kStarPopLength = 0.4f;
+constexpr float kStarFillAt = 0.2f;
 using P = cPage::ePage;
 using Player = cSaveDataComponent_Player::cSaveDataPlayer;
 
@@ -210,7 +215,13 @@ cResultScreen* cResultScreen::Build(engine::GameObject& content) {
     gold.m_Sprite1 = AddImage(star->transform(), "Sprite1");
     gold.m_Sprite2 = AddImage(star->transform(), "Sprite2");
     gold.m_Anim = star->AddComponent<engine::Animation>();
-    gold.m_Anim->AddClip("StarPop", 0.4f);
+    // Each star pops in after the one before; its sound plays as it fills.
+    const float popAt = kStarPopInterval * static_cast<float>(j - 1);
+    gold.m_Anim->AddClip("StarPop", popAt + kStarPopLength).events = {{popAt + kStarFillAt, "OnStarFill", ""}};
+    gold.m_Anim->playAutomatically = true;
+    // Enabled by a won star only: a page coming in must not pop stars nobody won.
+    gold.m_Anim->SetEnabled(false);
+    star->AddComponent<cStarAudioListener>()->m_eStarID = static_cast<cStarAudioListener::eStarID>(j - 1);
     screen->m_GoldStars.push_back(gold);
   }
 

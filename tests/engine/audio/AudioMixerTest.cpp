@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -125,10 +126,35 @@ TEST(AudioMixer, APausedVoiceKeepsItsPlaceAndIsNotPlaying) {
   EXPECT_EQ(SoundingSamples(Mix(mixer, 100)), 70);
 }
 
-TEST(AudioMixer, TheSumIsHeldWithinFullScale) {
+TEST(AudioMixer, StackedVoicesAreLimitedBelowFullScaleAndRecoverAfterThePeak) {
+  constexpr float kCeiling = engine::AudioMixer::kLimiterCeiling;
   engine::AudioMixer mixer(kRate);
-  for (float level : {0.75f, 0.75f, -0.25f}) mixer.Play(mixer.AddVoice(), Level(level, 10), kRate, 0.0);
-  EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 1.0f);
+  // Four loud voices at once, as when pickups stack in one frame, then one quiet one.
+  for (int i = 0; i < 4; ++i) mixer.Play(mixer.AddVoice(), Level(0.7f, 50), kRate, 0.0);
+  const int quiet = mixer.AddVoice();
+  mixer.Play(quiet, Level(-0.3f, 2000), kRate, 0.0);
+  const auto out = Mix(mixer, 2000);
+  for (size_t i = 0; i < out.size(); ++i) ASSERT_LE(std::fabs(out[i]), kCeiling + 1e-6f) << i;
+  EXPECT_NEAR(out[0], kCeiling, 1e-5f) << "the peak is held at the ceiling, not clipped at full scale";
+  EXPECT_NEAR(out[49], kCeiling, 1e-5f);
+  // After the peak the gain comes back smoothly: lower at first, whole again later.
+  EXPECT_GT(std::fabs(out[50]), 0.0f);
+  EXPECT_LT(std::fabs(out[50]), 0.3f);
+  EXPECT_LT(std::fabs(out[60]), std::fabs(out[200]));
+  EXPECT_NEAR(out[1999], -0.3f, 1e-3f);
+}
+
+TEST(AudioMixer, TheMasterGainScalesTheSumBeforeTheLimiter) {
+  struct Case {
+    float gain, level, expected;
+  };
+  for (const Case c : {Case{1.0f, 0.5f, 0.5f}, Case{0.5f, 0.5f, 0.25f}, Case{0.5f, 1.5f, 0.75f},
+                       Case{0.5f, 3.0f, engine::AudioMixer::kLimiterCeiling}, Case{-1.0f, 0.5f, 0.0f}}) {
+    engine::AudioMixer mixer(kRate);
+    mixer.SetMasterGain(c.gain);
+    mixer.Play(mixer.AddVoice(), Level(c.level, 10), kRate, 0.0);
+    EXPECT_NEAR(Mix(mixer, 1)[0], c.expected, 1e-6f) << "gain " << c.gain << " level " << c.level;
+  }
 }
 
 TEST(AudioMixer, StoppingRewindsAndASecondPlayStartsFromTheTop) {

@@ -145,16 +145,24 @@ TEST_F(HeadlessRenderTest, ADeviceOpenedOnFirstUseWaitsForTheFirstFrameDrawnOrRe
   SetUpTestSuite();
 }
 
-TEST_F(HeadlessRenderTest, ResolutionChangesTheScreenTargetUntilReset) {
+TEST_F(HeadlessRenderTest, ALoweredResolutionShrinksOnlyThe3DViewUntilReset) {
   GraphicsDevice::SetResolution(32, 16);
-  EXPECT_EQ(GraphicsDevice::screenWidth(), 32);
-  EXPECT_EQ(GraphicsDevice::screenHeight(), 16);
-  EXPECT_EQ(GraphicsDevice::screenTarget()->width(), 32);
-  Graphics::SetRenderTarget(nullptr);
-  EXPECT_EQ(Graphics::targetWidth(), 32);
-  GraphicsDevice::SetResolution(0, 0);
-  EXPECT_EQ(GraphicsDevice::screenWidth(), 64);
+  EXPECT_EQ(GraphicsDevice::screenWidth(), 64) << "the screen, and the interface on it, keep their size";
   EXPECT_EQ(GraphicsDevice::screenHeight(), 48);
+  EXPECT_EQ(GraphicsDevice::sceneWidth(), 32);
+  EXPECT_EQ(GraphicsDevice::sceneHeight(), 16);
+  ASSERT_NE(GraphicsDevice::sceneTarget(), nullptr);
+  EXPECT_EQ(GraphicsDevice::sceneTarget()->width(), 32);
+  Graphics::SetRenderTarget(nullptr);
+  EXPECT_EQ(Graphics::targetWidth(), 64);
+  // Never larger than the screen: a size above it draws the 3D view at the screen's.
+  GraphicsDevice::SetResolution(640, 480);
+  EXPECT_EQ(GraphicsDevice::sceneWidth(), 64);
+  EXPECT_EQ(GraphicsDevice::sceneTarget(), nullptr);
+  GraphicsDevice::SetResolution(0, 0);
+  EXPECT_EQ(GraphicsDevice::sceneWidth(), 64);
+  EXPECT_EQ(GraphicsDevice::sceneHeight(), 48);
+  EXPECT_EQ(GraphicsDevice::sceneTarget(), nullptr);
 }
 
 TEST(Texture2D, ContentImagesLoadOnceWhileHeld) {

@@ -45,6 +45,26 @@ TEST_F(ParticleSystemTest, EmitsAtTheSetRate) {
   EXPECT_NEAR(framed->particleCount(), 30, 1);
 }
 
+TEST_F(ParticleSystemTest, StartColoursGiveEachParticleOneOfThemAndNoneLeavesTheStartColour) {
+  const engine::Color red(1, 0, 0, 1), blue(0, 0, 1, 1), plain(0.5f, 0.5f, 0.5f, 1);
+  ParticleSystem* mixed = Make(0.0f);
+  mixed->startColor = plain;
+  mixed->startColors = {red, blue};
+  mixed->Emit(200);
+  int reds = 0, blues = 0;
+  for (const auto& particle : mixed->particles()) {
+    reds += particle.color == red;
+    blues += particle.color == blue;
+  }
+  EXPECT_EQ(reds + blues, 200);
+  EXPECT_GT(reds, 60);
+  EXPECT_GT(blues, 60);
+  ParticleSystem* single = Make(0.0f);
+  single->startColor = plain;
+  single->Emit(5);
+  for (const auto& particle : single->particles()) EXPECT_EQ(particle.color, plain);
+}
+
 TEST_F(ParticleSystemTest, AStoppedSystemEmitsNoMoreAndIsAliveUntilItsLastParticleDies) {
   ParticleSystem* p = Make(10.0f, 1.0f);
   EXPECT_FALSE(p->IsAlive());

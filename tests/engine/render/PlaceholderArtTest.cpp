@@ -2,6 +2,8 @@
 // characters and props, built from their shape lists.
 #include "support/RenderTestSupport.h"
 
+#include "app/StadiumDressing.h"
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
@@ -19,8 +21,11 @@ constexpr const char* kArt = "render/placeholders.json";
 }
 
 TEST_F(HeadlessRenderTest, EveryPlaceholderBuildsWithoutComplaint) {
+  // The stadium's crowd is drawn by the game's own shader.
+  StadiumDressing::RegisterShaders();
   LogCapture log;
-  for (const char* name : {"stadium", "character", "pickup", "surge_pickup", "dummy", "moving_dummy", "wall", "gate"}) {
+  for (const char* name : {"stadium", "stadium_dressing", "blimp", "character", "pickup", "surge_pickup", "dummy",
+                           "moving_dummy", "wall", "gate"}) {
     GameObject* root = ShapeAssembly::BuildFromContent(kArt, name);
     ASSERT_NE(root, nullptr) << name;
     EXPECT_FALSE(root->GetComponentsInChildren<MeshRenderer>().empty()) << name;

@@ -9,6 +9,10 @@
 #include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTexture.h"
@@ -353,4 +357,55 @@ TEST_F(HeadlessRenderTest, EachLineOfAWrappedCentredLabelIsCentredOnItsOwn) {
     ASSERT_GE(right, left);
     EXPECT_NEAR((left + right) / 2.0f, 31.5f, 2.0f);
   }
+}
+
+// A lowered 3D view (the weaker quality levels) is stretched over the screen, and the
+// interface is drawn over it afterwards at the screen's own size: a label's pixels are
+// the same whatever the 3D view's size.
+TEST_F(HeadlessRenderTest, ALowered3DViewLeavesTheInterfaceDrawnAtTheScreensSize) {
+  auto* cameraObject = GameObject::Create("Camera");
+  cameraObject->transform().SetPosition({0, 0, -10});
+  Camera* camera = cameraObject->AddComponent<Camera>();
+  camera->SetClearFlags(CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(Color(0.0f, 0.0f, 1.0f, 1.0f));
+  auto* cube = GameObject::Create("Cube");
+  cube->transform().SetLocalScale({3.3f, 3.3f, 1.0f});
+  cube->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::GetPrimitive(PrimitiveType::Cube));
+  auto material = std::make_shared<Material>("Unlit/Color");
+  material->SetColor("_Color", Color(1.0f, 0.0f, 0.0f, 1.0f));
+  cube->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+  Canvas* canvas = MakeCanvas("UI", 0);
+  Image* panel = MakeElement<Image>(canvas, {0, 0}, {30, 20});
+  panel->SetColor(Color::black());
+  Text* label = MakeElement<Text>(canvas, {0, 0}, {30, 20});
+  label->SetText("88");
+  label->SetFontSize(16);
+  label->SetColor(Color::white());
+  // A one-pixel line across the 3D view.
+  MakeElement<Image>(canvas, {50, 0}, {1, 48})->SetColor(Color::white());
+
+  auto frame = [] {
+    RenderModule::RenderFrame();
+    return Screen();
+  };
+  const auto full = frame();
+  GraphicsDevice::SetResolution(16, 12);
+  const auto lowered = frame();
+  GraphicsDevice::SetResolution(0, 0);
+
+  int inked = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 30; ++x) {
+      ASSERT_EQ(At(lowered, 64, x, y), At(full, 64, x, y)) << "label pixel " << x << "," << y;
+      inked += At(full, 64, x, y).r > 200;
+    }
+  EXPECT_GT(inked, 20) << "the label drew";
+  for (int y = 0; y < 48; ++y) {
+    EXPECT_TRUE(Near(At(lowered, 64, 50, y), {255, 255, 255, 255})) << y;
+    EXPECT_FALSE(Near(At(lowered, 64, 49, y), {255, 255, 255, 255}, 40)) << y;
+  }
+  // The 3D view still covers the screen, but its edges fall on its coarser pixels.
+  EXPECT_TRUE(Near(At(lowered, 64, 63, 47), {0, 0, 255, 255}, 8));
+  EXPECT_TRUE(Near(At(lowered, 64, 32, 24), {255, 0, 0, 255}, 8));
+  EXPECT_NE(full, lowered);
 }

@@ -55,8 +55,9 @@ TEST_F(QualityManagerTest, EachLevelSetsTheStepResolutionFrameRateShaderDetailAn
     quality->SetQualityLevel(e.level);
     EXPECT_EQ(quality->GetQualityLevel(), e.level);
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), e.step);
-    EXPECT_EQ(engine::GraphicsDevice::screenWidth(), e.width) << "never compounded: each change starts afresh";
-    EXPECT_EQ(engine::GraphicsDevice::screenHeight(), e.height);
+    EXPECT_EQ(engine::GraphicsDevice::sceneWidth(), e.width) << "never compounded: each change starts afresh";
+    EXPECT_EQ(engine::GraphicsDevice::sceneHeight(), e.height);
+    EXPECT_EQ(engine::GraphicsDevice::screenWidth(), 1920) << "the interface keeps the screen";
     EXPECT_EQ(engine::Application::targetFrameRate(), e.frameRate);
     EXPECT_EQ(engine::Shader::globalMaximumLOD(), e.lod);
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), static_cast<int>(e.level) + 3);

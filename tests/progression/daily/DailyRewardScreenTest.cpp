@@ -6,9 +6,13 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "progression/cExperienceManager.h"
 #include "progression/daily/cDailyReward.h"
 #include "progression/daily/cDailyRewardHolder.h"
@@ -18,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -165,6 +170,35 @@ TEST_F(DailyRewardScreen, ALockedOrClaimedCellCannotBeClaimedEvenWhenItsButtonIs
   screen->OnClaimButtonPressed(0);
   EXPECT_EQ(experience->m_nCurrentLevel, level);
   EXPECT_EQ(experience->m_nCurrentExp, exp) << "claimed once only";
+}
+
+// A day still to come is drawn shut: its dark overlay lies over its CLAIM button too, so
+// the topmost thing under a finger there is the overlay, while today's CLAIM is live.
+TEST_F(DailyRewardScreen, ALockedCellsOverlayCoversItsClaimButtonAndTodaysIsOnTop) {
+  BuildPage(1);
+  content->AddComponent<engine::Canvas>();
+  const auto states = States();
+  const size_t open = static_cast<size_t>(std::find(states.begin(), states.end(), State::UNLOCKED) - states.begin());
+  ASSERT_LT(open + 1, states.size());
+  ASSERT_EQ(states[open + 1], State::LOCKED);
+  auto centre = [](const engine::Button* button) {
+    const engine::UIRect r = button->GetComponent<engine::RectTransform>()->canvasRect();
+    return r.min + r.size * 0.5f;  // the canvas has no scaler: its units are pixels
+  };
+  engine::Button* today = screen->m_RewardHolders[open]->m_CollectButton;
+  engine::Button* later = screen->m_RewardHolders[open + 1]->m_CollectButton;
+  // Drawn as the page's art draws them: a CLAIM plate low in the cell.
+  for (engine::Button* button : {today, later}) {
+    auto* rect = button->GetComponent<engine::RectTransform>();
+    rect->anchoredPosition = {0.0f, -95.0f};
+    rect->sizeDelta = {140.0f, 56.0f};
+    button->gameObject().AddComponent<engine::Image>();
+  }
+  EXPECT_EQ(engine::StandaloneInputModule::ButtonAt(centre(today)), today);
+  const engine::Graphic* top = engine::StandaloneInputModule::RaycastTop(centre(later));
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->gameObject().name(), "DarkOverlay");
+  EXPECT_EQ(engine::StandaloneInputModule::ButtonAt(centre(later)), nullptr);
 }
 
 TEST(DailyReward, TheShippedCycleIsAWeekOfFansAndSurgePoints) {

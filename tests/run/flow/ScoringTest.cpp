@@ -29,16 +29,20 @@ TEST_F(Scoring, UntrackedTypeCountsInTheScoreOnly) {
   }
 }
 
-TEST_F(Scoring, OnlyResetAndMultiplierRaiseScoreChange) {
+TEST_F(Scoring, EveryScoreResetAndMultiplierRaiseScoreChange) {
   int raised = 0;
-  run->OnScoreChange.Add([&raised] { ++raised; });
+  int scoreSeen = -1;
+  run->OnScoreChange.Add([&] { ++raised; scoreSeen = run->GetScore(); });
   run->AddScore(Score::ZONE, 100);
-  EXPECT_EQ(raised, 0);
-  run->IncreaseScoreMultiplier();
   EXPECT_EQ(raised, 1);
-  EXPECT_EQ(run->GetResultsScore(), 200);
+  EXPECT_EQ(scoreSeen, 100) << "raised after the points are added";
+  run->AddScore(Score::NOT_SET, 5);
+  EXPECT_EQ(raised, 2) << "an untracked score still changes the box";
+  run->IncreaseScoreMultiplier();
+  EXPECT_EQ(raised, 3);
+  EXPECT_EQ(run->GetResultsScore(), 200) << "the untracked points are in the raw score only";
   run->ResetScore();
-  EXPECT_EQ(raised, 2);
+  EXPECT_EQ(raised, 4);
   EXPECT_EQ(run->GetScore(), 0);
   EXPECT_EQ(run->GetScoreMultiplier(), 1);
   EXPECT_EQ(run->m_ScoreCountTracker.GetScore(Score::ZONE), 0);

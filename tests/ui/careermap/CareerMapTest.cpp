@@ -1,5 +1,7 @@
 #include "ui/careermap/CareerMapFixture.h"
 
+#include "engine/render/Font.h"
+#include "engine/render/RectTransform.h"
 #include "gameflow/cGameManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "run/level/cLevelListTRVK.h"
@@ -102,6 +104,26 @@ TEST_F(CareerMapNodes, MarkersStandAfterTheirLevels) {
   EXPECT_EQ(node(1).m_LineNode, nullptr);
   EXPECT_EQ(map().GetLockedStargateLevelIndex(), kGate) << "the first gate at or after the frontier";
   EXPECT_EQ(map().m_StargateButtons.size(), 7u);
+}
+
+// Every marker's label, locked or open, is set no wider than the disc it sits on.
+TEST_F(CareerMapNodes, MarkerLabelsFitTheirDiscs) {
+  ShowMap();
+  auto font = engine::Font::GetDefault();
+  ASSERT_NE(font, nullptr);
+  int checked = 0;
+  for (int k = 0; k < 80; ++k) {
+    if (!node(k).m_LineNode) continue;
+    for (engine::Text* label : node(k).m_LineNode->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+      if (label->text().empty() || label->name() != "Label") continue;
+      const auto* disc = label->transform().parent()->gameObject().GetComponent<engine::RectTransform>();
+      ASSERT_NE(disc, nullptr);
+      EXPECT_LE(font->MeasureText(label->text(), label->fontSize()).x, disc->canvasRect().size.x)
+          << "node " << k << " " << label->transform().parent()->gameObject().name() << " \"" << label->text() << "\"";
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 10);
 }
 
 // ---------------------------------------------------------------- star gates

@@ -3,6 +3,7 @@
 // hidden button takes no touch.
 #include "core/save/cSaveDataComponent_Player.h"
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "run/runner/cPawn.h"
@@ -59,6 +60,26 @@ TEST_F(HudTouchTest, AHeldButtonLastsWhileTheFingerIsDownAndATapMakesItsMove) {
   EXPECT_EQ(Runner()->GetState(), cPawn::eState::RUNNING) << "a tap acts when the finger lifts";
   Touch(engine::TouchPhase::Ended, jump);
   EXPECT_TRUE(game->RunUntil([] { return Runner()->GetState() == cPawn::eState::JUMPING; }, 3));
+}
+
+// A held move's button is drawn pressed while it is held, and as before once let go.
+TEST_F(HudTouchTest, AHeldButtonLooksPressedUntilTheFingerLifts) {
+  const glm::vec2 truck(303, 213);
+  auto* button = engine::StandaloneInputModule::ButtonAt(engine::StandaloneInputModule::ToScreenTarget(truck));
+  ASSERT_NE(button, nullptr);
+  auto* image = button->GetComponent<engine::Image>();
+  ASSERT_NE(image, nullptr);
+  const engine::Color normal = image->color();
+  Touch(engine::TouchPhase::Began, truck);
+  game->Frames(2);
+  EXPECT_LT(image->color().r + image->color().g + image->color().b, 0.8f * (normal.r + normal.g + normal.b))
+      << "darker while held";
+  EXPECT_FLOAT_EQ(image->color().a, normal.a);
+  EXPECT_LT(button->transform().localScale().x, 1.0f);
+  Touch(engine::TouchPhase::Ended, truck);
+  game->Frames(2);
+  EXPECT_EQ(image->color(), normal);
+  EXPECT_FLOAT_EQ(button->transform().localScale().x, 1.0f);
 }
 
 TEST_F(HudTouchTest, AButtonThePlayerHasNotEarnedIsNotThereToTouch) {

@@ -54,13 +54,11 @@ TEST_F(ScoreDisplayTest, TheClockPulsesOnceUnderFiveSecondsAndNeverShowsANegativ
   EXPECT_EQ(display->m_TimeValueText->text(), "00:00.00");
 }
 
-TEST_F(ScoreDisplayTest, TheScoreChangesOnlyWhenTheRunReportsAChangeAndTalliesUp) {
+TEST_F(ScoreDisplayTest, EveryScoreTalliesTheBoxUpAndAMultiplierRiseShowsAtOnce) {
   Show();
   EXPECT_EQ(display->m_ScoreValueText->text(), "0");
   EXPECT_EQ(display->m_ScoreMultiplierText->text(), "x1");
   run->AddScore(cGameModeManager::eScoreType::ZONE, 500);
-  Frames(3);
-  EXPECT_EQ(display->m_ScoreValueText->text(), "0") << "a score alone raises no change";
 
   run->IncreaseScoreMultiplier();
   EXPECT_EQ(display->m_ScoreMultiplierText->text(), "x2");

@@ -1,0 +1,23 @@
+#pragma once
+// The menu background's look: its shader (a full-screen pass over two cross-fading
+// windows of a four-strip texture, with a vignette) and the texture itself, four
+// stadium panoramas painted here (day, evening, night, overcast), one per strip.
+#include <memory>
+
+namespace engine {
+class Material;
+class Texture2D;
+}  // namespace engine
+
+namespace ScrollyBackgroundArt {
+
+constexpr const char* kShader = "UI/Menu Background";
+constexpr const char* kFadingShader = "UI/Menu Background Faded";
+constexpr int kTextureSize = 1024;
+
+// The panoramas, painted once and shared.
+std::shared_ptr<engine::Texture2D> StripTexture();
+// The opaque material, or the one for a fading canvas.
+std::shared_ptr<engine::Material> MakeMaterial(bool fading);
+
+}  // namespace ScrollyBackgroundArt
