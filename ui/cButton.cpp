@@ -128,6 +128,13 @@ cButton* cButton::Create(engine::Transform& parent, const char* name, eButton id
   return button;
 }
 
+cButton* cButton::CreateWayBack(engine::Transform& parent, const char* name, eButton id,
+                               cGameManager::eState toGameState) {
+  cButton* button = Create(parent, name, id, toGameState);
+  button->m_RespondToBackButton = true;
+  return button;
+}
+
 void cButton::Awake() {
   m_ButtonComponent = GetComponent<engine::Button>();
   if (m_ButtonComponent) m_ButtonComponent->AddListener([this] { ButtonPressed(); });
