@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -175,33 +176,36 @@ engine::Text* cPageArt::AddLabel(engine::Transform& parent, const std::string& n
 }
 
 namespace {
+template <class E, size_t N>
+std::optional<E> ByName(const std::array<std::pair<std::string_view, E>, N>& names, const std::string& name) {
+  for (const auto& [n, value] : names)
+    if (n == name) return value;
+  return std::nullopt;
+}
+
 // The layout helpers an element may carry: "safe_area" names a cSafeRegionHelper kind
 // (the element stays inside the device's safe area); "scaler" ({"window", "axis",
 // "reference", "scale"}) sizes it to a reference aspect ratio (cElementScaler).
 void AddLayoutHelpers(engine::GameObject& object, const nlohmann::json& element) {
   using Safe = cSafeRegionHelper::eHelperType;
-  static constexpr std::array<std::pair<std::string_view, Safe>, 7> kSafeKinds = {{{"ALL", Safe::ALL},
-                                                                                  {"TOP_AND_BOTTOM", Safe::TOP_AND_BOTTOM},
-                                                                                  {"LEFT_AND_RIGHT", Safe::LEFT_AND_RIGHT},
-                                                                                  {"TOP", Safe::TOP},
-                                                                                  {"BOTTOM", Safe::BOTTOM},
-                                                                                  {"LEFT", Safe::LEFT},
-                                                                                  {"RIGHT", Safe::RIGHT}}};
+  static constexpr std::array<std::pair<std::string_view, Safe>, 7> kSafeKinds = {{
+      {"ALL", Safe::ALL}, {"TOP_AND_BOTTOM", Safe::TOP_AND_BOTTOM}, {"LEFT_AND_RIGHT", Safe::LEFT_AND_RIGHT},
+      {"TOP", Safe::TOP}, {"BOTTOM", Safe::BOTTOM}, {"LEFT", Safe::LEFT}, {"RIGHT", Safe::RIGHT}}};
   if (const auto kind = element.find("safe_area"); kind != element.end() && kind->is_string()) {
-    const auto it = std::find_if(kSafeKinds.begin(), kSafeKinds.end(), [&](const auto& k) { return k.first == kind->get<std::string>(); });
-    if (it == kSafeKinds.end()) engine::Log::Warning("Page art: no safe-area kind {0} on {1}", kind->get<std::string>(), object.name());
-    else object.AddComponent<cSafeRegionHelper>()->m_HelperType = it->second;
+    if (const auto safe = ByName(kSafeKinds, kind->get<std::string>()))
+      object.AddComponent<cSafeRegionHelper>()->m_HelperType = *safe;
+    else
+      engine::Log::Warning("Page art: no safe-area kind {0} on {1}", kind->get<std::string>(), object.name());
   }
   if (const auto scaler = element.find("scaler"); scaler != element.end() && scaler->is_object()) {
     using Axis = cElementScaler::eReferenceAxis;
-    static constexpr std::array<std::pair<std::string_view, Axis>, 5> kAxes = {
-        {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}, {"Smallest", Axis::Smallest}, {"Largest", Axis::Largest}, {"Auto", Axis::Auto}}};
+    static constexpr std::array<std::pair<std::string_view, Axis>, 5> kAxes = {{
+        {"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}, {"Smallest", Axis::Smallest},
+        {"Largest", Axis::Largest}, {"Auto", Axis::Auto}}};
     auto* fit = object.AddComponent<cElementScaler>();
     fit->m_ReferenceWindow = scaler->value("window", "Parent") == "Screen" ? cElementScaler::eReferenceWindow::Screen
                                                                           : cElementScaler::eReferenceWindow::Parent;
-    const std::string axis = scaler->value("axis", "Vertical");
-    for (const auto& [name, value] : kAxes)
-      if (name == axis) fit->m_ReferenceAxis = value;
+    fit->m_ReferenceAxis = ByName(kAxes, scaler->value("axis", "Vertical")).value_or(fit->m_ReferenceAxis);
     fit->m_ReferenceResolution = ReadVec2(*scaler, "reference", fit->m_ReferenceResolution);
     fit->m_fScale = scaler->value("scale", fit->m_fScale);
     fit->m_bScreenCanResize = scaler->value("screen_can_resize", fit->m_bScreenCanResize);

@@ -89,8 +89,8 @@ engine::GameObject* BuildGenericPopupPage(cPage::ePage page) {
   popup->m_OkButton->m_RespondToBackButton = true;
   // The skill-tier popup's pictures, one per skill in skill order.
   if (auto art = engine::Resources::LoadJson(cPageArt::kArtFile)) {
-    const nlohmann::json badges =
-        art->value(nlohmann::json::json_pointer("/pages/" + cPage::PageName(page) + "/trait_sprites"), nlohmann::json::array());
+    const nlohmann::json::json_pointer key("/pages/" + cPage::PageName(page) + "/trait_sprites");
+    const nlohmann::json badges = art->value(key, nlohmann::json::array());
     for (const auto& badge : badges) popup->m_TraitSprites.push_back(cPageArt::Badge(badge));
   }
   return root;
@@ -107,7 +107,8 @@ struct ButtonSpec {
 const std::map<std::string, std::vector<ButtonSpec>>& ButtonPages() {
   static const std::map<std::string, std::vector<ButtonSpec>> pages = {
       // The pause page: back to the run, or leave it for the career map.
-      {"ContinueScreen", {{"ResumeButton", B::GAMEPLAY_PAUSE, S::NONE, true}, {"ForfeitButton", B::FORFEIT_GAME}}},
+      {"ContinueScreen",
+       {{"ResumeButton", B::GAMEPLAY_PAUSE, S::NONE, true}, {"ForfeitButton", B::FORFEIT_GAME}}},
       {"DisableAdsScreen", {{"NoThanksButton", B::ADS_NO_THANKS, S::NONE, true}}},
       {"YouWonTheGameScreen", {{"ContinueButton", B::YOU_WON_THE_GAME_CONTINUE, S::NONE, true}}},
   };
@@ -153,7 +154,8 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
       // The credits' text is the page art's; the version line is the app's own.
-      PageBuilder::AddText(Content(root)->transform(), "Version")->gameObject().AddComponent<Zelmont::UI::cGetVersionForCredits>();
+      auto* version = PageBuilder::AddText(Content(root)->transform(), "Version");
+      version->gameObject().AddComponent<Zelmont::UI::cGetVersionForCredits>();
       cButton::CreateWayBack(Content(root)->transform(), "BackButton", B::CREDITS_SCREEN_LEAVE);
       return root;
     };
@@ -243,7 +245,10 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
   const std::vector<ButtonSpec>* buttons = &it->second;
   return [buttons](cPage::ePage page) {
     auto* root = cPageTemplates::BuildStandardPage(page);
-    for (const auto& b : *buttons) cButton::Create(Content(root)->transform(), b.name, b.id, b.toState)->m_RespondToBackButton = b.back;
+    for (const auto& b : *buttons) {
+      cButton* button = cButton::Create(Content(root)->transform(), b.name, b.id, b.toState);
+      button->m_RespondToBackButton = b.back;
+    }
     return root;
   };
 }

@@ -23,15 +23,10 @@ namespace {
 using S = cGameManager::eState;
 using P = cPage::ePage;
 
-bool PageIn(P page) {
-  const cPage* p = Main::UIManager ? Main::UIManager->TryGetPage(page) : nullptr;
-  return p && p->IsPageActive() && !p->IsInTransition();
-}
-
 // A state asked for as the menus ask for it, then waited for with its page fully in.
 bool Enter(GameHarness& game, S state, P page) {
   Main::GameManager->StartState(state);
-  return game.RunUntil([page] { return PageIn(page); }, 300);
+  return game.RunUntil([page] { return GameHarness::PageIn(page); }, 300);
 }
 
 bool OnTheMap(GameHarness& game) { return Enter(game, S::LEVEL_SELECT, P::LEVEL_SELECT_SCREEN); }
@@ -50,11 +45,11 @@ bool InfoPopupOpen() {
 bool InARun(GameHarness& game) {
   if (!OnTheMap(game) || !Main::LevelManager->SetLevel(2)) return false;
   Main::GameManager->StartState(S::LEVEL_LOADING);
-  return game.RunUntil(
-      [] {
-        return Main::GameModeManager->GetGameState() == cGameModeManager::InGameState::Gameplay && PageIn(P::GAMEPLAY_SCREEN);
-      },
-      1500);
+  const auto running = [] {
+    using Run = cGameModeManager::InGameState;
+    return Main::GameModeManager->GetGameState() == Run::Gameplay && GameHarness::PageIn(P::GAMEPLAY_SCREEN);
+  };
+  return game.RunUntil(running, 1500);
 }
 
 struct BackCase {
@@ -73,27 +68,30 @@ TEST_P(BackKeyFlow, TheBackKeyTakesThePagesWayBack) {
   GameHarness game;
   ASSERT_TRUE(game.started);
   ASSERT_TRUE(game.ReachState(S::TITLE_SCREEN));
-  ASSERT_TRUE(game.RunUntil([] { return PageIn(P::TITLE_SCREEN); }));
+  ASSERT_TRUE(game.RunUntil([] { return GameHarness::PageIn(P::TITLE_SCREEN); }));
   ASSERT_TRUE(c.reach(game)) << "the page never came";
   game.Frames(5);
   engine::Input::Instance()->PressBack();
   game.RunUntil([&c] { return Main::GameManager->m_State == c.after; }, 200);
   game.Frames(30);
   EXPECT_EQ(cGameManager::StateName(Main::GameManager->m_State), cGameManager::StateName(c.after));
-  if (c.check) EXPECT_TRUE(c.check());
+  if (c.check) {
+    EXPECT_TRUE(c.check());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, BackKeyFlow,
     ::testing::Values(
         BackCase{"SettingsGoesToTheTitle", [](GameHarness& g) { return Enter(g, S::SETTINGS, P::SETTINGS_SCREEN); },
-                 S::TITLE_SCREEN, [] { return PageIn(P::TITLE_SCREEN); }},
+                 S::TITLE_SCREEN, [] { return GameHarness::PageIn(P::TITLE_SCREEN); }},
         BackCase{"CreditsGoToTheSettings",
                  [](GameHarness& g) {
                    return Enter(g, S::SETTINGS, P::SETTINGS_SCREEN) && Enter(g, S::CREDITS, P::CREDITS_SCREEN);
                  },
                  S::SETTINGS, [] { return !Main::UIManager->IsPageActive(P::CREDITS_SCREEN); }},
-        BackCase{"TheCareerMapGoesToTheTitle", OnTheMap, S::TITLE_SCREEN, [] { return PageIn(P::TITLE_SCREEN); }},
+        BackCase{"TheCareerMapGoesToTheTitle", OnTheMap, S::TITLE_SCREEN,
+                 [] { return GameHarness::PageIn(P::TITLE_SCREEN); }},
         BackCase{"TheLevelPanelClosesAndTheMapStays",
                  [](GameHarness& g) {
                    if (!OnTheMap(g)) return false;
@@ -105,13 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
                  [](GameHarness& g) {
                    if (!OnTheMap(g)) return false;
                    cButton::PerformAction(cButton::eButton::SET_GAME_STATE, S::TRAITS, "test");
-                   return g.RunUntil([] { return PageIn(P::TRAITS_SCREEN); }, 300);
+                   return g.RunUntil([] { return GameHarness::PageIn(P::TRAITS_SCREEN); }, 300);
                  },
-                 S::LEVEL_SELECT, [] { return PageIn(P::LEVEL_SELECT_SCREEN); }},
+                 S::LEVEL_SELECT, [] { return GameHarness::PageIn(P::LEVEL_SELECT_SCREEN); }},
         BackCase{"SkillsOpenedFromTheTitleGoBackToIt",
                  [](GameHarness& g) {
                    cButton::PerformAction(cButton::eButton::SET_GAME_STATE, S::TRAITS, "test");
-                   return g.RunUntil([] { return PageIn(P::TRAITS_SCREEN); }, 300);
+                   return g.RunUntil([] { return GameHarness::PageIn(P::TRAITS_SCREEN); }, 300);
                  },
                  S::TITLE_SCREEN, nullptr},
         BackCase{"ASkillsInfoPopupClosesAndTheSkillsStay",
@@ -120,22 +118,22 @@ INSTANTIATE_TEST_SUITE_P(
                    cButton::PerformAction(cButton::eButton::TRAITS_SHOW_JUMP_INFO, S::NONE, "test");
                    return g.RunUntil(InfoPopupOpen, 120);
                  },
-                 S::TRAITS, [] { return !InfoPopupOpen() && PageIn(P::TRAITS_SCREEN); }},
+                 S::TRAITS, [] { return !InfoPopupOpen() && GameHarness::PageIn(P::TRAITS_SCREEN); }},
         BackCase{"TheSponsorChallengesGoToTheMap",
                  [](GameHarness& g) { return OnTheMap(g) && Enter(g, S::SPONSORS, P::SPONSORS_SCREEN); },
-                 S::LEVEL_SELECT, [] { return PageIn(P::LEVEL_SELECT_SCREEN); }},
+                 S::LEVEL_SELECT, [] { return GameHarness::PageIn(P::LEVEL_SELECT_SCREEN); }},
         BackCase{"ANoticePopupIsAnsweredAndTheTitleStays",
                  [](GameHarness& g) {
                    Main::m_GenericPopupScreen->SetupInsufficientSurgePoints("the truck");
-                   return g.RunUntil([] { return PageIn(P::RATE_ME_SCREEN); }, 120);
+                   return g.RunUntil([] { return GameHarness::PageIn(P::RATE_ME_SCREEN); }, 120);
                  },
                  S::TITLE_SCREEN, [] { return !Main::UIManager->IsPageActive(P::RATE_ME_SCREEN); }},
-        BackCase{"ARunPauses", InARun, S::PAUSED, [] { return PageIn(P::CONTINUE_SCREEN); }},
+        BackCase{"ARunPauses", InARun, S::PAUSED, [] { return GameHarness::PageIn(P::CONTINUE_SCREEN); }},
         BackCase{"ThePausePageResumesTheRun",
                  [](GameHarness& g) {
                    if (!InARun(g)) return false;
                    Main::GameManager->StartState(S::PAUSED);
-                   return g.RunUntil([] { return PageIn(P::CONTINUE_SCREEN); }, 120);
+                   return g.RunUntil([] { return GameHarness::PageIn(P::CONTINUE_SCREEN); }, 120);
                  },
                  S::PLAYING, [] { return !Main::UIManager->IsPageActive(P::CONTINUE_SCREEN); }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -145,11 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BackKeyFlowTitle, OnTheTitleTheKeyLeavesTheFlowWhereItIs) {
   GameHarness game;
   ASSERT_TRUE(game.ReachState(S::TITLE_SCREEN));
-  ASSERT_TRUE(game.RunUntil([] { return PageIn(P::TITLE_SCREEN); }));
+  ASSERT_TRUE(game.RunUntil([] { return GameHarness::PageIn(P::TITLE_SCREEN); }));
   engine::Input::Instance()->PressBack();
   game.Frames(60);
   EXPECT_EQ(Main::GameManager->m_State, S::TITLE_SCREEN);
-  EXPECT_TRUE(PageIn(P::TITLE_SCREEN));
+  EXPECT_TRUE(GameHarness::PageIn(P::TITLE_SCREEN));
 }
 
 }  // namespace

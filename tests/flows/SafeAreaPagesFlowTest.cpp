@@ -19,11 +19,6 @@ namespace {
 using S = cGameManager::eState;
 using P = cPage::ePage;
 
-bool PageIn(P page) {
-  const cPage* p = Main::UIManager ? Main::UIManager->TryGetPage(page) : nullptr;
-  return p && p->IsPageActive() && !p->IsInTransition();
-}
-
 engine::RectTransform* Rect(P page, const std::string& path) {
   cPage* p = Main::UIManager->TryGetPage(page);
   engine::Transform* found = p ? p->gameObject().transform().GetChild(0)->Find(path) : nullptr;
@@ -40,28 +35,30 @@ TEST(SafeAreaPagesFlow, ReportedInsetsMoveTheTopBarTheMapsBottomRowAndTheHudButt
   GameHarness game;
   ASSERT_TRUE(game.ReachState(S::TITLE_SCREEN));
   Main::GameManager->StartState(S::LEVEL_SELECT);
-  ASSERT_TRUE(game.RunUntil([] { return PageIn(P::LEVEL_SELECT_SCREEN) && PageIn(P::TOP_BAR_SCREEN); }));
-  engine::RectTransform* title = Rect(P::TOP_BAR_SCREEN, "SurgePoints");
+  ASSERT_TRUE(game.RunUntil(
+      [] { return GameHarness::PageIn(P::LEVEL_SELECT_SCREEN) && GameHarness::PageIn(P::TOP_BAR_SCREEN); }));
+  engine::RectTransform* points = Rect(P::TOP_BAR_SCREEN, "SurgePoints");
   engine::RectTransform* home = Rect(P::LEVEL_SELECT_SCREEN, "HomeButton");
   engine::RectTransform* sponsors = Rect(P::LEVEL_SELECT_SCREEN, "SponsorsButton");
-  ASSERT_TRUE(title && home && sponsors);
-  ASSERT_TRUE(title->GetComponent<cSafeRegionHelper>() && home->GetComponent<cSafeRegionHelper>());
-  const glm::vec2 titleAt = title->anchoredPosition, homeAt = home->anchoredPosition, sponsorsAt = sponsors->anchoredPosition;
+  ASSERT_TRUE(points && home && sponsors);
+  ASSERT_TRUE(points->GetComponent<cSafeRegionHelper>() && home->GetComponent<cSafeRegionHelper>());
+  const glm::vec2 pointsAt = points->anchoredPosition, homeAt = home->anchoredPosition;
+  const glm::vec2 sponsorsAt = sponsors->anchoredPosition;
 
   // The 1280 x 720 screen is the canvas's own reference size: a pixel is a canvas unit.
   ReportInsets(game, "40,24,60,60");
-  EXPECT_FLOAT_EQ(title->anchoredPosition.y, titleAt.y - 40.0f);
-  EXPECT_FLOAT_EQ(title->anchoredPosition.x, titleAt.x);
+  EXPECT_FLOAT_EQ(points->anchoredPosition.y, pointsAt.y - 40.0f);
+  EXPECT_FLOAT_EQ(points->anchoredPosition.x, pointsAt.x);
   EXPECT_FLOAT_EQ(home->anchoredPosition.y, homeAt.y + 24.0f);
   EXPECT_FLOAT_EQ(sponsors->anchoredPosition.y, sponsorsAt.y + 24.0f);
   ReportInsets(game, "40,24,60,60");
-  EXPECT_FLOAT_EQ(title->anchoredPosition.y, titleAt.y - 40.0f) << "the same insets again move nothing";
+  EXPECT_FLOAT_EQ(points->anchoredPosition.y, pointsAt.y - 40.0f) << "the same insets again move nothing";
 
   // A run: the move buttons' layout shrinks to the safe area, so JUKE keeps clear of the left
   // inset and the bottom one.
   ASSERT_TRUE(Main::LevelManager->SetLevel(2));
   Main::GameManager->StartState(S::LEVEL_LOADING);
-  ASSERT_TRUE(game.RunUntil([] { return PageIn(P::GAMEPLAY_SCREEN); }, 1500));
+  ASSERT_TRUE(game.RunUntil([] { return GameHarness::PageIn(P::GAMEPLAY_SCREEN); }, 1500));
   game.Frames(2);
   engine::RectTransform* juke = Rect(P::GAMEPLAY_SCREEN, "TiltLayout/JukeLButton");
   ASSERT_TRUE(juke);
