@@ -35,7 +35,7 @@
 // 76 (29-31 us a frame; the chase alone 527 / 486 / 352), the machine lightly loaded.
 #include "app/StandardModules.h"
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -15,7 +15,7 @@
 //   76           220                7.7
 #include "app/GameRunner.h"
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "run/flow/cGameModeManager.h"

@@ -1,7 +1,7 @@
 #include "progression/cCharacterManager.h"
 
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "core/save/cSaveDataComponent_Achievements.h"
 #include "engine/Log.h"
 #include "engine/Random.h"

@@ -2,6 +2,7 @@
 // The skill tiers asset: unlock levels and the records of each tier, plus a cache of
 // the player's four tiers. Tiers run from -1 (locked) through 0 to TRAIT_TIER_MAX.
 #include "core/cJsonIO.h"
+#include "core/save/cSaveDataComponent_Player.h"
 #include "progression/eTrait.h"
 
 #include <array>
@@ -33,7 +34,7 @@ public:
     int m_Cost = 0;
   };
 
-  static inline int TRAIT_TIER_MAX = 6;
+  static inline int TRAIT_TIER_MAX = cSaveDataComponent_Player::cSaveDataPlayer::kTraitTierMax;
   static inline int TRAIT_TIER_COUNT = 7;
   static constexpr size_t kTierCount = 7;
 

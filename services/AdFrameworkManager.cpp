@@ -1,11 +1,18 @@
 #include "services/AdFrameworkManager.h"
 
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "core/save/cSaveDataComponent_Player.h"
+#include "gameflow/cGameManager.h"
 #include "engine/Log.h"
 #include "services/AdFrameworkInterface.h"
 #include "ui/cPage.h"
 #include "ui/cUIManager.h"
+
+namespace {
+[[maybe_unused]] const int g_PaymentHook = cSaveDataComponent_Player::OnPaymentMade.Add([] {
+  if (auto* adverts = Main::AdFrameworkManager.get()) adverts->SetPaymentMade();
+});
+}  // namespace
 
 void AdFrameworkManager::Awake() { Main::Register(Main::AdFrameworkManager, this, "AdFrameworkManager"); }
 

@@ -2,7 +2,7 @@
 // Rewarded videos: a video of a kind is asked for, and after it has paid out the game
 // goes on to the state the caller named. The advert library is not in the game yet:
 // an attempt is remembered and logged, and no video ever plays or pays.
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "engine/Component.h"
 #include "ui/cPage.h"
 

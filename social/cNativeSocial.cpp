@@ -1,5 +1,6 @@
 #include "social/cNativeSocial.h"
 
+#include "core/save/cSaveDataComponent_Achievements.h"
 #include "engine/Object.h"
 #include "social/NoNativeSocialAgent.h"
 
@@ -7,7 +8,11 @@
 
 namespace {
 NoNativeSocialAgent g_Placeholder;
-}
+
+// The achievements record sends its progress to whichever agent answers at the time.
+[[maybe_unused]] const int g_SubmitHook = Zelmont::SaveData::cSaveDataComponent_Achievements::OnSubmitAchievements.Add(
+    [](const std::map<std::string, double>& progress) { cNativeSocial::Agent().SubmitAchievements(progress, true); });
+}  // namespace
 
 NativeSocialAgent* cNativeSocial::g_Agent = nullptr;
 std::shared_ptr<engine::detail::LifeToken> cNativeSocial::g_AgentLife;

@@ -2,7 +2,7 @@
 // A menu button: its id names the action a click performs. The toolkit button on the
 // same object delivers the click (only while its page is fully shown); a button that
 // responds to the back key presses itself on it while it is enabled.
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "engine/Component.h"
 #include "ui/IUIBackButtonListener.h"
 

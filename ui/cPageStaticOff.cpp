@@ -1,7 +1,7 @@
 #include "ui/cPageStaticOff.h"
 
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "engine/animation/Animator.h"
 #include "run/flow/cGameModeManager.h"
 #include "ui/cPage.h"

@@ -1,7 +1,8 @@
 #include "ui/cUIManager.h"
 
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "core/app/ZelApp.h"
+#include "gameflow/cGameManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -84,6 +85,11 @@ void cUIManager::Start() {
     if (auto* p = page->GetComponent<cPage>()) page->transform().SetSiblingIndex(drawPosition[p->m_Page]);
   RecalculateUIBorders();
 }
+
+namespace {
+// The device's safe area, reported through the app shell, frames every page.
+[[maybe_unused]] const int g_SafeAreaHook = ZelApp::OnSafeAreaChanged.Add(&cUIManager::SetSafeAreas);
+}  // namespace
 
 void cUIManager::SetSafeAreas(float fTop, float fBottom, float fLeft, float fRight) {
   m_SafeBorderTop = fTop;

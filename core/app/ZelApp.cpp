@@ -14,7 +14,6 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/Texture2D.h"
 #include "platform/localisation/Localisation.h"
-#include "ui/cUIManager.h"
 
 #include <openssl/rand.h>
 #include <pugixml.hpp>
@@ -286,7 +285,7 @@ bool ZelApp::OnMessage(const std::string& method, const std::string& argument) {
 void ZelApp::onSafeAreaChanged(const std::string& text) {
   const auto areas = ParseSafeAreas(text);
   if (!areas) return;
-  cUIManager::SetSafeAreas((*areas)[0], (*areas)[1], (*areas)[2], (*areas)[3]);
+  OnSafeAreaChanged((*areas)[0], (*areas)[1], (*areas)[2], (*areas)[3]);
 }
 
 // ---------------------------------------------------------------- alerts

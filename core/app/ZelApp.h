@@ -137,6 +137,8 @@ public:
   bool m_HasCheckedForFacebookAppInstalled = false;
   // (status, wasOffline)
   static inline engine::Event<eOnlineStatus, bool> OnReachabilityChanged;
+  // (top, bottom, left, right) in pixels, each time the device reports its safe area.
+  static constinit inline engine::Event<float, float, float, float> OnSafeAreaChanged;
   std::unique_ptr<engine::Texture2D> m_ScreenshotTexture;
 
   static constexpr const char* kAppSettingsPath = "app/app_settings.json";

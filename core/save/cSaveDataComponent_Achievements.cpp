@@ -1,7 +1,6 @@
 #include "core/save/cSaveDataComponent_Achievements.h"
 
 #include "core/Main.h"
-#include "social/cNativeSocial.h"
 
 #include <algorithm>
 #include <map>
@@ -69,7 +68,7 @@ void cSaveDataComponent_Achievements::SubmitAchievements() {
     progress[cAchievements::achievementIDs()[i]] = data[i];
     m_bAchievementChanged[i] = false;
   }
-  if (!progress.empty()) cNativeSocial::Agent().SubmitAchievements(progress, true);
+  if (!progress.empty()) OnSubmitAchievements(progress);
 }
 
 void cSaveDataComponent_Achievements::ResubmitCompletedAchievements() {
@@ -78,7 +77,7 @@ void cSaveDataComponent_Achievements::ResubmitCompletedAchievements() {
   // One percent, not a hundred: everything begun is sent again.
   for (size_t i = 0; i < cAchievements::achievementIDs().size(); ++i)
     if (data[i] >= 1.f) progress[cAchievements::achievementIDs()[i]] = data[i];
-  if (!progress.empty()) cNativeSocial::Agent().SubmitAchievements(progress, true);
+  if (!progress.empty()) OnSubmitAchievements(progress);
 }
 
 }  // namespace Zelmont::SaveData

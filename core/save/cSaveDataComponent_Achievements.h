@@ -2,8 +2,10 @@
 // Progress of the fourteen native game-service achievements as percentages, with a flag
 // per achievement for what changed since it was last sent.
 #include "core/save/cSaveDataComponent.h"
+#include "engine/Event.h"
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +65,8 @@ public:
   bool SetAchievementProgress(int achievement, float progress, bool forceSubmit);
   void SubmitAchievements();
   void ResubmitCompletedAchievements();
+  // Raised with what to send (achievement id -> percent), for the native game service.
+  static constinit inline engine::Event<const std::map<std::string, double>&> OnSubmitAchievements;
 
   std::array<bool, cAchievements::ACHIEVEMENT_COUNT> m_bAchievementChanged{};
 };

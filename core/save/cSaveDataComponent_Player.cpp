@@ -8,8 +8,6 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "platform/virtualgoods/StoreEvents.h"
-#include "progression/cTraitsUpgradeData.h"
-#include "services/AdFrameworkManager.h"
 
 #include <algorithm>
 #include <ctime>
@@ -26,10 +24,6 @@ void ReportAchievement(eAchievements achievement, float progress) {
 }
 
 bool InLevelRange(int index) { return index >= 0 && index < Player::NUM_LEVELS; }
-
-void TellAdvertsPaymentMade() {
-  if (auto* adverts = Main::AdFrameworkManager.get()) adverts->SetPaymentMade();
-}
 
 // The device's general date-time format ("G" in the US culture): 12/26/2026 7:05:09 AM.
 std::string GeneralDateTime(std::chrono::system_clock::time_point when) {
@@ -236,7 +230,7 @@ void SetTier(Player& record, int32_t& stored, int tier, eAchievements unlock, co
     engine::Log::Error(std::string("Trying to set ") + word + " trait to a lower level then current level");
     return;
   }
-  stored = std::clamp(tier, -1, cTraitsUpgradeData::TRAIT_TIER_MAX);
+  stored = std::clamp(tier, -1, Player::kTraitTierMax);
   record.CheckMaxUpgrades();
 }
 }  // namespace
@@ -251,7 +245,7 @@ void Player::SetSpinTier(int tier) { SetTier(*this, m_nSpinTraitTier, tier, eAch
 void Player::CheckMaxUpgrades() {
   const float sum = static_cast<float>(std::max(m_nSurgeModeTraitTier, 0) + std::max(m_nTruckTraitTier, 0) +
                                        std::max(m_nJumpTraitTier, 0) + std::max(m_nSpinTraitTier, 0));
-  ReportAchievement(eAchievements::MAX_UPGRADES, sum / static_cast<float>(cTraitsUpgradeData::TRAIT_TIER_MAX * 4));
+  ReportAchievement(eAchievements::MAX_UPGRADES, sum / static_cast<float>(Player::kTraitTierMax * 4));
 }
 
 void Player::SetSurgePoints(int amount) { m_nSurgePoints = std::clamp(amount, 0, 999); }
@@ -432,7 +426,7 @@ void cSaveDataComponent_Player::ResetData() { GetSaveData().ResetToDefault(); }
 
 void cSaveDataComponent_Player::AfterLoad() {
   cSaveDataPlayer& record = GetSaveData();
-  if (record.GetPlayerSetting(PLAYER_HAS_DISABLED_ADVERTS)) TellAdvertsPaymentMade();
+  if (record.GetPlayerSetting(PLAYER_HAS_DISABLED_ADVERTS)) OnPaymentMade();
   record.FixSaveData();
   if (!engine::PlayerPrefs::HasKey(kFirstBootTimeKey))
     engine::PlayerPrefs::SetString(kFirstBootTimeKey, GeneralDateTime(engine::Clock::Now()));
@@ -452,6 +446,6 @@ void cSaveDataComponent_Player::onMarketPurchase(const std::string& itemId, cons
     record.SetPlayerSetting(PLAYER_SETTINGS_HAS_SPENT_REAL_MONEY, true);
   if (!record.GetPlayerSetting(PLAYER_HAS_DISABLED_ADVERTS) && itemId == kRemoveAdvertsItemId) {
     record.SetPlayerSetting(PLAYER_HAS_DISABLED_ADVERTS, true);
-    TellAdvertsPaymentMade();
+    OnPaymentMade();
   }
 }

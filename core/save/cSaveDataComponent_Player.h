@@ -4,6 +4,7 @@
 // character made at sign-up, unlocked kits and tutorial flags.
 #include "core/Point3.h"
 #include "core/save/cSaveDataComponent.h"
+#include "engine/Event.h"
 
 #include <chrono>
 #include <cstdint>
@@ -35,6 +36,8 @@ public:
     static inline int PLAYER_NAME_MAX_LENGTH = 12;
     static inline int TEAMS_MAX_LENGTH = 31;
     static inline int RECENT_SPONSOR_CHALLENGE_SIZE = 5;
+    // A stored skill tier runs from -1 (locked) to this.
+    static constexpr int kTraitTierMax = 6;
 
     cSaveDataPlayer();
 
@@ -192,6 +195,9 @@ public:
 
   static constexpr const char* kFirstBootTimeKey = "FirstBootTime";
   static constexpr const char* kRemoveAdvertsItemId = "remove_adverts_01";
+  // Raised when the record learns that the player paid to remove the adverts (at load and
+  // at the purchase), for the advert library to hear.
+  static constinit inline engine::Event<> OnPaymentMade;
 
 private:
   int m_nMarketPurchaseHandler = 0;

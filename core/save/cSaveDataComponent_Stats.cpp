@@ -4,7 +4,6 @@
 #include "core/save/cSaveDataComponent_Achievements.h"
 #include "core/save/cSaveDataManager.h"
 #include "engine/Log.h"
-#include "social/cSocialPlayerManager.h"
 
 #include <cmath>
 #include <limits>
@@ -150,9 +149,7 @@ void cSaveDataComponent_Stats::AfterLoad() { GetSaveData().ResetTempStats(true);
 
 void cSaveDataComponent_Stats::BeforeDelete() { GetSaveData().ResetToDefault(); }
 
-void cSaveDataComponent_Stats::AfterDelete() {
-  if (auto* social = Main::SocialPlayerManager.get()) social->GetMe().ResetAllData();
-}
+void cSaveDataComponent_Stats::AfterDelete() { OnStatsDeleted(); }
 
 bool cSaveDataComponent_Stats::ObjectToSaveData(std::unique_ptr<cSaveData> object) {
   if (!dynamic_cast<cSaveDataStats*>(object.get())) return false;

@@ -3,6 +3,7 @@
 // and the days the allow-notifications and rate popups were last shown, plus per-kind
 // statistics for the current run, the previous run and the saved totals.
 #include "core/save/cSaveDataComponent.h"
+#include "engine/Event.h"
 
 #include <string_view>
 #include <vector>
@@ -100,4 +101,7 @@ public:
   void BeforeDelete() override;
   void AfterDelete() override;
   bool ObjectToSaveData(std::unique_ptr<cSaveData> object) override;
+
+  // Raised after the statistics were deleted, for the social player to forget its own.
+  static constinit inline engine::Event<> OnStatsDeleted;
 };

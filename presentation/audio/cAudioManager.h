@@ -2,7 +2,8 @@
 // The game's one audio object: 32 sound channels taken in rotation, the sound table
 // loaded at creation, the player's three switches, the pause of in-game sounds, and
 // the music and stadium ambience, each on a pair of sources so one can fade out while
-// the next fades in. Every request is also traced as a "sound" line with its id.
+// the next fades in (in cAudioManager_Music.cpp). Every request is also traced as a
+// "sound" line with its id.
 #include "core/cShuffleBag.h"
 #include "engine/Component.h"
 #include "engine/Object.h"

@@ -1,7 +1,7 @@
 #include "presentation/camera/cFadeToBlack.h"
 
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"

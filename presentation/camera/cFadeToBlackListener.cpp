@@ -1,7 +1,7 @@
 #include "presentation/camera/cFadeToBlackListener.h"
 
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "presentation/camera/TimelineManager.h"

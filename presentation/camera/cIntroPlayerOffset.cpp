@@ -1,7 +1,7 @@
 #include "presentation/camera/cIntroPlayerOffset.h"
 
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "presentation/camera/cCameraManager.h"
 #include "run/level/cLevelManager.h"
 #include "run/level/cLevelTRVK.h"

@@ -1,7 +1,7 @@
 #include "progression/daily/cDailyRewardScreen.h"
 
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "core/save/cSaveDataComponent_Player.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"

@@ -1,7 +1,7 @@
 #include "progression/skills/cTraitFtueSubScreen.h"
 
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "engine/GameObject.h"
 #include "progression/skills/TopBarHomeButton.h"
 

@@ -1,7 +1,7 @@
 #include "progression/sponsors/cSponsorCompleteScreen.h"
 
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "core/save/cSaveDataComponent_Player.h"
 #include "core/save/cSaveDataManager.h"
 #include "engine/ui/Button.h"

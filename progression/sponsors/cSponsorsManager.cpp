@@ -1,7 +1,7 @@
 #include "progression/sponsors/cSponsorsManager.h"
 
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "core/save/DateTimeTicks.h"
 #include "core/save/cSaveDataComponent_Player.h"
 #include "engine/Clock.h"

@@ -1,7 +1,7 @@
 #include "run/level/cLevelManager.h"
 
 #include "core/Main.h"
-#include "core/cSceneManager.h"
+#include "gameflow/cSceneManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/physics/Collider.h"

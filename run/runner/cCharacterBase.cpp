@@ -1,7 +1,7 @@
 #include "run/runner/cCharacterBase.h"
 
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"

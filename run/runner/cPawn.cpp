@@ -2,7 +2,7 @@
 
 #include "core/EnumNames.h"
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"

@@ -3,7 +3,7 @@
 #include "run/runner/cPawn.h"
 
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "presentation/audio/cAudioManager.h"

@@ -4,7 +4,7 @@
 #include "app/GameOptions.h"
 #include "app/GameRunner.h"
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "core/save/cSaveDataComponent_Player.h"
 #include "ui/cButton.h"
 #include "engine/GameObject.h"

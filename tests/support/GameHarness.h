@@ -3,7 +3,7 @@
 // an optional input script, the trace captured and the log collected.
 #include "app/GameRunner.h"
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"

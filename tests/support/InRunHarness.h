@@ -4,7 +4,7 @@
 // audio object, the level service's level, and the helpers the tests read them with.
 // The fixtures add their modules, the rest of their scene and the runner.
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -1,7 +1,7 @@
 #include "ui/careermap/cLevelScrollMap.h"
 
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "core/save/cSaveDataComponent_Player.h"
 #include "core/save/cSaveDataComponent_Stats.h"
 #include "engine/GameObject.h"

@@ -3,7 +3,7 @@
 #include "ui/careermap/cLevelScrollMap.h"
 
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "core/save/cSaveDataComponent_Player.h"
 #include "core/save/cSaveDataManager.h"
 #include "engine/GameObject.h"

@@ -1,7 +1,7 @@
 #include "ui/careermap/cLevelSelectScreen.h"
 
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "progression/cTraitsUpgradeData.h"

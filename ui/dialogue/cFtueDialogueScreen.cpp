@@ -1,7 +1,7 @@
 #include "ui/dialogue/cFtueDialogueScreen.h"
 
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "core/save/cSaveDataComponent_Player.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -2,7 +2,7 @@
 // The older popup gate: one popup page at a time, the others queued by id. While a
 // popup is up the game flow reads SHOWING_POPUP; hiding it puts back the state it
 // interrupted. Nothing in the game calls it today.
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "engine/Component.h"
 
 #include <deque>

@@ -2,7 +2,7 @@
 
 #include "core/EnumNames.h"
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "core/save/cSaveDataComponent_Player.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

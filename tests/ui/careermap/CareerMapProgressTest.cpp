@@ -1,6 +1,6 @@
 #include "ui/careermap/CareerMapFixture.h"
 
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "engine/ui/Button.h"
 #include "run/level/cLevelListTRVK.h"
 #include "run/level/cLevelManager.h"

@@ -1,7 +1,7 @@
-#include "core/cSceneManager.h"
+#include "gameflow/cSceneManager.h"
 
 #include "core/Main.h"
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 

@@ -1,4 +1,4 @@
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 
 #include "core/EnumNames.h"
 #include "core/save/DateTimeTicks.h"
@@ -9,7 +9,7 @@
 #include "core/app/ZelApp.h"
 #include "core/app/cDeepLinkManager.h"
 #include "core/save/cSaveDataComponent_Player.h"
-#include "core/cSceneManager.h"
+#include "gameflow/cSceneManager.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"

@@ -1,6 +1,6 @@
 // cGameManager: the advert decision. Whether a run may end in an interstitial, and
 // whether the offer to turn adverts off is shown before it.
-#include "core/cGameManager.h"
+#include "gameflow/cGameManager.h"
 
 #include "core/Main.h"
 #include "core/save/cSaveDataComponent_Player.h"

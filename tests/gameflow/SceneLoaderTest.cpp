@@ -1,6 +1,6 @@
 #include "core/Main.h"
-#include "core/cGameManager.h"
-#include "core/cSceneManager.h"
+#include "gameflow/cGameManager.h"
+#include "gameflow/cSceneManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
