@@ -1,6 +1,7 @@
 // The back key on every page that has a way back: it does what the page's own way back
-// does (BACK, HOME, the panel's X, RESUME, the popup's answer), and the pages without one
-// keep the key for whatever lies under them.
+// does (BACK, HOME, the panel's X, RESUME, the popup's answer; the results' CONTINUE is
+// pressed so in docs/examples/sponsor-walk.jsonl), and on the title it leaves the flow where
+// it is.
 #include "support/GameHarness.h"
 
 #include "core/save/cSaveDataComponent_Player.h"
@@ -65,7 +66,8 @@ class BackKeyFlow : public ::testing::TestWithParam<BackCase> {};
 
 TEST_P(BackKeyFlow, TheBackKeyTakesThePagesWayBack) {
   const BackCase& c = GetParam();
-  GameHarness game;
+  // On the game's own clock, as the walks play: a run's replay is timed by it.
+  GameHarness game("", "", 1);
   ASSERT_TRUE(game.started);
   ASSERT_TRUE(game.ReachState(S::TITLE_SCREEN));
   ASSERT_TRUE(game.RunUntil([] { return GameHarness::PageIn(P::TITLE_SCREEN); }));

@@ -3,7 +3,8 @@
 // page, which draws the first set; level 1 won twice (a retry from the results) completes the
 // two-touchdown challenge; the way back to the map stops at the challenge-complete popup,
 // whose COLLECT pays it once; a third run is paused and forfeited back to the map; and the
-// back key leaves the challenge page for the map and the map for the title.
+// back key presses the results' CONTINUE, leaves the challenge page for the map and the map
+// for the title.
 #include "support/GameHarness.h"
 
 #include "core/save/cSaveDataComponent_Player.h"
@@ -110,7 +111,7 @@ TEST_F(SponsorWalkFlow, OnlyTouchesTiltAndTheBackKeyDriveTheWalkAndEachReachesTh
     backs += l["entry"] == "back";
   }
   EXPECT_GT(touches, 30);
-  EXPECT_EQ(backs, 2);
+  EXPECT_EQ(backs, 3);
 }
 
 TEST_F(SponsorWalkFlow, TheMapsSponsorsButtonOpensTheChallengePageWhichDrawsTheFirstSet) {
@@ -162,13 +163,14 @@ TEST_F(SponsorWalkFlow, APausedRunIsForfeitedBackToTheMapWithoutAResult) {
   EXPECT_TRUE(stadiumUnloaded);
 }
 
-TEST_F(SponsorWalkFlow, TheBackKeyLeavesTheChallengePageForTheMapAndTheMapForTheTitle) {
+TEST_F(SponsorWalkFlow, TheBackKeyPressesContinueOnTheResultsAndLeavesTheChallengePageAndTheMap) {
   std::vector<int> backs;
   for (const auto& l : game->Lines("input"))
     if (l["entry"] == "back") backs.push_back(l["frame"]);
-  ASSERT_EQ(backs.size(), 2u);
-  EXPECT_EQ(FrameOf("SPONSORS", "LEVEL_SELECT", backs[0] - 1), backs[0] + 1);
-  EXPECT_EQ(FrameOf("LEVEL_SELECT", "TITLE_SCREEN", backs[1] - 1), backs[1] + 1);
+  ASSERT_EQ(backs.size(), 3u);
+  EXPECT_EQ(FrameOf("LEVEL_COMPLETE", "LEADERBOARD", backs[0] - 1), backs[0] + 1) << "the results' CONTINUE";
+  EXPECT_EQ(FrameOf("SPONSORS", "LEVEL_SELECT", backs[1] - 1), backs[1] + 1);
+  EXPECT_EQ(FrameOf("LEVEL_SELECT", "TITLE_SCREEN", backs[2] - 1), backs[2] + 1);
   EXPECT_EQ(Main::GameManager->m_State, S::TITLE_SCREEN);
 }
 
