@@ -12,7 +12,7 @@ bool ParseInt(const char* text, int& out) {
 }  // namespace
 
 const char* GameOptions::Usage() {
-  return "usage: game [--headless] [--data-dir DIR] [--frames N] [--seed N] [--trace FILE] [--input FILE] [--frame-time SECONDS] [--snapshot FRAME:FILE.png]... [--audio-capture FILE.wav]";
+  return "usage: game [--headless] [--data-dir DIR] [--frames N] [--seed N] [--trace FILE] [--input FILE] [--frame-time SECONDS] [--snapshot FRAME:FILE.png]... [--audio-capture FILE.wav] [--analytics-record NAME]";
 }
 
 std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv, std::string* error) {
@@ -79,6 +79,15 @@ std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv,
       const char* v = value("--audio-capture");
       if (!v) return std::nullopt;
       options.audioCapturePath = v;
+    } else if (arg == "--analytics-record") {
+      const char* v = value("--analytics-record");
+      if (!v) return std::nullopt;
+      options.analyticsRecord = v;
+      if (options.analyticsRecord.find('/') != std::string::npos || options.analyticsRecord == "." ||
+          options.analyticsRecord == "..") {
+        if (error) *error = "--analytics-record needs a file name (it is kept in the data folder)";
+        return std::nullopt;
+      }
     } else {
       if (error) *error = "unknown argument: " + arg;
       return std::nullopt;

@@ -17,6 +17,7 @@ struct GameOptions {
   std::string contentDir;
   std::vector<engine::SnapshotRequest> snapshots;  // --snapshot FRAME:FILE.png, repeatable
   std::string audioCapturePath;  // --audio-capture FILE.wav: what the mixer played
+  std::string analyticsRecord = "analytics.jsonl";  // --analytics-record NAME: in the data folder ("": none)
 
   // Parses argv; on a bad argument returns nothing and fills `error`.
   static std::optional<GameOptions> Parse(int argc, const char* const* argv, std::string* error);

@@ -3,6 +3,7 @@
 #include "app/GameScenes.h"
 #include "app/StandardModules.h"
 #include "core/Main.h"
+#include "gameflow/cGameManager.h"
 #include "core/app/ZelApp.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -15,8 +16,10 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchScreenKeyboard.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderModule.h"
 #include "platform/device/Activity.h"
+#include "platform/device/VeltoPlayer.h"
 
 #include <SDL.h>
 
@@ -92,6 +95,7 @@ bool GameRunner::Start() {
   engine::Application::SetHeadless(m_Options.headless);
   engine::Application::SetPersistentDataPath(m_Options.dataDir.empty() ? DefaultDataDir() : m_Options.dataDir);
   engine::Application::SetContentPath(FindContentDir(m_Options.contentDir));
+  platform::VeltoPlayer::SetAnalyticsRecordName(m_Options.analyticsRecord);
   engine::Application::ClearQuitRequest();
   engine::Application::SetTargetFrameRate(60);
   engine::PlayerPrefs::Reload();
@@ -155,8 +159,12 @@ bool GameRunner::Step() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
     const unsigned long long now = SDL_GetPerformanceCounter();
-    dt = static_cast<float>(static_cast<double>(now - m_LastTicks) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    const double period = static_cast<double>(now - m_LastTicks) / static_cast<double>(SDL_GetPerformanceFrequency());
+    dt = static_cast<float>(period);
     m_LastTicks = now;
+    // The frame before this one took `period`; the very first (window and context
+    // opening) is left out.
+    if (m_nFrames > 1) m_FrameTimes.Add(m_LastFrameState, period, m_LastFrameWork, m_nLastFrameDrawCalls);
   }
   m_Engine->Frame(dt);
   ++m_nFrames;
@@ -166,6 +174,9 @@ bool GameRunner::Step() {
     const double frame = 1.0 / engine::Application::targetFrameRate();
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - m_LastTicks) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
+    m_LastFrameWork = spent;
+    m_nLastFrameDrawCalls = engine::Graphics::drawCalls();
+    m_LastFrameState = Main::GameManager ? cGameManager::StateName(Main::GameManager->m_State) : std::string("NONE");
     if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
   }
   return !engine::Application::quitRequested();
@@ -243,6 +254,7 @@ int GameRunner::Run() {
   if (!Start()) return 1;
   while (Step()) {
   }
+  m_FrameTimes.Flush();
   engine::Trace::Write("run", {{"event", "end"}, {"frames", m_nFrames}});
   return 0;
 }

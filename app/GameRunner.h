@@ -2,10 +2,12 @@
 // Runs the game: sets up the engine, the folders and the trace, loads the boot
 // scene, and steps frames headless (fixed frame time) or in a window (real time).
 // Tests drive it in process; the executable wraps it.
+#include "app/FrameTimes.h"
 #include "app/GameOptions.h"
 #include "engine/Engine.h"
 
 #include <memory>
+#include <string>
 
 union SDL_Event;
 namespace engine {
@@ -38,4 +40,8 @@ private:
   engine::Input* m_Input = nullptr;
   int m_nFrames = 0;
   unsigned long long m_LastTicks = 0;
+  FrameTimes m_FrameTimes;  // windowed runs
+  std::string m_LastFrameState;
+  double m_LastFrameWork = 0.0;
+  int m_nLastFrameDrawCalls = 0;
 };

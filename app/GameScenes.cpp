@@ -42,6 +42,7 @@
 #include "presentation/character/cCharacterShader.h"
 #include "presentation/character/cTextureGenerationManager.h"
 #include "services/AdFrameworkInterface.h"
+#include "services/AnalyticsInterface.h"
 #include "services/AdFrameworkManager.h"
 #include "services/ZMMessageManager.h"
 #include "services/cAnalyticsManager.h"
@@ -84,6 +85,9 @@ void BuildMain(engine::Scene&) {
   zelApp->m_VersionXML = engine::Resources::LoadText("app/version.xml");
   zelApp->m_GameName = "Touchdown Runner";
   engine::GameObject::Create("DeepLinkManager")->AddComponent<cDeepLinkManager>();
+  // The analytics binding wakes early: an event asked for before it is dropped. No
+  // service ids are set: the stand-in library records events instead of sending them.
+  auto* analyticsInterface = engine::GameObject::Create("AnalyticsInterface")->AddComponent<AnalyticsInterface>();
   engine::GameObject::Create("BackButtonManager")->AddComponent<Zelmont::UI::cUIBackButtonManager>();
   // The interface's camera (screenshots and pages drawn through a camera look for it by
   // name). The pages draw over the screen themselves; it clears nothing and sees only
@@ -112,9 +116,14 @@ void BuildMain(engine::Scene&) {
   engine::GameObject::Create("RateMeManager")->AddComponent<cRateMeManager>();
   engine::GameObject::Create("UserNotificationManager")->AddComponent<cUserNotificationManager>();
   engine::GameObject::Create("AdFrameworkManager")->AddComponent<AdFrameworkManager>();
-  engine::GameObject::Create("AdFrameworkInterface")->AddComponent<AdFrameworkInterface>();
+  // The advert library's callbacks go to the advert manager's three handlers.
+  auto* adverts = engine::GameObject::Create("AdFrameworkInterface")->AddComponent<AdFrameworkInterface>();
+  adverts->m_RewardCallbackObject = "AdFrameworkManager";
+  adverts->m_RewardQueuedFunction = "RewardQueuedCallBack";
+  adverts->m_RewardGivenFunction = "RewardGivenCallBack";
+  adverts->m_AdvertHasAudioFunction = "AdvertHasAudioCallBack";
   engine::GameObject::Create("ZMMessageManager")->AddComponent<ZMMessageManager>();
-  engine::GameObject::Create("AnalyticsManager")->AddComponent<cAnalyticsManager>();
+  engine::GameObject::Create("AnalyticsManager")->AddComponent<cAnalyticsManager>()->m_Interface = analyticsInterface;
   auto* audio = engine::GameObject::Create("AudioManager")->AddComponent<cAudioManager>();
   if (auto table = engine::Resources::LoadJson("audio/sound_table.json")) audio->ReadSettings(*table);
   // The game camera under its cut-scene holder, with its anchors.

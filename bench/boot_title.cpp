@@ -16,6 +16,11 @@
 //   context on first use, levels parsed side by side 103-152 ms 27.5 MB   (load 40-50)
 //   with the sound table, every clip decoded at start 246-280 ms 57 MB     (load 5-20)
 //   with the sound table, clips decoded on first play 69.5 ms   31.9 MB   (load 15)
+// Later, with every page built at start and the shirt textures rendered at start in a
+// software context of their own, side by side (load 60 to 80, taskset to one core):
+//   shirt textures rendered at boot                  549 ms      126.9 MB
+//   rendered when first read or drawn                195 ms       41.7 MB
+//   (callgrind: 1.08 G instructions to the title against 0.51 G)
 #include <nlohmann/json.hpp>
 
 #include <benchmark/benchmark.h>

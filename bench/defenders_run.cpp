@@ -33,6 +33,10 @@
 // a pinned puppet, which kept its muscles awake. A runner brought down now stays
 // down, so his ragdoll sleeps: 575 / 619 / 596 sim s per wall s on levels 10 / 40 /
 // 76 (29-31 us a frame; the chase alone 527 / 486 / 352), the machine lightly loaded.
+//
+// Since the engine walks only active components and characters share their meshes
+// (callgrind, Level_040, the whole bench): 1.88 G instructions against 1.78 G; this
+// bench builds no pages and its characters before the timing, so little changes here.
 #include "app/StandardModules.h"
 #include "core/Main.h"
 #include "gameflow/cGameManager.h"

@@ -2,6 +2,14 @@
 // the navmesh baked from the walkable ground, then every feature and danger area of
 // the level in one go (physics world installed, null renderer). One case per level;
 // the target is under 50 ms for each.
+//
+// Figures (RelWithDebInfo, taskset to one core of the shared build machine, busy at load
+// 60 to 80; before: every defender built every body variant at every level of detail,
+// after: each (variant, level) mesh built once and shared):
+//                          before       after
+//   median of 80 levels    61 ms        27 ms
+//   slowest                87 ms        45-50 ms (Level_051, Level_080)
+//   levels over 50 ms      59           0-1
 #include "app/StandardModules.h"
 #include "core/Main.h"
 #include "engine/Application.h"

@@ -1,28 +1,46 @@
 // Whole runs of shipped levels as the executable plays them headless: the game boots,
 // a script starts the level, and the run goes through its set-up, the intro flight,
-// the countdown and play to the results (touchdown, tackle and replay, or sideline).
+// the tutorial where the level has one, the countdown and play to the results
+// (touchdown, tackle and replay, or sideline). The tutorial's bubbles and the replay
+// wait for taps: the bench taps the screen's middle every 16 frames while either is up,
+// as a player reading along would. With BENCH_SCRIPTS=DIR each level's run is written
+// there as an input script ("level_N.jsonl", its frame count in the first line), to play
+// it with the executable (`game --headless --input FILE --frames N`: its peak memory, or
+// another build of the game).
 // Only headless snapshots draw, so no frame is rendered here. Timed from the level's
 // start to the results, reported as simulated seconds per wall-clock second (the
 // target is at least 200), with the seconds of play each run lasted. Pin it to one
 // core (taskset -c N) so the save writer's thread shares it, as on a phone's busy core.
 //
-// Figures (RelWithDebInfo, taskset to one core of the shared build machine, 5 runs each;
-// the runner runs straight, so on the later levels a defender soon brings him down):
-//   level    sim s / wall s    seconds of play
-//   1            355               15.9 (touchdown)
-//   10           498               24.4
-//   40           443                6.7
-//   76           220                7.7
+// Figures (RelWithDebInfo, taskset to one core of the shared build machine, 5 runs each,
+// two alternating passes side by side with the build before the engine walked only the
+// active components and characters shared their meshes, this file built against both;
+// the machine was busy, load 60 to 80 on 15 cores, so only the ratios hold; peak RSS is
+// the bench process's, one level per process):
+//   level   seconds of play        sim s / wall s        peak RSS MB
+//                                  before    after       before   after
+//   1       15.9 (touchdown)        97-109   142-160     151-155  63-67
+//   10      24.4 (touchdown)        73-91    101-118     154-156  63
+//   40       6.7 (tackled)          49-63     87-99      167      61-64
+//   76       7.7 (trucked)          29-33     63         182-183  63
+// The same runs as input scripts played by the executable (`game --headless`, whole
+// process with its boot): 55-57 MB peak against 145-178 MB; callgrind counts 1.44-1.57
+// times fewer instructions (level 76: 3.58 G against 2.34 G). What is left is mostly
+// Bullet's solver, the navmesh bake at the level's start and clips decoded on first play.
 #include "app/GameRunner.h"
 #include "core/Main.h"
 #include "gameflow/cGameManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/input/Input.h"
 #include "run/flow/cGameModeManager.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,6 +50,32 @@ namespace {
 using S = cGameManager::eState;
 
 bool InState(S state) { return Main::GameManager && Main::GameManager->m_State == state; }
+
+// A tap on the screen's middle every 16 frames while a tutorial bubble or the replay
+// waits; a finger that went down always comes up two frames later. Each tap is kept as
+// input-script lines, so the same run can be played by the executable.
+struct Tapper {
+  bool down = false;
+  std::string script;
+  void Step(GameRunner& game, int frame) {
+    using R = cGameModeManager::InGameState;
+    engine::Input* input = game.engine().GetModule<engine::Input>();
+    if (!input) return;
+    const auto run = cGameModeManager::CurrentGameState();
+    const bool asked = run && (*run == R::FTUE || *run == R::Replay);
+    const glm::vec2 middle(640.0f, 500.0f);
+    if (!down && asked && frame % 16 == 0) Touch(game, *input, engine::TouchPhase::Began, "began", middle);
+    else if (down && frame % 16 == 2) Touch(game, *input, engine::TouchPhase::Ended, "ended", middle);
+  }
+  void Touch(GameRunner& game, engine::Input& input, engine::TouchPhase phase, const char* name, glm::vec2 at) {
+    input.PushTouch(0, phase, at, engine::Time::unscaledTimeAsDouble());
+    down = phase == engine::TouchPhase::Began;
+    // Seen by the next frame's input.
+    script += fmt::format(R"({{"frame": {}, "kind": "touch", "finger": 0, "phase": "{}", "x": {}, "y": {}}})", game.framesRun() + 1,
+                          name, at.x, at.y) +
+              "\n";
+  }
+};
 
 void BM_WholeRun(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
@@ -43,10 +87,12 @@ void BM_WholeRun(benchmark::State& state) {
     std::filesystem::create_directories(dir);
     GameOptions options;
     options.headless = true;
+    options.seed = 1;  // the same run every time, and the same as its script played by the executable
     options.dataDir = dir.string();
     options.inputPath = (dir / "input.jsonl").string();
-    std::ofstream(options.inputPath) << R"({"frame": 30, "kind": "button", "button": "LEVEL_SELECT_NODE_PLAY", "level": )"
-                                     << level << "}\n";
+    const std::string play =
+        fmt::format(R"({{"frame": 30, "kind": "button", "button": "LEVEL_SELECT_NODE_PLAY", "level": {}}})", level) + "\n";
+    std::ofstream(options.inputPath) << play;
     GameRunner game(options);
     if (!game.Start()) {
       state.SkipWithError("the game did not start");
@@ -55,13 +101,21 @@ void BM_WholeRun(benchmark::State& state) {
     for (int i = 0; i < 1000 && !InState(S::LEVEL_STARTING); ++i) game.Step();
     const auto start = std::chrono::steady_clock::now();
     int frames = 0;
-    for (; frames < 60 * 200 && !InState(S::LEVEL_COMPLETE); ++frames) game.Step();
+    Tapper tapper;
+    for (; frames < 60 * 200 && !InState(S::LEVEL_COMPLETE); ++frames) {
+      tapper.Step(game, frames);
+      game.Step();
+    }
     const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(wall);
     if (!InState(S::LEVEL_COMPLETE)) {
       state.SkipWithError("the run did not reach the results");
       break;
     }
+    if (const char* scripts = std::getenv("BENCH_SCRIPTS"); scripts && *scripts)
+      std::ofstream(std::filesystem::path(scripts) / fmt::format("level_{}.jsonl", level))
+          << "# frames: " << game.framesRun() << "\n"
+          << play << tapper.script;
     simulated += frames * options.frameTime;
     if (Main::GameModeManager) played += Main::GameModeManager->m_fGameTimer;
   }
@@ -69,6 +123,10 @@ void BM_WholeRun(benchmark::State& state) {
   std::filesystem::remove_all(dir);
   state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
   state.counters["play_s"] = benchmark::Counter(played, benchmark::Counter::kAvgIterations);
+  // The process's high-water mark so far: run one level per process to read it per level.
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -81,6 +82,7 @@ private:
   bool m_bStarted = false;
   bool m_bEnabledCalled = false;  // OnEnable ran and OnDisable has not yet
   bool m_bQueuedForStart = false;
+  uint64_t m_nOrder = 0;  // creation order, the order the frame walks them in
 };
 
 }  // namespace engine

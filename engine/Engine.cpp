@@ -63,11 +63,7 @@ void Engine::Frame(float unscaledDeltaTime) {
     m_Accumulator -= step;
     m_FixedTime += step;
     m_bInFixedStep = true;
-    for (size_t i = 0; i < m_Components.size(); ++i) {
-      Component* c = m_Components[i];
-      if (c->m_bStarted && c->m_bEnabled && !c->IsDestroying() && c->m_GameObject->m_bActiveInHierarchy)
-        c->FixedUpdate();
-    }
+    WalkActive(&Component::FixedUpdate);
     for (auto& module : m_Modules) module->OnPhysicsStep(m_FixedDeltaTime);
     m_bInFixedStep = false;
     ResumeRoutines(RoutineWait::FixedStep);
@@ -75,10 +71,7 @@ void Engine::Frame(float unscaledDeltaTime) {
 
   // 3. updates, routines, delayed calls
   RunPendingStarts();
-  for (size_t i = 0; i < m_Components.size(); ++i) {
-    Component* c = m_Components[i];
-    if (c->m_bStarted && c->m_bEnabled && !c->IsDestroying() && c->m_GameObject->m_bActiveInHierarchy) c->Update();
-  }
+  WalkActive(&Component::Update);
   ResumeRoutines(RoutineWait::NextFrame);
   FireTimedCalls();
 
@@ -86,11 +79,7 @@ void Engine::Frame(float unscaledDeltaTime) {
   for (auto& module : m_Modules) module->OnAnimate(m_DeltaTime, m_UnscaledDeltaTime);
 
   // 5. late updates, end of frame, render
-  for (size_t i = 0; i < m_Components.size(); ++i) {
-    Component* c = m_Components[i];
-    if (c->m_bStarted && c->m_bEnabled && !c->IsDestroying() && c->m_GameObject->m_bActiveInHierarchy)
-      c->LateUpdate();
-  }
+  WalkActive(&Component::LateUpdate);
   ResumeRoutines(RoutineWait::EndOfFrame);
   for (auto& module : m_Modules) module->OnRender();
   for (auto& module : m_Modules) module->OnAfterRender();
@@ -98,6 +87,43 @@ void Engine::Frame(float unscaledDeltaTime) {
   // 6. removal of destroyed objects
   RemoveDestroyed();
   for (auto& module : m_Modules) module->OnFrameEnd();
+}
+
+void Engine::WalkActive(void (Component::*hook)()) {
+  // Hooks may enable, disable, create or destroy components: after a change the walk
+  // goes on after the one just called, by creation order, as if it walked every
+  // component and asked each whether it is active when it came to it.
+  for (size_t i = 0; i < m_Active.size();) {
+    Component* c = m_Active[i];
+    const uint64_t order = c->m_nOrder;
+    const uint64_t version = m_ActiveVersion;
+    if (c->m_bStarted && c->m_bEnabled && !c->IsDestroying() && c->m_GameObject->m_bActiveInHierarchy) (c->*hook)();
+    if (m_ActiveVersion == version) ++i;
+    else i = ActiveIndexAfter(order);
+  }
+}
+
+size_t Engine::ActiveIndexAfter(uint64_t order) const {
+  const auto at = std::upper_bound(m_Active.begin(), m_Active.end(), order,
+                                   [](uint64_t o, const Component* c) { return o < c->m_nOrder; });
+  return static_cast<size_t>(at - m_Active.begin());
+}
+
+void Engine::ListActive(Component* c) {
+  // Most are enabled in creation order: the end of the list is the usual place.
+  const auto at = m_Active.empty() || m_Active.back()->m_nOrder < c->m_nOrder
+                      ? m_Active.end()
+                      : m_Active.begin() + static_cast<std::ptrdiff_t>(ActiveIndexAfter(c->m_nOrder));
+  m_Active.insert(at, c);
+  ++m_ActiveVersion;
+}
+
+void Engine::UnlistActive(Component* c) {
+  const auto at = std::lower_bound(m_Active.begin(), m_Active.end(), c->m_nOrder,
+                                   [](const Component* a, uint64_t o) { return a->m_nOrder < o; });
+  if (at == m_Active.end() || *at != c) return;
+  m_Active.erase(at);
+  ++m_ActiveVersion;
 }
 
 // ---------------------------------------------------------------- objects
@@ -119,6 +145,7 @@ GameObject* Engine::CreateObject(std::string name) {
 }
 
 void Engine::RegisterComponent(Component* component) {
+  component->m_nOrder = m_NextOrder++;
   m_Components.push_back(component);
   if (m_BuildDepth > 0) m_PendingAwake.push_back(component);
   else if (component->m_GameObject->m_bActiveInHierarchy) WakeComponent(component);
@@ -134,6 +161,7 @@ void Engine::WakeComponent(Component* c) {
 void Engine::EnableComponent(Component* c) {
   if (c->m_bEnabledCalled) return;
   c->m_bEnabledCalled = true;
+  ListActive(c);
   c->OnEnable();
   if (!c->m_bStarted && !c->m_bQueuedForStart) {
     c->m_bQueuedForStart = true;
@@ -144,6 +172,7 @@ void Engine::EnableComponent(Component* c) {
 void Engine::DisableComponent(Component* c) {
   if (!c->m_bEnabledCalled) return;
   c->m_bEnabledCalled = false;
+  UnlistActive(c);
   c->OnDisable();
 }
 

@@ -4,12 +4,15 @@
 //  1. modules sample input; native messages are delivered; pending scene and asset
 //     operations are carried out;
 //  2. fixed steps as the accumulated scaled time allows: FixedUpdate on every active
-//     component, one physics step with its callbacks, routines waiting for it;
+//     and enabled component, one physics step with its callbacks, routines waiting for it;
 //  3. Start for new components, Update; routines waiting for the next frame or a
 //     time resume; delayed and repeating calls fire;
 //  4. animators advance;
 //  5. LateUpdate; routines waiting for the end of the frame; render; after-render;
 //  6. objects destroyed during the frame are removed; their handles read empty.
+// Each phase walks only the components that are active and enabled, in creation order
+// (a list kept as they are enabled and disabled), so a frame costs what is alive, not
+// what was ever built.
 // Exactly one engine is current at a time (the game runner's, or a test's).
 #include "engine/Module.h"
 #include "engine/Routine.h"
@@ -75,6 +78,8 @@ public:
   };
 
   size_t liveComponentCount() const { return m_Components.size(); }
+  // Components the frame's phases walk: awake, enabled and active in the hierarchy.
+  size_t activeComponentCount() const { return m_Active.size(); }
   size_t liveObjectCount() const { return m_Objects.size(); }
   size_t runningRoutineCount() const;
 
@@ -129,6 +134,10 @@ private:
   void DestroyNow(GameObject* object);
   void RemoveDestroyed();
   void RunPendingStarts();
+  void WalkActive(void (Component::*hook)());
+  size_t ActiveIndexAfter(uint64_t order) const;
+  void ListActive(Component* component);
+  void UnlistActive(Component* component);
 
   // routines
   RoutineHandle StartRoutine(Component* owner, Routine routine, uint64_t parent = 0);
@@ -153,6 +162,9 @@ private:
   std::vector<std::unique_ptr<Module>> m_Modules;
   std::vector<std::unique_ptr<GameObject>> m_Objects;
   std::vector<Component*> m_Components;  // creation order
+  std::vector<Component*> m_Active;      // OnEnable ran and OnDisable has not, creation order
+  uint64_t m_NextOrder = 0;
+  uint64_t m_ActiveVersion = 0;  // raised by every change of m_Active
   std::vector<Component*> m_PendingStart;
   std::vector<Component*> m_PendingAwake;
   int m_BuildDepth = 0;

@@ -37,5 +37,4 @@ bool AdFrameworkManager::ShowInterstitial(const std::string& location) {
   return false;
 }
 
-// No native advert library to tell yet.
-void AdFrameworkManager::SetPaymentMade() {}
+void AdFrameworkManager::SetPaymentMade() { AdFrameworkInterface::AdFramework_paymentMade(1); }

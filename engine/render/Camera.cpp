@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -74,6 +75,8 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
 }
 
 void Camera::Render() {
+  // Deferred textures first: their fills may render, which must not happen mid-draw.
+  Texture2D::RunDeferredFills();
   RenderTexture* previous = Graphics::renderTarget();
   Graphics::SetRenderTarget(m_TargetTexture.get());
   const int tw = Graphics::targetWidth(), th = Graphics::targetHeight();

@@ -262,6 +262,8 @@ bool GraphicsDevice::isActive() {
   return s.backend != GraphicsBackend::Null;
 }
 
+bool GraphicsDevice::waitsForFirstUse() { return State().pending.has_value(); }
+
 int GraphicsDevice::generation() { return State().generation; }
 
 int GraphicsDevice::screenWidth() { return State().width; }

@@ -42,6 +42,8 @@ public:
   // A GL context is current: GL resources may be created and drawn. Asking opens a
   // context that waits for its first use, so only ask when about to make GL calls.
   static bool isActive();
+  // A headless context waits for its first use: nothing has needed GL yet.
+  static bool waitsForFirstUse();
   // Raised by every Initialize, so GL names made under an older context are dropped,
   // not deleted.
   static int generation();

@@ -101,6 +101,19 @@ Mesh::~Mesh() {
   }
 }
 
+std::shared_ptr<Mesh> Mesh::Clone() const {
+  auto copy = std::make_shared<Mesh>();
+  copy->m_Vertices = m_Vertices;
+  copy->m_Normals = m_Normals;
+  copy->m_UV = m_UV;
+  copy->m_Colors = m_Colors;
+  copy->m_SubMeshes = m_SubMeshes;
+  copy->m_Triangles = m_Triangles;
+  copy->m_Ranges = m_Ranges;
+  copy->m_Bounds = m_Bounds;
+  return copy;
+}
+
 std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
   Builder b;
   switch (type) {

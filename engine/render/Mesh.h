@@ -34,6 +34,9 @@ public:
   // One shared copy per kind, for renderers that do not change it.
   static std::shared_ptr<Mesh> GetPrimitive(PrimitiveType type);
 
+  // A copy of the data, with GL objects of its own made on its first draw (a shared
+  // mesh that one user is about to change).
+  std::shared_ptr<Mesh> Clone() const;
   void Clear();
   const std::vector<glm::vec3>& vertices() const { return m_Vertices; }
   const std::vector<glm::vec3>& normals() const { return m_Normals; }

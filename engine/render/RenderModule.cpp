@@ -8,6 +8,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 
 #include <algorithm>
 #include <charconv>
@@ -32,6 +33,7 @@ RenderModule::RenderModule(const GraphicsDevice::Settings& settings) { GraphicsD
 RenderModule::~RenderModule() { GraphicsDevice::Shutdown(); }
 
 void RenderModule::RenderFrame() {
+  Texture2D::RunDeferredFills();
   Graphics::ResetStatistics();
   Graphics::SetRenderTarget(nullptr);
   std::vector<Camera*> cameras = Camera::allCameras();

@@ -12,11 +12,20 @@
 
 namespace engine {
 
+namespace {
+// Textures whose fill waits, oldest first.
+std::vector<Texture2D*>& Deferred() {
+  static std::vector<Texture2D*> deferred;
+  return deferred;
+}
+}  // namespace
+
 Texture2D::Texture2D(int width, int height, Color32 fill)
     : Texture(std::max(1, width), std::max(1, height)),
       m_Pixels(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height), fill) {}
 
 Texture2D::~Texture2D() {
+  if (m_DeferredFill) std::erase(Deferred(), this);
   if (m_Name && m_Generation == GraphicsDevice::generation()) glDeleteTextures(1, &m_Name);
 }
 
@@ -41,13 +50,53 @@ Texture2D* Texture2D::whiteTexture() {
   return white;
 }
 
+void Texture2D::SetDeferredFill(std::function<void(Texture2D&)> fill) {
+  if (!fill) return DropFill();
+  if (!m_DeferredFill) Deferred().push_back(this);
+  m_DeferredFill = std::move(fill);
+  m_Pixels = {};
+  m_bDirty = true;
+}
+
+void Texture2D::RunDeferredFills() {
+  // A fill that renders comes back here through the draw: the outer call runs the rest.
+  static bool running = false;
+  if (running) return;
+  running = true;
+  while (!Deferred().empty()) Deferred().front()->Fill();
+  running = false;
+}
+
+void Texture2D::Fill() const {
+  if (!m_DeferredFill) return;
+  auto fill = std::move(m_DeferredFill);
+  m_DeferredFill = nullptr;
+  std::erase(Deferred(), this);
+  m_Pixels.assign(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height), Color32(0, 0, 0, 0));
+  fill(const_cast<Texture2D&>(*this));
+}
+
+void Texture2D::DropFill() {
+  if (!m_DeferredFill) return;
+  m_DeferredFill = nullptr;
+  std::erase(Deferred(), this);
+  m_Pixels.assign(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height), Color32(0, 0, 0, 0));
+}
+
+const std::vector<Color32>& Texture2D::GetPixels32() const {
+  Fill();
+  return m_Pixels;
+}
+
 Color32 Texture2D::GetPixel(int x, int y) const {
+  Fill();
   x = std::clamp(x, 0, m_Width - 1);
   y = std::clamp(y, 0, m_Height - 1);
   return m_Pixels[static_cast<size_t>(y) * m_Width + x];
 }
 
 void Texture2D::SetPixel(int x, int y, Color32 c) {
+  Fill();
   if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return;
   m_Pixels[static_cast<size_t>(y) * m_Width + x] = c;
 }
@@ -57,17 +106,20 @@ void Texture2D::SetPixels32(std::vector<Color32> pixels) {
     Log::Error("[Render] (SetPixels32) {0} pixels given for a {1}x{2} texture", pixels.size(), m_Width, m_Height);
     return;
   }
+  DropFill();
   m_Pixels = std::move(pixels);
 }
 
 void Texture2D::ReadPixels(int x, int y, int width, int height, int destX, int destY) {
   const std::vector<Color32> read = Graphics::ReadPixels(x, y, width, height);
   if (read.empty()) return;
+  Fill();
   for (int row = 0; row < height; ++row)
     for (int col = 0; col < width; ++col) SetPixel(destX + col, destY + row, read[static_cast<size_t>(row) * width + col]);
 }
 
 void Texture2D::Reinitialize(int width, int height) {
+  DropFill();
   m_Width = std::max(1, width);
   m_Height = std::max(1, height);
   m_Pixels.assign(static_cast<size_t>(m_Width) * m_Height, Color32());
@@ -77,6 +129,7 @@ void Texture2D::Reinitialize(int width, int height) {
 
 uint32_t Texture2D::NativeTexture() {
   if (!GraphicsDevice::isActive()) return 0;
+  Fill();
   if (m_Generation != GraphicsDevice::generation()) {
     m_Name = 0;
     m_bAllocated = false;

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ public:
 
   Color32 GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color32 c);
-  const std::vector<Color32>& GetPixels32() const { return m_Pixels; }
+  const std::vector<Color32>& GetPixels32() const;
   void SetPixels32(std::vector<Color32> pixels);
   // Copies a rectangle of the active render target (or the screen) into this
   // texture at (destX, destY); Apply still has to follow.
@@ -34,10 +35,23 @@ public:
   void Reinitialize(int width, int height);
   void Apply() { m_bDirty = true; }
 
+  // The pixels are made by `fill` when first needed (read, or drawn), not now: work
+  // whose result may never be looked at, such as a render in a run that draws
+  // nothing. Setting the pixels first drops it.
+  void SetDeferredFill(std::function<void(Texture2D&)> fill);
+  bool HasDeferredFill() const { return static_cast<bool>(m_DeferredFill); }
+  // Runs every fill still waiting, oldest first: the render step calls it before it
+  // draws anything, so a fill may render.
+  static void RunDeferredFills();
+
   uint32_t NativeTexture() override;
 
 private:
-  std::vector<Color32> m_Pixels;
+  void Fill() const;
+  void DropFill();
+
+  mutable std::vector<Color32> m_Pixels;  // empty while a fill waits
+  mutable std::function<void(Texture2D&)> m_DeferredFill;
   uint32_t m_Name = 0;
   int m_Generation = -1;
   bool m_bDirty = true;

@@ -16,6 +16,7 @@
 namespace engine {
 class GameObject;
 class Mesh;
+class MeshFilter;
 class MeshRenderer;
 class Transform;
 }  // namespace engine
@@ -25,10 +26,11 @@ public:
   static constexpr const char* kPath = "characters/character_model.json";
   static constexpr const char* kSkeletonPath = "characters/skeleton.json";
 
-  // Builds every variant under `body`, whose skeleton is already there. False (and an
-  // error) when the model file is missing.
+  // Builds every variant under `body`, whose skeleton is already there, standing. Each
+  // (variant, level of detail) mesh is built once per model file and shared by every
+  // character made from it. False (and an error) when the model file is missing.
   static bool BuildArt(engine::Transform& body);
-  static bool BuildArt(engine::Transform& body, const nlohmann::json& model);
+  static bool BuildArt(engine::Transform& body, const std::shared_ptr<const nlohmann::json>& model);
   // A standing character at the origin from the model file `path` (this model's when
   // empty): skeleton, variants and the appearance component, set to dress as the player
   // (previews) unless told otherwise.
@@ -37,14 +39,19 @@ public:
 
 // Moves a variant's mesh with the bones its shapes hang from, just before it is drawn
 // (frames nobody draws cost nothing), and shows only the level of detail that suits
-// the nearest camera.
+// the nearest camera. Standing, it draws the mesh every character of its model shares;
+// the first pose that moves a bone gives it a copy of its own.
 class cCharacterSkin : public engine::Component {
 public:
+  // A shape's points in the space of the bone it follows; shared by the characters.
+  struct ShapeSource {
+    int m_nFirstVertex = 0;
+    std::vector<glm::vec3> m_Vertices;
+    std::vector<glm::vec3> m_Normals;
+  };
   struct Shape {
     engine::Handle<engine::GameObject> m_Bone;
-    int m_nFirstVertex = 0;
-    std::vector<glm::vec3> m_Vertices;  // in the bone's space
-    std::vector<glm::vec3> m_Normals;
+    const ShapeSource* m_Source = nullptr;  // in m_Sources
     glm::mat4 m_LastPose{0.0f};
   };
 
@@ -55,13 +62,18 @@ public:
   void Skin();
   // Before a draw: poses it once a frame, however many cameras draw it.
   void SkinForDraw();
+  // The mesh is still the shared one.
+  bool SharesMesh() const { return !m_bOwnMesh; }
 
   int m_nLOD = 0;
   std::vector<float> m_LODDistances;  // where each level after the first begins
+  std::shared_ptr<const std::vector<ShapeSource>> m_Sources;
   std::vector<Shape> m_Shapes;
   std::shared_ptr<engine::Mesh> m_Mesh;
+  engine::Handle<engine::MeshFilter> m_Filter;
   engine::Handle<engine::MeshRenderer> m_Renderer;
 
 private:
   int m_nSkinnedFrame = -1;
+  bool m_bOwnMesh = false;
 };

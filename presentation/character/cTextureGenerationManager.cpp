@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Text.h"
@@ -28,6 +29,14 @@ engine::Text* Label(engine::Transform& canvas, const char* name, int size) {
 }
 
 std::string TwoDigits(int number) { return fmt::format("{:02d}", number); }
+
+// The stored form of a rendered text: clamped, bilinear, transparent until filled.
+std::shared_ptr<engine::Texture2D> StoredTexture(int width, int height) {
+  auto texture = std::make_shared<engine::Texture2D>(width, height, engine::Color32(0, 0, 0, 0));
+  texture->SetWrapMode(engine::TextureWrapMode::Clamp);
+  texture->SetFilterMode(engine::FilterMode::Bilinear);
+  return texture;
+}
 
 }  // namespace
 
@@ -140,9 +149,7 @@ std::shared_ptr<engine::RenderTexture> cTextureGenerationManager::CreateRenderTe
 
 std::shared_ptr<engine::Texture2D> cTextureGenerationManager::CreateTexture2DFromRenderTexture(
     engine::RenderTexture& rt) const {
-  auto texture = std::make_shared<engine::Texture2D>(rt.width(), rt.height(), engine::Color32(0, 0, 0, 0));
-  texture->SetWrapMode(engine::TextureWrapMode::Clamp);
-  texture->SetFilterMode(engine::FilterMode::Bilinear);
+  auto texture = StoredTexture(rt.width(), rt.height());
   texture->ReadPixels(0, 0, rt.width(), rt.height(), 0, 0);
   texture->Apply();
   return texture;
@@ -182,13 +189,69 @@ engine::Routine cTextureGenerationManager::NameRenderRoutine(TextQueue textQueue
 }
 
 void cTextureGenerationManager::RenderOne(std::vector<std::shared_ptr<engine::Texture2D>>& finished) {
+  engine::Text* label = (m_bRenderingNames ? m_NameTextComponent : m_NumberTextComponent).get();
+  if (label && engine::GraphicsDevice::waitsForFirstUse()) {
+    // Nothing has drawn yet: render it when someone first looks at it.
+    LabelShot shot{label->text(), label->color(), m_bRenderingNames,
+                   m_bRenderingNames ? m_NameRenderResolution : m_NumberRenderResolution};
+    auto texture = StoredTexture(shot.m_Size.x, shot.m_Size.y);
+    texture->SetDeferredFill([self = engine::Handle<cTextureGenerationManager>(this), shot](engine::Texture2D& into) {
+      if (cTextureGenerationManager* generator = self.get()) generator->RenderShot(into, shot);
+    });
+    finished.push_back(std::move(texture));
+    return;
+  }
   engine::RenderTexture* previous = engine::RenderTexture::active();
-  engine::RenderTexture::SetActive(m_RenderTarget.get());
-  engine::Graphics::Clear(true, true, engine::Color::clear());
-  if (engine::Camera* camera = m_RenderCamera.get()) camera->Render();
-  engine::RenderTexture::SetActive(m_RenderTarget.get());
+  Draw(*m_RenderTarget);
   finished.push_back(CreateTexture2DFromRenderTexture(*m_RenderTarget));
   engine::RenderTexture::SetActive(previous);
+}
+
+void cTextureGenerationManager::Draw(engine::RenderTexture& target) {
+  engine::RenderTexture::SetActive(&target);
+  engine::Graphics::Clear(true, true, engine::Color::clear());
+  if (engine::Camera* camera = m_RenderCamera.get()) camera->Render();
+  engine::RenderTexture::SetActive(&target);
+}
+
+void cTextureGenerationManager::RenderShot(engine::Texture2D& into, const LabelShot& shot) {
+  engine::Camera* camera = m_RenderCamera.get();
+  engine::Text* name = m_NameTextComponent.get();
+  engine::Text* number = m_NumberTextComponent.get();
+  engine::Text* label = shot.m_bName ? name : number;
+  if (!camera || !label) return;
+  // Set up as the routine had it for this text, then put everything back.
+  struct Kept {
+    engine::Text* label;
+    bool active;
+  };
+  const Kept keptName{name, name && name->gameObject().activeSelf()};
+  const Kept keptNumber{number, number && number->gameObject().activeSelf()};
+  const bool cameraActive = camera->gameObject().activeSelf();
+  const std::string text = label->text();
+  const engine::Color colour = label->color();
+  const auto target = camera->targetTexture();
+
+  camera->gameObject().SetActive(true);
+  if (name) name->gameObject().SetActive(shot.m_bName);
+  if (number) number->gameObject().SetActive(!shot.m_bName);
+  label->SetColor(shot.m_Colour);
+  label->SetText(shot.m_Text);
+  const auto shotTarget = CreateRenderTexture(shot.m_Size.x, shot.m_Size.y);
+  camera->SetTargetTexture(shotTarget);
+  engine::RenderTexture* previous = engine::RenderTexture::active();
+  Draw(*shotTarget);
+  into.ReadPixels(0, 0, shotTarget->width(), shotTarget->height(), 0, 0);
+  into.Apply();
+  engine::RenderTexture::SetActive(previous);
+
+  camera->SetTargetTexture(target);
+  shotTarget->Release();
+  label->SetText(text);
+  label->SetColor(colour);
+  for (const Kept& k : {keptName, keptNumber})
+    if (k.label) k.label->gameObject().SetActive(k.active);
+  camera->gameObject().SetActive(cameraActive);
 }
 
 void cTextureGenerationManager::Finish(std::vector<std::shared_ptr<engine::Texture2D>> finished) {

@@ -2,9 +2,12 @@
 // Renders the shirt names and numbers the kits show: at start-up, one text a frame,
 // a hidden camera draws a label into an off-screen target, which is read back into
 // a texture and stored in the appearance lookup (slot 0 the player's own). One per
-// app, in `Main::m_TexGenManager`.
+// app, in `Main::m_TexGenManager`. While no GL context has been needed yet (a headless
+// run that may never draw), each texture keeps what its label showed and is rendered
+// the same way when first read or drawn, so no context is opened for them alone.
 #include "core/Point2.h"
 #include "engine/Component.h"
+#include "engine/render/Color.h"
 #include "ui/widgets/cStringCollection.h"
 
 #include <deque>
@@ -62,7 +65,17 @@ public:
 private:
   engine::Routine FullRenderRoutine();
   engine::Routine NameRenderRoutine(TextQueue textQueue);
+  // What the label showed for one texture, to render it later.
+  struct LabelShot {
+    std::string m_Text;
+    engine::Color m_Colour;
+    bool m_bName = true;
+    Point2 m_Size;
+  };
   void RenderOne(std::vector<std::shared_ptr<engine::Texture2D>>& finished);
+  void RenderShot(engine::Texture2D& into, const LabelShot& shot);
+  // Clears the target and renders the camera into it, leaving it active.
+  void Draw(engine::RenderTexture& target);
   void Finish(std::vector<std::shared_ptr<engine::Texture2D>> finished);
   void ReleaseTarget();
   void SetCameraObjectActive(bool active);

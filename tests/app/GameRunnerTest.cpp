@@ -68,6 +68,23 @@ TEST(GameOptions, RejectsBadArguments) {
   EXPECT_EQ(options->frames, 10);
   EXPECT_EQ(options->seed, 3);
   EXPECT_EQ(options->tracePath, "t.jsonl");
+  EXPECT_EQ(options->analyticsRecord, "analytics.jsonl") << "the record's default name";
+}
+
+TEST(GameOptions, TheAnalyticsRecordIsAFileNameInTheDataFolder) {
+  std::string error;
+  const char* named[] = {"game", "--analytics-record", "events.jsonl"};
+  auto options = GameOptions::Parse(3, named, &error);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->analyticsRecord, "events.jsonl");
+  const char* none[] = {"game", "--analytics-record", ""};
+  options = GameOptions::Parse(3, none, &error);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->analyticsRecord, "") << "no record";
+  for (const char* path : {"../up.jsonl", "/tmp/x.jsonl", ".."}) {
+    const char* outside[] = {"game", "--analytics-record", path};
+    EXPECT_FALSE(GameOptions::Parse(3, outside, &error)) << path;
+  }
 }
 
 }  // namespace

@@ -115,9 +115,7 @@ bool cResultScreen::ComputeResults() {
 
   m_Tally.Begin(score);
 
-  const int u = player->GetLevelUnlockedIndex();
-  const int last = Player::NUM_LEVELS - 1;
-  m_bAlreadyPassed = (u + 1 == Player::NUM_LEVELS && player->GetLevelStars(last) > 0) || i < u;
+  m_bAlreadyPassed = WasLevelPassedBefore(*player, i);
 
   const int starsBefore = player->GetLevelStars(i);
   m_nStarsWon = 0;
@@ -187,6 +185,12 @@ void cResultScreen::UpdateScoreBreakdown() {
 }
 
 // ---------------------------------------------------------------- the page's objects
+
+bool cResultScreen::WasLevelPassedBefore(const Player& player, int levelIndex) {
+  const int u = player.GetLevelUnlockedIndex();
+  const int last = Player::NUM_LEVELS - 1;
+  return (u + 1 == Player::NUM_LEVELS && player.GetLevelStars(last) > 0) || levelIndex < u;
+}
 
 cResultScreen* cResultScreen::Build(engine::GameObject& content) {
   using namespace ResultPageParts;

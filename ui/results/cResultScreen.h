@@ -3,6 +3,7 @@
 // the level's high score, the stars with the next level's unlock, the score breakdown,
 // and the game saved. It computes once per run: showing it again for the same run only holds its
 // buttons while a level-up waits.
+#include "core/save/cSaveDataComponent_Player.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "ui/IAwake.h"
@@ -47,6 +48,9 @@ public:
 
   // The page's objects under a page's content.
   static cResultScreen* Build(engine::GameObject& content);
+  // The level was passed before: it is below the unlock frontier, or it is the last
+  // level and has stars.
+  static bool WasLevelPassedBefore(const cSaveDataComponent_Player::cSaveDataPlayer& player, int levelIndex);
 
   cScoreTally m_Tally;
   int m_nPlayCount = 0;  // the run count whose results were last computed

@@ -4,6 +4,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
 #include "presentation/character/cTextureGenerationManager.h"
 
 #include <algorithm>
@@ -131,6 +132,37 @@ TEST_F(TextureGeneration, ANewGenerationAbandonsTheRunningOneAndStillFinishesIdl
   EXPECT_EQ(lookup->m_KitNumberTextues.size(), 100u);
   EXPECT_TRUE(lookup->m_KitNameTextures.empty()) << "the abandoned names were dropped";
   EXPECT_FALSE(generator->m_RenderCamera->gameObject().activeSelf());
+  EXPECT_EQ(generator->m_RenderCamera->targetTexture(), nullptr);
+}
+
+TEST_F(TextureGeneration, BeforeAnythingNeedsGLTheTexturesWaitAndComeOutAsIfRenderedAtOnce) {
+  RunUntilIdle();
+  const auto& names = lookup->m_KitNameTextures;
+  const auto& numbers = lookup->m_KitNumberTextues;
+  const auto playersName = Coverage(names[0]);
+  const engine::Color32 playersInk = Ink(names[0]);
+  std::vector<std::vector<uint8_t>> rendered;
+  for (const auto& t : numbers) rendered.push_back(Coverage(t));
+
+  // A headless run that has drawn nothing: its context waits for the first use.
+  engine::GraphicsDevice::Initialize(
+      {.backend = engine::GraphicsBackend::Headless, .width = 64, .height = 48, .openOnFirstUse = true});
+  generator->GeneratePlayerNameTexture();
+  RunUntilIdle();
+  generator->GenerateAllNumbers();
+  RunUntilIdle();
+  EXPECT_TRUE(engine::GraphicsDevice::waitsForFirstUse()) << "no context opened for textures nothing has drawn";
+  ASSERT_EQ(numbers.size(), 100u);
+  EXPECT_TRUE(std::all_of(numbers.begin(), numbers.end(), [](const TexturePtr& t) {
+    return static_cast<const engine::Texture2D&>(*t).HasDeferredFill();
+  }));
+
+  // Looked at, the first opens the context and every one comes out as rendered before.
+  EXPECT_EQ(Coverage(names[0]), playersName);
+  EXPECT_FALSE(engine::GraphicsDevice::waitsForFirstUse());
+  EXPECT_TRUE(Near(Ink(names[0]), playersInk, 2)) << "the team's colour as it was when its turn came";
+  for (size_t n = 0; n < numbers.size(); ++n) EXPECT_EQ(Coverage(numbers[n]), rendered[n]) << n;
+  EXPECT_FALSE(generator->m_RenderCamera->gameObject().activeSelf()) << "the generator is left as it was";
   EXPECT_EQ(generator->m_RenderCamera->targetTexture(), nullptr);
 }
 
