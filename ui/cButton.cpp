@@ -132,6 +132,13 @@ cButton* cButton::Create(engine::Transform& parent, const char* name, eButton id
   return button;
 }
 
+cButton* cButton::CreateWayBack(engine::Transform& parent, const char* name, eButton id,
+                               cGameManager::eState toGameState) {
+  cButton* button = Create(parent, name, id, toGameState);
+  button->m_RespondToBackButton = true;
+  return button;
+}
+
 void cButton::Awake() {
   m_ButtonComponent = GetComponent<engine::Button>();
   // A screen that handles its button's click itself gives the sound and the haptic

@@ -87,6 +87,9 @@ public:
   // kept in its page's map by id. The page art gives it its look.
   static cButton* Create(engine::Transform& parent, const char* name, eButton id,
                          cGameManager::eState toGameState = cGameManager::eState::NONE);
+  // The same, and the back key presses it too while it is shown: a page's way back.
+  static cButton* CreateWayBack(engine::Transform& parent, const char* name, eButton id,
+                                cGameManager::eState toGameState = cGameManager::eState::NONE);
 
   void Awake() override;
   void OnEnable() override { RegisterBackButton(); }

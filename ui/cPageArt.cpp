@@ -2,15 +2,19 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/render/Font.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 #include "engine/render/Texture2D.h"
+#include "ui/safearea/cElementScaler.h"
+#include "ui/safearea/cSafeRegionHelper.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -64,23 +68,66 @@ engine::Color cPageArt::ReadColour(const nlohmann::json& value, engine::Color fa
   return {channels[0], channels[1], channels[2], channels[3]};
 }
 
+namespace {
+constexpr int kDiscSize = 128;
+
+// How much of pixel (x, y) the round placeholder covers.
+float DiscCoverage(int x, int y) {
+  const float centre = kDiscSize * 0.5f, radius = kDiscSize * 0.5f - 1.0f;
+  const float d = std::hypot(x + 0.5f - centre, y + 0.5f - centre);
+  // One pixel of soft edge keeps the rim from stepping.
+  return std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
+}
+}  // namespace
+
 std::shared_ptr<engine::Sprite> cPageArt::Disc() {
   // Made once: every round image shares it.
   static const std::shared_ptr<engine::Sprite> disc = [] {
-    constexpr int kSize = 128;
-    auto texture = std::make_shared<engine::Texture2D>(kSize, kSize, engine::Color32(255, 255, 255, 0));
-    const float centre = kSize * 0.5f, radius = kSize * 0.5f - 1.0f;
-    for (int y = 0; y < kSize; ++y)
-      for (int x = 0; x < kSize; ++x) {
-        const float d = std::hypot(x + 0.5f - centre, y + 0.5f - centre);
-        // One pixel of soft edge keeps the rim from stepping.
-        const float coverage = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
-        texture->SetPixel(x, y, {255, 255, 255, static_cast<uint8_t>(std::lround(coverage * 255.0f))});
-      }
+    auto texture = std::make_shared<engine::Texture2D>(kDiscSize, kDiscSize, engine::Color32(255, 255, 255, 0));
+    for (int y = 0; y < kDiscSize; ++y)
+      for (int x = 0; x < kDiscSize; ++x)
+        texture->SetPixel(x, y, {255, 255, 255, static_cast<uint8_t>(std::lround(DiscCoverage(x, y) * 255.0f))});
     texture->Apply();
     return engine::Sprite::Create(texture);
   }();
   return disc;
+}
+
+std::shared_ptr<engine::Sprite> cPageArt::Badge(engine::Color colour, engine::Color ink, const std::string& word) {
+  constexpr int kSize = kDiscSize;
+  auto texture = std::make_shared<engine::Texture2D>(kSize, kSize, engine::Color32(0, 0, 0, 0));
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      engine::Color c = colour;
+      c.a *= DiscCoverage(x, y);
+      texture->SetPixel(x, y, c.ToColor32());
+    }
+  // The word fitted across the middle of the disc, keeping its shape.
+  const auto font = engine::Font::GetDefault();
+  const auto glyphs = font && !word.empty() ? font->RenderText(word, 40) : nullptr;
+  if (glyphs && glyphs->width() > 0 && glyphs->height() > 0) {
+    const float scale = std::min(kSize * 0.8f / glyphs->width(), kSize * 0.34f / glyphs->height());
+    const float ox = (kSize - glyphs->width() * scale) * 0.5f, oy = (kSize - glyphs->height() * scale) * 0.5f;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        const int gx = static_cast<int>((x - ox) / scale), gy = static_cast<int>((y - oy) / scale);
+        if (gx < 0 || gy < 0 || gx >= glyphs->width() || gy >= glyphs->height()) continue;
+        const float a = ink.a * glyphs->GetPixel(gx, gy).a / 255.0f;
+        engine::Color under(texture->GetPixel(x, y));
+        texture->SetPixel(x, y, engine::Color(under.r + (ink.r - under.r) * a, under.g + (ink.g - under.g) * a,
+                                              under.b + (ink.b - under.b) * a, under.a + (1.0f - under.a) * a)
+                                    .ToColor32());
+      }
+  }
+  texture->Apply();
+  return engine::Sprite::Create(texture);
+}
+
+std::shared_ptr<engine::Sprite> cPageArt::Badge(const nlohmann::json& badge) {
+  if (!badge.is_object()) return nullptr;
+  return Badge(ReadColour(badge.value("colour", nlohmann::json()), engine::Color::white()),
+               ReadColour(badge.value("ink", nlohmann::json()), engine::Color(0.1f, 0.1f, 0.1f, 1.0f)),
+               badge.value("text", ""));
 }
 
 void cPageArt::Place(engine::RectTransform& rect, const nlohmann::json& element) {
@@ -128,6 +175,44 @@ engine::Text* cPageArt::AddLabel(engine::Transform& parent, const std::string& n
   return text;
 }
 
+namespace {
+template <class E, size_t N>
+std::optional<E> ByName(const std::array<std::pair<std::string_view, E>, N>& names, const std::string& name) {
+  for (const auto& [n, value] : names)
+    if (n == name) return value;
+  return std::nullopt;
+}
+
+// The layout helpers an element may carry: "safe_area" names a cSafeRegionHelper kind
+// (the element stays inside the device's safe area); "scaler" ({"window", "axis",
+// "reference", "scale"}) sizes it to a reference aspect ratio (cElementScaler).
+void AddLayoutHelpers(engine::GameObject& object, const nlohmann::json& element) {
+  using Safe = cSafeRegionHelper::eHelperType;
+  static constexpr std::array<std::pair<std::string_view, Safe>, 7> kSafeKinds = {{
+      {"ALL", Safe::ALL}, {"TOP_AND_BOTTOM", Safe::TOP_AND_BOTTOM}, {"LEFT_AND_RIGHT", Safe::LEFT_AND_RIGHT},
+      {"TOP", Safe::TOP}, {"BOTTOM", Safe::BOTTOM}, {"LEFT", Safe::LEFT}, {"RIGHT", Safe::RIGHT}}};
+  if (const auto kind = element.find("safe_area"); kind != element.end() && kind->is_string()) {
+    if (const auto safe = ByName(kSafeKinds, kind->get<std::string>()))
+      object.AddComponent<cSafeRegionHelper>()->m_HelperType = *safe;
+    else
+      engine::Log::Warning("Page art: no safe-area kind {0} on {1}", kind->get<std::string>(), object.name());
+  }
+  if (const auto scaler = element.find("scaler"); scaler != element.end() && scaler->is_object()) {
+    using Axis = cElementScaler::eReferenceAxis;
+    static constexpr std::array<std::pair<std::string_view, Axis>, 5> kAxes = {{
+        {"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}, {"Smallest", Axis::Smallest},
+        {"Largest", Axis::Largest}, {"Auto", Axis::Auto}}};
+    auto* fit = object.AddComponent<cElementScaler>();
+    fit->m_ReferenceWindow = scaler->value("window", "Parent") == "Screen" ? cElementScaler::eReferenceWindow::Screen
+                                                                          : cElementScaler::eReferenceWindow::Parent;
+    fit->m_ReferenceAxis = ByName(kAxes, scaler->value("axis", "Vertical")).value_or(fit->m_ReferenceAxis);
+    fit->m_ReferenceResolution = ReadVec2(*scaler, "reference", fit->m_ReferenceResolution);
+    fit->m_fScale = scaler->value("scale", fit->m_fScale);
+    fit->m_bScreenCanResize = scaler->value("screen_can_resize", fit->m_bScreenCanResize);
+  }
+}
+}  // namespace
+
 void cPageArt::ApplyToPage(const nlohmann::json& art, const std::string& pageName, engine::GameObject& content) {
   if (!art.is_object() || !art.contains("pages") || !art["pages"].contains(pageName)) return;
   Apply(art["pages"][pageName], art.value("button_style", nlohmann::json::object()), content, pageName);
@@ -148,6 +233,7 @@ void cPageArt::Apply(const nlohmann::json& entry, const nlohmann::json& buttonSt
       }
       Place(*Ensure<engine::RectTransform>(found->gameObject()), element);
       Style(found->gameObject(), element);
+      AddLayoutHelpers(found->gameObject(), element);
     }
   if (const auto buttons = entry.find("buttons"); buttons != entry.end() && buttons->is_object())
     for (const auto& [name, element] : buttons->items()) {
@@ -166,6 +252,7 @@ void cPageArt::Apply(const nlohmann::json& entry, const nlohmann::json& buttonSt
                               {"font_size", element.value("font_size", buttonStyle.value("font_size", 36))},
                               {"colour", element.value("label_colour", buttonStyle.value("label_colour", "#FFFFFF"))}};
       AddLabel(found->gameObject().transform(), "Label", label);
+      AddLayoutHelpers(button, element);
     }
   if (const auto labels = entry.find("labels"); labels != entry.end() && labels->is_array())
     for (const auto& element : *labels) AddLabel(root, element.value("name", "Label"), element);

@@ -42,4 +42,8 @@ public:
   static engine::Color ReadColour(const nlohmann::json& value, engine::Color fallback);
   // A white disc with a soft edge, for round placeholder images ("sprite": "disc").
   static std::shared_ptr<engine::Sprite> Disc();
+  // A disc of `colour` with `word` written across it in `ink`: a placeholder picture
+  // ("badge": {"colour", "ink", "text"}).
+  static std::shared_ptr<engine::Sprite> Badge(engine::Color colour, engine::Color ink, const std::string& word);
+  static std::shared_ptr<engine::Sprite> Badge(const nlohmann::json& badge);
 };

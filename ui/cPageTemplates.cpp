@@ -31,6 +31,7 @@
 #include "ui/signup/cCharacterSelectScreen.h"
 #include "ui/signup/cUniformSelector.h"
 #include "ui/topbar/cTopBarScreen.h"
+#include "ui/widgets/cGetVersionForCredits.h"
 #include "platform/localisation/Localisation.h"
 #include "ui/results/cGameOverScreen.h"
 #include "ui/results/cLevelUpScreen.h"
@@ -63,6 +64,7 @@ cButton* AddPopupButton(engine::Transform& parent, const char* name, B id) {
   return button;
 }
 
+
 // The generic popup: a panel with the message in two places (over an item, or alone
 // in the middle), the three item blocks and the three answer buttons.
 engine::GameObject* BuildGenericPopupPage(cPage::ePage page) {
@@ -83,22 +85,34 @@ engine::GameObject* BuildGenericPopupPage(cPage::ePage page) {
   popup->m_NoButton = AddPopupButton(content->transform(), "NoButton", B::POPUP_NO);
   popup->m_YesButton = AddPopupButton(content->transform(), "YesButton", B::POPUP_YES);
   popup->m_OkButton = AddPopupButton(content->transform(), "OkButton", B::POPUP_YES);
+  // The back key declines (No, Later) or, on a notice, acknowledges it (Ok); only the
+  // shown ones answer.
+  popup->m_NoButton->m_RespondToBackButton = true;
+  popup->m_OkButton->m_RespondToBackButton = true;
+  // The skill-tier popup's pictures, one per skill in skill order.
+  if (auto art = engine::Resources::LoadJson(cPageArt::kArtFile)) {
+    const nlohmann::json::json_pointer key("/pages/" + cPage::PageName(page) + "/trait_sprites");
+    const nlohmann::json badges = art->value(key, nlohmann::json::array());
+    for (const auto& badge : badges) popup->m_TraitSprites.push_back(cPageArt::Badge(badge));
+  }
   return root;
 }
 
 struct ButtonSpec {
   const char* name;
   B id;
-  S toState;
+  S toState = S::NONE;
+  bool back = false;  // the page's way back: the back key presses it too
 };
 
 // Pages whose buttons the menus need now.
 const std::map<std::string, std::vector<ButtonSpec>>& ButtonPages() {
   static const std::map<std::string, std::vector<ButtonSpec>> pages = {
-      {"CreditsScreen", {{"BackButton", B::CREDITS_SCREEN_LEAVE, S::NONE}}},
-      {"ContinueScreen", {{"ResumeButton", B::GAMEPLAY_PAUSE, S::NONE}}},
-      {"DisableAdsScreen", {{"NoThanksButton", B::ADS_NO_THANKS, S::NONE}}},
-      {"YouWonTheGameScreen", {{"ContinueButton", B::YOU_WON_THE_GAME_CONTINUE, S::NONE}}},
+      // The pause page: back to the run, or leave it for the career map.
+      {"ContinueScreen",
+       {{"ResumeButton", B::GAMEPLAY_PAUSE, S::NONE, true}, {"ForfeitButton", B::FORFEIT_GAME}}},
+      {"DisableAdsScreen", {{"NoThanksButton", B::ADS_NO_THANKS, S::NONE, true}}},
+      {"YouWonTheGameScreen", {{"ContinueButton", B::YOU_WON_THE_GAME_CONTINUE, S::NONE, true}}},
   };
   return pages;
 }
@@ -131,13 +145,22 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
       cSponsorChallengeScreen::Build(*Content(root));
-      cButton::Create(Content(root)->transform(), "HomeButton", B::SET_GAME_STATE, S::LEVEL_SELECT);
+      cButton::CreateWayBack(Content(root)->transform(), "HomeButton", B::SET_GAME_STATE, S::LEVEL_SELECT);
       return root;
     };
   if (name == "ObjectiveProgressScreen")
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
       cSponsorProgressScreen::Build(*Content(root));
+      return root;
+    };
+  if (name == "CreditsScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      // The credits' text is the page art's; the version line is the app's own.
+      auto* version = PageBuilder::AddText(Content(root)->transform(), "Version");
+      version->gameObject().AddComponent<Zelmont::UI::cGetVersionForCredits>();
+      cButton::CreateWayBack(Content(root)->transform(), "BackButton", B::CREDITS_SCREEN_LEAVE);
       return root;
     };
   if (name == "ResultsScreen")
@@ -227,7 +250,10 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
   const bool pausesSounds = name == "ContinueScreen";
   return [buttons, pausesSounds](cPage::ePage page) {
     auto* root = cPageTemplates::BuildStandardPage(page);
-    for (const auto& b : *buttons) cButton::Create(Content(root)->transform(), b.name, b.id, b.toState);
+    for (const auto& b : *buttons) {
+      cButton* button = cButton::Create(Content(root)->transform(), b.name, b.id, b.toState);
+      button->m_RespondToBackButton = b.back;
+    }
     // The pause page holds the game's sounds while it is up.
     if (pausesSounds) Content(root)->AddComponent<cIngameSoundsPause>();
     return root;

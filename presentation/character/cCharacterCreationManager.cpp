@@ -38,7 +38,9 @@ bool CoinFlip() { return engine::Random::Range(0, 2) != 0; }
 void cCharacterCreationManager::UseShippedContent() {
   m_LookupAsset = cCharacterCreationLookup::Load();
   m_TeamArray = cTeamData::LoadAll();
-  m_EnemyTypes.assign(3, nullptr);
+  // Each attack kind has a kit of its own, so a player reads from the kit how a
+  // defender will come at him.
+  m_EnemyTypes = cTeamData::LoadAll(cTeamData::kDefenceTeamsFile);
 }
 
 void cCharacterCreationManager::Awake() {

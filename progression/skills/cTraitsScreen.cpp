@@ -303,7 +303,7 @@ cTraitPupupWindow* BuildInfoPopup(engine::Transform& content) {
   popup->m_UnLockedText = Label(popup->m_UnlockedHolder->transform(), "Description");
   popup->m_SurgePointsToLevelUpText = Label(popup->m_UnlockedHolder->transform(), "NextTier");
   for (const sSkillSpec& spec : kSkills) popup->m_TraitIcons[static_cast<size_t>(spec.trait)] = Swatch(spec.colour);
-  MenuButton(t, "CloseButton", B::TRAITS_DISMISS_INFO);
+  cButton::CreateWayBack(t, "CloseButton", B::TRAITS_DISMISS_INFO);
   object->SetActive(false);
   return popup;
 }
@@ -317,7 +317,8 @@ cTraitsScreen* cTraitsScreen::Build(engine::GameObject& content) {
   Label(root, "Heading");
   auto& row = AddWidget(root, "Skills")->transform();
   for (const sSkillSpec& spec : kSkills) BuildSkill(*screen, row, spec);
-  engine::GameObject* back = MenuButton(root, "BackButton", B::SET_GAME_STATE, cGameManager::eState::TITLE_SCREEN);
+  engine::GameObject* back =
+      &cButton::CreateWayBack(root, "BackButton", B::SET_GAME_STATE, cGameManager::eState::TITLE_SCREEN)->gameObject();
 
   // The truck tutorial: a dimmer over the page, a pointer and a pulsing copy of the
   // truck's upgrade button with its price; leaving the page waits until it is done.

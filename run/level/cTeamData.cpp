@@ -56,10 +56,10 @@ cTeamData::TeamList cTeamData::ListFromText(const std::string& text) {
   return teams;
 }
 
-cTeamData::TeamList cTeamData::LoadAll() {
-  auto text = engine::Resources::ReadText("teams/Teams.json");
+cTeamData::TeamList cTeamData::LoadAll(const std::string& file) {
+  auto text = engine::Resources::ReadText(file);
   if (!text) {
-    engine::Log::Error("[cTeamData] teams/Teams.json not found");
+    engine::Log::Error("[cTeamData] {0} not found", file);
     return {};
   }
   return ListFromText(*text);

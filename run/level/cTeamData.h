@@ -28,8 +28,12 @@ public:
 
   static std::string ListToText(const TeamList& teams);
   static TeamList ListFromText(const std::string& text);
-  // "teams/Teams.json" below the content folder; empty when missing or broken.
-  static TeamList LoadAll();
+  static constexpr const char* kTeamsFile = "teams/Teams.json";
+  // The defenders' kits, one per attack kind in its order (Truck, TackleLow, TackleHigh).
+  static constexpr const char* kDefenceTeamsFile = "teams/DefenceTeams.json";
+  // The teams of a shipped file below the content folder (the selectable ones unless
+  // told); empty when missing or broken.
+  static TeamList LoadAll(const std::string& file = kTeamsFile);
   // The team with this internal name, or none.
   static std::shared_ptr<const cTeamData> Find(const TeamList& teams, const std::string& internalName);
 };

@@ -161,10 +161,10 @@ TEST_F(SignUpKitRunFlow, ASurgePointBuysTheNextKitWhichIsWornOnceTheStripIsLeft)
   EXPECT_TRUE(logged);
 }
 
-TEST_F(SignUpKitRunFlow, InLevelOneTheRunnerWearsTheBoughtKitAndNumberSevenAndTheDefendersTheOpponent) {
+TEST_F(SignUpKitRunFlow, InLevelOneTheRunnerWearsTheBoughtKitAndNumberSevenAndTheDefendersTheirAttackKits) {
   ASSERT_EQ(Main::GameModeManager->GetGameState(), Run::Countdown);
   run_kit::ExpectRunnerWears(seen.stripTeam, 7);
-  run_kit::ExpectDefendersWearTheOpponent(seen.stripTeam);
+  run_kit::ExpectDefendersWearTheirAttackKit(seen.stripTeam);
 }
 
 // Last: it ends this game to launch the next one over the same data folder.

@@ -67,6 +67,11 @@ public:
     }
     return done();
   }
+  // The page is up and done coming in (its buttons are live).
+  static bool PageIn(cPage::ePage page) {
+    const cPage* p = Main::UIManager ? Main::UIManager->TryGetPage(page) : nullptr;
+    return p && p->IsPageActive() && !p->IsInTransition();
+  }
   bool ReachState(cGameManager::eState state, int maxFrames = 3000) {
     return RunUntil([state] { return Main::GameManager && Main::GameManager->m_State == state; }, maxFrames);
   }

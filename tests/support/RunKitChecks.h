@@ -1,5 +1,5 @@
 // What the players wear in a run of the whole game: the runner in the player's team and
-// shirt number, the defenders in the level's opposing team. Call them once the level is
+// shirt number, each defender in the kit of his attack kind. Call them once the level is
 // dressed (from its tutorial or countdown on); they report through gtest.
 #pragma once
 
@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace run_kit {
@@ -42,26 +43,37 @@ inline void ExpectRunnerWears(int team, int number) {
   EXPECT_EQ(kit->GetTexture("_NameTex"), characters->m_LookupAsset->m_KitNameTextures[0]);
 }
 
-// Every defender of the level wears its opposing team (never the player's `team`, never
-// the player's number slot).
-inline void ExpectDefendersWearTheOpponent(int team) {
+// Every defender of the level wears the kit of his attack kind (never the player's
+// `team`, never the player's number slot), and the kinds on the field wear different kits.
+inline void ExpectDefendersWearTheirAttackKit(int team) {
   const cCharacterCreationManager* characters = Main::m_CharacterCreationManager.get();
   ASSERT_TRUE(characters && Main::LevelManager && Main::LevelManager->m_currentLevel);
-  const auto opponent = Main::LevelManager->m_currentLevel->m_OpponentTeam;
-  ASSERT_TRUE(opponent);
-  ASSERT_NE(opponent, characters->m_TeamArray[team]);
-  const auto prepared = characters->m_LookupAsset->Material(opponent->m_KitMaterial);
+  ASSERT_EQ(characters->m_EnemyTypes.size(), 3u) << "a kit per attack kind";
   const auto& numbers = characters->m_LookupAsset->m_KitNumberTextues;
   ASSERT_FALSE(numbers.empty());
+  std::map<int, engine::Color> kitOfKind;
   int defenders = 0;
   for (const cEnemyAI* ai : Main::GameModeManager->GetEnemyList()) {
     const auto* dressed = ai->GetComponent<cCharacterCreationReferences>();
-    ASSERT_TRUE(dressed);
-    EXPECT_EQ(KitOf(*dressed)->GetColor("_BaseColour"), prepared->GetColor("_BaseColour"));
+    ASSERT_TRUE(dressed && ai->m_AttackData);
+    const int kind = static_cast<int>(ai->m_AttackData->m_AttackTypes);
+    const auto& kindTeam = characters->m_EnemyTypes.at(static_cast<size_t>(kind));
+    ASSERT_TRUE(kindTeam);
+    ASSERT_NE(kindTeam, characters->m_TeamArray[team]);
+    const auto prepared = characters->m_LookupAsset->Material(kindTeam->m_KitMaterial);
+    ASSERT_TRUE(prepared) << kindTeam->m_KitMaterial;
+    EXPECT_EQ(KitOf(*dressed)->GetColor("_BaseColour"), prepared->GetColor("_BaseColour")) << ai->gameObject().name();
     EXPECT_NE(KitOf(*dressed)->GetTexture("_NumberMask"), numbers[0]) << "an opponent never wears the player's slot";
+    kitOfKind[kind] = prepared->GetColor("_BaseColour");
     ++defenders;
   }
   EXPECT_GT(defenders, 0);
+  for (const auto& [kind, colour] : kitOfKind)
+    for (const auto& [other, otherColour] : kitOfKind) {
+      if (kind != other) {
+        EXPECT_NE(colour, otherColour) << "attack kinds " << kind << " and " << other;
+      }
+    }
 }
 
 }  // namespace run_kit

@@ -301,12 +301,14 @@ TEST(PageArt, TheTopmostDrawnGraphicTakesTheTouch) {
   // The label in the middle of a button belongs to the button; the title label to none.
   EXPECT_EQ(nameAt(centre(P::TITLE_SCREEN, "CareerButton")), "CareerButton");
   EXPECT_EQ(nameAt(centre(P::TITLE_SCREEN, "Title")), "none");
-  // The pause page over the title: its button over the career button takes the touch,
-  // its panel keeps touches off the settings button.
+  // The pause page over the title: its buttons over the career and settings buttons take
+  // the touch, its panel keeps touches off the skills button in the corner.
+  Content(P::TITLE_SCREEN).transform().Find("TraitsButton")->gameObject().SetActive(true);
   Main::UIManager->ShowPage(P::CONTINUE_SCREEN);
   game.Frames(1);
   EXPECT_EQ(nameAt(centre(P::TITLE_SCREEN, "CareerButton")), "ResumeButton");
-  EXPECT_EQ(nameAt(centre(P::TITLE_SCREEN, "SettingsButton")), "none");
+  EXPECT_EQ(nameAt(centre(P::TITLE_SCREEN, "SettingsButton")), "ForfeitButton");
+  EXPECT_EQ(nameAt(centre(P::TITLE_SCREEN, "TraitsButton")), "none");
   Main::UIManager->HidePage(P::CONTINUE_SCREEN);
   ASSERT_TRUE(game.RunUntil([] { return !Main::UIManager->IsPageActive(P::CONTINUE_SCREEN); }, 60));
   EXPECT_EQ(nameAt(centre(P::TITLE_SCREEN, "SettingsButton")), "SettingsButton");

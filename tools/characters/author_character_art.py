@@ -11,7 +11,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "content", "characters")
 sys.path.insert(0, os.path.join(ROOT, "tools", "levels"))
-from author_career import TEAM_ROWS, colour  # noqa: E402
+from author_career import DEFENCE_ROWS, TEAM_ROWS, colour, kit_layout  # noqa: E402
 
 # --- the model -------------------------------------------------------------------
 # Shapes are placed standing, in the body's space (feet at 0, facing +Z), on the bone
@@ -144,7 +144,7 @@ TEXTURES = {
     "helmet_colour_id_0": tex(R, [rect((0.45, 0.5, 0.55, 1), G), rect((0, 0.5, 0.05, 1), G), rect((0.95, 0.5, 1, 1), G),
                                   rect((0, 0, 1, 0.06), B)]),
 }
-for internal, display, _price, base, a, _b, _c in TEAM_ROWS:
+for internal, display, _price, base, a, _b, _c in TEAM_ROWS + DEFENCE_ROWS:
     TEXTURES["emblem_" + internal] = tex([0, 0, 0, 0], [
         {"circle": [0.5, 0.5, 0.47], "colour": colour(a)},
         {"circle": [0.5, 0.5, 0.4], "colour": colour(base)},
@@ -171,8 +171,8 @@ def four(names, grp):
 GEAR = ["_BaseColour", "_Colour_1R", "_Colour_2G", "_Colour_3B"]
 HELMET = ["_Colour_1R", "_Colour_2G", "_Colour_3B", "_BaseColour"]
 MATERIALS = {}
-for internal, _display, _price, base, a, b, c in TEAM_ROWS:
-    layout = (int(internal[-3:]) - 1) % 3
+for internal, _display, _price, base, a, b, c in TEAM_ROWS + DEFENCE_ROWS:
+    layout = kit_layout(internal)
     kit = (base, a, b, c)
     dark = ((0.08, 0.08, 0.08), a, b, c)
     MATERIALS[internal + "_Kit"] = {

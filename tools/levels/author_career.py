@@ -14,6 +14,7 @@ import sys
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 LEVELS = os.path.join(ROOT, "content", "levels")
 TEAMS = os.path.join(ROOT, "content", "teams")
+LEAGUES = os.path.join(ROOT, "content", "ui", "leaderboards")
 
 # One unit is one yard, as the stadium art lays the field out.
 GOAL_LINE = 50.0
@@ -33,7 +34,12 @@ HOLDER, OBJECT = 1, 0
 TUTORIAL_CAMERA = "TutorialCamera"
 LESSONS = {1: "Level001_Start", 2: "Level002_Start", 4: "Level004_Start", 8: "Level008_Start",
            11: "Level011_Start", 26: "Level026_Start", 36: "Level036_Start"}
-RESULT_DIALOGUES = {1: "Level001_Result", 2: "Level002_Result", 10: "Level010_Result", 80: "Level080_Result"}
+RESULT_DIALOGUES = {1: "Level001_Result", 2: "Level002_Result", 10: "Level010_Result", 20: "Level020_Result",
+                    30: "Level030_Result", 40: "Level040_Result", 50: "Level050_Result", 60: "Level060_Result",
+                    70: "Level070_Result", 80: "Level080_Result"}
+# The last level of each season of ten shows the season's league table behind its result
+# dialogue (whose end leaves the table): the player on top, the season's opponents below.
+LEAGUE_TABLES = {n: "Season%d" % (n // 10) for n in range(10, 81, 10)}
 
 # --- the saved form: two-space indents, plain arrays on one line ------------------
 
@@ -88,6 +94,16 @@ TEAM_ROWS = [
 ]
 
 
+# The defenders' kits by how they attack (cEnemyAttackData::AttackType order), so a
+# player reads the charge coming: the truckers in heavy black and orange, the low
+# tacklers in deep green, the high tacklers in crimson and white. Never on sale.
+DEFENCE_ROWS = [
+    ("Defence_Truck", "Truckers", 0, (0.12, 0.12, 0.12), (0.95, 0.45, 0.05), (0.9, 0.9, 0.9), (0.05, 0.05, 0.05)),
+    ("Defence_TackleLow", "Low Tacklers", 0, (0.05, 0.4, 0.2), (0.95, 0.85, 0.3), (0.95, 0.95, 0.95), (0.05, 0.05, 0.05)),
+    ("Defence_TackleHigh", "High Tacklers", 0, (0.7, 0.05, 0.12), (0.97, 0.97, 0.97), (0.1, 0.1, 0.1), (0.85, 0.7, 0.2)),
+]
+
+
 def colour(rgb, a=1.0):
     return [float(rgb[0]), float(rgb[1]), float(rgb[2]), float(a)]
 
@@ -96,12 +112,20 @@ def group(base, a, b, c):
     return {"m_BaseColour": colour(base), "m_ColourA": colour(a), "m_ColourB": colour(b), "m_ColourC": colour(c)}
 
 
+def kit_layout(internal):
+    """The kit's colour-id layout: teams take turns; the defence kits take one each."""
+    defence = [row[0] for row in DEFENCE_ROWS]
+    if internal in defence:
+        return defence.index(internal)
+    return (int(internal[-3:]) - 1) % 3
+
+
 # The character art (tools/characters/author_character_art.py) paints an emblem and
 # prepares the four materials of every team under these names; the kit layouts take
 # turns among the three colour-id textures.
 def team_json(row):
     internal, display, price, base, a, b, c = row
-    layout = (int(internal[-3:]) - 1) % 3
+    layout = kit_layout(internal)
     kit = group(base, a, b, c)
     # Helmets take the kit colours; gloves and boots go dark so hands and feet read.
     dark = group((0.08, 0.08, 0.08), a, b, c)
@@ -408,7 +432,7 @@ def build_level(n):
         "m_CameraController": TUTORIAL_CAMERA if n in LESSONS else "",
         "m_FtueDialogue": LESSONS.get(n, ""),
         "m_ResultDialogue": RESULT_DIALOGUES.get(n, ""),
-        "m_bShowLeaderboard": False,
+        "m_bShowLeaderboard": n in LEAGUE_TABLES,
         "m_nMinSurgeModeTierRequired": surge_req,
         "m_nMinTruckTierRequired": truck_req,
         "m_nMinJumpTierRequired": jump_req,
@@ -416,7 +440,7 @@ def build_level(n):
         "m_OpponentTeam": TEAM_ROWS[((n - 1) // 5) % len(TEAM_ROWS)][0],
         "m_nStarRequiredToProgress": STAR_GATES.get(n, 0),
         "m_RewardSurgePoints": (5 + 5 * (n // 10)) if n % 5 == 0 and n not in STAR_GATES else 0,
-        "m_LeaderboardLayout": "",
+        "m_LeaderboardLayout": LEAGUE_TABLES.get(n, ""),
         "m_eEnvironmentScene": SEASON_STADIUMS[season],
         "m_eWeatherState": weather(n),
         "m_nFirstStarScore": first_star,
@@ -429,6 +453,18 @@ def build_level(n):
         "m_qSpawnRotation": IDENTITY,
         "m_DangerZones": zones,
     }
+
+
+def league_table(n):
+    """Season n // 10's standings: the player first, then the teams met that season and the
+    next ones, ten games a season at three points a win."""
+    season = n // 10
+    first = ((n - 10) // 5) % len(TEAM_ROWS)
+    rivals = [TEAM_ROWS[(first + k) % len(TEAM_ROWS)][1] for k in range(5)]
+    entries = [{"m_bIsPlayer": True, "m_DisplayName": "", "m_Position": 1, "m_Points": 30}]
+    for k, (name, points) in enumerate(zip(rivals, (24, 19, 15, 10, 6))):
+        entries.append({"m_bIsPlayer": False, "m_DisplayName": name, "m_Position": k + 2, "m_Points": points})
+    return {"m_GroupName": "SEASON %d" % season, "m_RoundName": "FINAL STANDINGS", "m_Entries": entries}
 
 
 def write(path, value):
@@ -446,6 +482,10 @@ def main():
         names.append(name)
     write(os.path.join(LEVELS, "LevelList.json"), {"m_sSearchString": "", "m_Levels": names})
     write(os.path.join(TEAMS, "Teams.json"), {"m_Teams": [team_json(row) for row in TEAM_ROWS]})
+    os.makedirs(LEAGUES, exist_ok=True)
+    for n, name in LEAGUE_TABLES.items():
+        write(os.path.join(LEAGUES, name + ".json"), league_table(n))
+    write(os.path.join(TEAMS, "DefenceTeams.json"), {"m_Teams": [team_json(row) for row in DEFENCE_ROWS]})
     return 0
 
 

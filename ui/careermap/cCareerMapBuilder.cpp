@@ -226,7 +226,7 @@ cLevelSelectSidePanel* BuildSidePanel(engine::Transform& content) {
   panel->m_ScoreText = Label(t, "Score", "0");
   panel->m_NextStarText = Label(t, "NextStar", "");
   cButton::Create(t, "PlayButton", cButton::eButton::LEVEL_SELECT_NODE_PLAY);
-  cButton::Create(t, "BackButton", cButton::eButton::LEVEL_SELECT_NODE_BACK);
+  cButton::CreateWayBack(t, "BackButton", cButton::eButton::LEVEL_SELECT_NODE_BACK);
   return panel;
 }
 
@@ -313,10 +313,12 @@ cLevelScrollMap* cCareerMapBuilder::Build(engine::GameObject& content) {
     };
 
   map->m_LevelSidePanel = BuildSidePanel(c);
-  screen->m_HomeButton = &cButton::Create(c, "HomeButton", cButton::eButton::SET_GAME_STATE, S::TITLE_SCREEN)->gameObject();
+  screen->m_HomeButton = &cButton::CreateWayBack(c, "HomeButton", cButton::eButton::SET_GAME_STATE, S::TITLE_SCREEN)->gameObject();
   auto* traitsButton = cButton::Create(c, "TraitsButton", cButton::eButton::SET_GAME_STATE, S::TRAITS);
   traitsButton->gameObject().AddComponent<cTraitsButton>();  // dead until the player has signed up
   screen->m_TraitsButton = &traitsButton->gameObject();
   screen->m_TraitButtonAnimator = CallToAction::Add(traitsButton->gameObject());
+  // The sponsor challenges: opening their page draws a set when none is running.
+  cButton::Create(c, "SponsorsButton", cButton::eButton::SET_GAME_STATE, S::SPONSORS);
   return map;
 }

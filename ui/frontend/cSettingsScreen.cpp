@@ -95,7 +95,7 @@ cSettingsScreen* cSettingsScreen::Build(engine::GameObject& content) {
 
   screen->m_GooglePlayButton = cButton::Create(content.transform(), "GooglePlayButton", cButton::eButton::NATIVE_SERVICE_LOGIN);
   cButton::Create(content.transform(), "CreditsButton", cButton::eButton::CREDITS_SCREEN_ENTER);
-  cButton::Create(content.transform(), "BackButton", cButton::eButton::SETTINGS_SCREEN_LEAVE);
+  cButton::CreateWayBack(content.transform(), "BackButton", cButton::eButton::SETTINGS_SCREEN_LEAVE);
   return screen;
 }
 

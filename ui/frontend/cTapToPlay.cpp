@@ -12,17 +12,21 @@
 #include "presentation/quality/HapticTap.h"
 #include "run/input/cInputManager.h"
 #include "run/level/cLevelManager.h"
+#include "run/level/cLevelTRVK.h"
 #include "ui/cUIManager.h"
 
 namespace {
 
-// A run starts from a level whose stadium is already loaded; without one the run's
-// set-up would have nowhere to put the runner.
-bool LevelReadyToStart() {
-  const cGameManager* gm = Main::GameManager.get();
+const cLevelTRVK* CurrentLevel() {
   const cLevelManager* levels = Main::LevelManager.get();
-  return gm && levels && levels->m_currentLevel &&
-         engine::SceneManager::GetSceneByName(gm->CurrentLevelSceneName()) != nullptr;
+  return levels ? levels->m_currentLevel.get() : nullptr;
+}
+
+// A run starts straight away only in a level whose stadium is loaded; the run's set-up
+// needs it to put the runner in.
+bool StadiumLoaded() {
+  const cGameManager* gm = Main::GameManager.get();
+  return gm && CurrentLevel() && engine::SceneManager::GetSceneByName(gm->CurrentLevelSceneName()) != nullptr;
 }
 
 }  // namespace
@@ -37,11 +41,18 @@ void cTapToPlay::Update() {
   if (!ui || ui->IsTransitioning() || !InputTriggered()) return;
   for (cPage::ePage page : m_Pages) {
     if (page != cPage::ePage::TITLE_SCREEN) continue;
-    if (!LevelReadyToStart()) {
-      engine::Log::Info("[cTapToPlay] (Update) No level loaded to start: the tap is ignored");
-      continue;
+    cGameManager* gm = Main::GameManager.get();
+    if (!gm) continue;
+    // The title comes back without the stadium (leaving a run unloads it), so a tap plays
+    // the level last played again through its loading page, which loads the stadium and
+    // starts the run. A player who has played no level yet starts from CAREER.
+    if (StadiumLoaded()) {
+      gm->StartState(cGameManager::eState::LEVEL_STARTING, false);
+    } else if (CurrentLevel()) {
+      gm->StartState(cGameManager::eState::LEVEL_LOADING, false);
+    } else {
+      engine::Log::Info("[cTapToPlay] (Update) No level played yet: the tap is ignored");
     }
-    if (cGameManager* gm = Main::GameManager.get()) gm->StartState(cGameManager::eState::LEVEL_STARTING, false);
   }
 }
 

@@ -238,6 +238,7 @@ cGameplayScreen* cGameplayScreenBuilder::Build(engine::GameObject& content) {
   AddSurgeModeBar(root, *hud);
   AddScorePopups(root);
   AddCountDown(root);
-  cButton::Create(root, "PauseButton", cButton::eButton::GAMEPLAY_PAUSE);
+  // The back key pauses a run, as the pause page's RESUME resumes it.
+  cButton::CreateWayBack(root, "PauseButton", cButton::eButton::GAMEPLAY_PAUSE);
   return hud;
 }

@@ -37,6 +37,10 @@ engine::Button* AddMenuButton(engine::Transform& parent, const char* name, cButt
   return cButton::Create(parent, name, id)->GetComponent<engine::Button>();
 }
 
+engine::Button* AddContinueButton(engine::Transform& parent) {
+  return cButton::CreateWayBack(parent, "ContinueButton", cButton::eButton::RESULT_CONTINUE)->GetComponent<engine::Button>();
+}
+
 void HideRunPages() {
   cUIManager* ui = Main::UIManager.get();
   if (!ui) return;

@@ -23,6 +23,8 @@ engine::Image* AddImage(engine::Transform& parent, const char* name);
 engine::RawImage* AddBackground(engine::Transform& parent);
 // A menu button the page reaches by its id; the art labels it.
 engine::Button* AddMenuButton(engine::Transform& parent, const char* name, cButton::eButton id);
+// CONTINUE, the results' way on to the career map, which the back key presses too.
+engine::Button* AddContinueButton(engine::Transform& parent);
 // The replay and tap-to-skip pages of the run stay down under a results page.
 void HideRunPages();
 }  // namespace ResultPageParts

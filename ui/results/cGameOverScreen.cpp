@@ -47,6 +47,6 @@ cGameOverScreen* cGameOverScreen::Build(engine::GameObject& content) {
   screen->m_Background.m_Image = AddBackground(root);
   screen->m_Tally.m_ScoreDisplayText = AddText(root, "Score");
   AddMenuButton(root, "RetryButton", cButton::eButton::RESULT_RETRY);
-  AddMenuButton(root, "ContinueButton", cButton::eButton::RESULT_CONTINUE);
+  AddContinueButton(root);
   return screen;
 }

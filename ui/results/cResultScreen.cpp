@@ -248,6 +248,6 @@ cResultScreen* cResultScreen::Build(engine::GameObject& content) {
 
   screen->m_RetryButton = AddMenuButton(root, "RetryButton", cButton::eButton::RESULT_RETRY);
   AddMenuButton(root, "ShareButton", cButton::eButton::GAME_RESULT_SHARE);
-  screen->m_ContinueButton = AddMenuButton(root, "ContinueButton", cButton::eButton::RESULT_CONTINUE);
+  screen->m_ContinueButton = AddContinueButton(root);
   return screen;
 }

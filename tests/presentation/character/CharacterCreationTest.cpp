@@ -261,3 +261,28 @@ TEST_F(CharacterFixture, OnlyTheLevelOfDetailForTheNearestCamerasDistanceIsDrawn
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped defence kits: one per attack kind, each with its prepared materials, none of
+// them a kit the player can wear, and no two alike, so the kind shows on the field.
+TEST_F(CharacterFixture, EachAttackKindDressesInAShippedKitOfItsOwnThatNoPlayerWears) {
+  using Kind = cEnemyAttackData::AttackType;
+  ASSERT_EQ(manager->m_EnemyTypes.size(), 3u);
+  std::set<std::string> kits;
+  for (Kind kind : {Kind::Truck, Kind::TackleLow, Kind::TackleHigh}) {
+    const auto team = manager->m_EnemyTypes[static_cast<size_t>(kind)];
+    ASSERT_TRUE(team) << static_cast<int>(kind);
+    for (const std::string& material : {team->m_KitMaterial, team->m_GlovesMaterial, team->m_BootsMaterial, team->m_HelmetMaterial})
+      EXPECT_TRUE(lookup->Material(material)) << material;
+    EXPECT_EQ(cTeamData::Find(manager->m_TeamArray, team->m_InternalName), nullptr) << "not a selectable team";
+    kits.insert(team->m_KitMaterial);
+    cCharacterCreationReferences& defender = Model(false);
+    manager->SetupBasedOnEnemyType(defender, kind);
+    EXPECT_EQ(First(defender.m_CurrentKitRenderers()).materials()[cCharacterCreationManager::m_nKitIndex]->GetColor("_BaseColour"),
+              lookup->Material(team->m_KitMaterial)->GetColor("_BaseColour"));
+  }
+  EXPECT_EQ(kits.size(), 3u);
+}
+
+}  // namespace

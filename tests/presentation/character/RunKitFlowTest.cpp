@@ -1,5 +1,5 @@
 // A whole game: a player who signed up in a team with a shirt number plays level 1;
-// the runner wears that team and number, the defenders the level's opposing team.
+// the runner wears that team and number, each defender the kit of his attack kind.
 #include "support/GameHarness.h"
 #include "support/RunKitChecks.h"
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(RunKitFlow, TheRunnerWearsThePlayersTeamAndNumberAndTheDefendersTheOpposingTeam) {
+TEST(RunKitFlow, TheRunnerWearsThePlayersTeamAndNumberAndEachDefenderHisAttackKindsKit) {
   // The level starts once the shirts are rendered and the choices below are applied.
   GameHarness game(R"({"frame": 300, "kind": "button", "button": "LEVEL_SELECT_NODE_PLAY", "level": 1})");
   ASSERT_TRUE(game.started);
@@ -38,7 +38,7 @@ TEST(RunKitFlow, TheRunnerWearsThePlayersTeamAndNumberAndTheDefendersTheOpposing
     return state == Run::FTUE || state == Run::Countdown || state == Run::Gameplay;
   }, 2000));
   run_kit::ExpectRunnerWears(3, 7);
-  run_kit::ExpectDefendersWearTheOpponent(3);
+  run_kit::ExpectDefendersWearTheirAttackKit(3);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include "run/level/cLevelListTRVK.h"
 #include "run/level/cLevelValidator.h"
 #include "run/level/cTeamData.h"
+#include "ui/frontend/cLeaderboardLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -49,6 +51,26 @@ TEST_F(ShippedLevels, EveryLevelPassesTheValidator) {
 TEST_F(ShippedLevels, AtLeastEightTeamsWithNames) {
   ASSERT_GE(m_Teams.size(), 8u);
   for (const auto& team : m_Teams) EXPECT_FALSE(team->m_DisplayName.empty());
+}
+
+// The league table page has no button: the result dialogue over it is the way on, so a level
+// that shows one must have one, and the table it names must load with the player in it.
+TEST_F(ShippedLevels, EveryLeagueTableComesWithAResultDialogueAndLoadsWithThePlayerInIt) {
+  auto list = cLevelListTRVK::Load(Resolver());
+  int tables = 0;
+  for (const auto& level : list->m_Levels) {
+    if (!level->m_bShowLeaderboard) {
+      EXPECT_TRUE(level->m_LeaderboardLayout.empty()) << level->m_Name << " names a table it never shows";
+      continue;
+    }
+    ++tables;
+    EXPECT_FALSE(level->m_ResultDialogue.empty()) << level->m_Name;
+    const auto table = cLeaderboardLayout::Load(level->m_LeaderboardLayout);
+    ASSERT_TRUE(table) << level->m_Name;
+    EXPECT_EQ(std::count_if(table->m_Entries.begin(), table->m_Entries.end(), [](const auto& e) { return e.m_bIsPlayer; }), 1)
+        << level->m_Name;
+  }
+  EXPECT_EQ(tables, 8) << "one per season of ten levels";
 }
 
 }  // namespace

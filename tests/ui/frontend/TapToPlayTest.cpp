@@ -1,7 +1,8 @@
-// Tap anywhere on the title: which taps count, and a tap with no stadium loaded.
+// Tap anywhere on the title: which taps count, and what a counted tap starts.
 #include "FrontEndFixture.h"
 
 #include "engine/input/Input.h"
+#include "run/level/cLevelManager.h"
 #include "ui/frontend/cTapToPlay.h"
 
 namespace {
@@ -57,17 +58,32 @@ TEST_F(TapToPlayTest, TapsWithinTheDelayAfterTheTitleComesUpAreIgnored) {
   EXPECT_FALSE(tap->InputTriggered()) << "the delay runs first";
 }
 
-// A tap on the title used to start a run with nothing to run it in.
-TEST_F(TapToPlayTest, WithNoStadiumLoadedATapStartsNothing) {
-  game.Frames(60);  // past the input delay
+// Taps on the turf, past the input delay, as a player makes them.
+void TapTheTurf(GameHarness& game) {
+  game.Frames(60);
   engine::Input* input = engine::Input::Instance();
   const double now = engine::Time::unscaledTimeAsDouble();
   input->PushTouch(0, engine::TouchPhase::Began, {200, 500}, now);
   game.Frames(1);
   input->PushTouch(0, engine::TouchPhase::Ended, {200, 500}, now + 0.05);
   game.Frames(3);
+}
+
+// A tap on the title used to start a run with nothing to run it in.
+TEST_F(TapToPlayTest, BeforeAnyLevelWasPlayedATapStartsNothing) {
+  TapTheTurf(game);
   EXPECT_EQ(Main::GameManager->m_State, S::TITLE_SCREEN);
-  EXPECT_TRUE(game.Logged("info: [cTapToPlay] (Update) No level loaded to start: the tap is ignored"));
+  EXPECT_TRUE(game.Logged("info: [cTapToPlay] (Update) No level played yet: the tap is ignored"));
+}
+
+// The title never holds a stadium: the tap loads the level last played, whose loading
+// page starts the run.
+TEST_F(TapToPlayTest, ATapPlaysTheLevelLastPlayedLoadingItsStadiumFirst) {
+  ASSERT_TRUE(Main::LevelManager->SetLevel(2));
+  TapTheTurf(game);
+  EXPECT_EQ(Main::GameManager->m_State, S::LEVEL_LOADING);
+  ASSERT_TRUE(game.ReachState(S::PLAYING, 1200)) << "the loading page went on to the run";
+  EXPECT_EQ(Main::LevelManager->m_iCurrentLevelIndex, 2);
 }
 
 }  // namespace
