@@ -15,13 +15,15 @@ bool ParseInt(const char* text, int& out) {
 }  // namespace
 
 const char* GameOptions::Usage() {
-  return "usage: game [--help] [--headless] [--data-dir DIR] [--frames N] [--seed N] [--trace FILE] [--input FILE] [--frame-time SECONDS] [--snapshot FRAME:FILE.png]... [--audio-capture FILE.wav] [--analytics-record NAME] [--content-root HOST[:PORT][/PATH]]... [--ca-file FILE.pem]";
+  return "usage: game [--help] [--headless] [--offline] [--data-dir DIR] [--frames N] [--seed N] [--trace FILE] [--input FILE] [--frame-time SECONDS] [--snapshot FRAME:FILE.png]... [--audio-capture FILE.wav] [--analytics-record NAME] [--content-root HOST[:PORT][/PATH]]... [--ca-file FILE.pem]";
 }
 
 const char* GameOptions::Help() {
   return "Touchdown Runner: a window when there is a display, else headless.\n"
          "  --help                    this text\n"
          "  --headless                no window: fixed frame time, nothing drawn unless a snapshot asks\n"
+         "  --offline                 no content network: every request fails at once (a seeded run then\n"
+         "                            gives the same trace on any machine)\n"
          "  --data-dir DIR            save files and stored settings (default: the per-user data folder)\n"
          "  --frames N                stop after N frames\n"
          "  --seed N                  same seed and input, same run: the clock starts at noon UTC today\n"
@@ -52,6 +54,8 @@ std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv,
       options.help = true;
     } else if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--offline") {
+      options.network = false;
     } else if (arg == "--data-dir") {
       const char* v = value("--data-dir");
       if (!v) return std::nullopt;

@@ -37,7 +37,7 @@ pid_t Launch(const fs::path& dataDir, int frames) {
   ::dup2(null, STDOUT_FILENO);
   ::dup2(null, STDERR_FILENO);
   const std::string dir = dataDir.string(), count = std::to_string(frames);
-  ::execl(GAME_EXECUTABLE, "game", "--headless", "--data-dir", dir.c_str(), "--frames", count.c_str(), nullptr);
+  ::execl(GAME_EXECUTABLE, "game", "--headless", "--offline", "--data-dir", dir.c_str(), "--frames", count.c_str(), nullptr);
   ::_exit(127);
 }
 

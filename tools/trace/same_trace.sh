@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 pids=()
 for i in $(seq "$runs"); do
   mkdir -p "$work/$i"
-  "$game" --headless --seed "$seed" --frames "$frames" --input "$script" --data-dir "$work/$i/data" \
+  "$game" --headless --offline --seed "$seed" --frames "$frames" --input "$script" --data-dir "$work/$i/data" \
     --trace "$work/$i/trace.jsonl" >"$work/$i/log" 2>&1 &
   pids+=($!)
 done
