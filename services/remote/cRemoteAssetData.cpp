@@ -30,8 +30,10 @@ std::optional<std::vector<uint8_t>> AppKey() { return Base64::Decode(ZelApp::Get
 int cRemoteAssetFields::Apply(const nlohmann::json& object) const {
   if (!object.is_object()) return 0;
   int set = 0;
-  for (const auto& [name, value] : object.items()) {
-    const auto field = m_Fields.find(name);
+  for (const auto& item : object.items()) {
+    // A named reference, not a structured binding: lambdas may not capture bindings before C++20 in clang 14.
+    const nlohmann::json& value = item.value();
+    const auto field = m_Fields.find(item.key());
     if (field == m_Fields.end()) continue;
     std::visit(
         [&](auto* target) {
