@@ -345,16 +345,24 @@ void cGameManager::EnterTitleScreen(eState previous) {
     BackToMenus();
     m_TransitionFromState = S::NONE;
   }
-  if (DivertTitleScreen()) return;
+  bool popupQueued = false;
+  if (DivertTitleScreen(popupQueued)) return;
   if (m_bTitleScreenfirstTimeThisSession) {
     BackToMenus();
     m_bTitleScreenfirstTimeThisSession = false;
+  }
+  // The house message comes on the way to the title, over the menus' background, when
+  // no popup waits: its own gates allow one per launch and run count, and its state
+  // goes back to the title when it has gone.
+  if (!popupQueued && CanShowPopup() && Main::ZMMessageManager && Main::ZMMessageManager->CanShowInterstitial(false)) {
+    StartState(S::ZMMESSAGE_SCREEN, false);
+    return;
   }
   cUIManager::Show(P::TITLE_SCREEN);
   cUIManager::Show(P::TOP_BAR_SCREEN);
 }
 
-bool cGameManager::DivertTitleScreen() {
+bool cGameManager::DivertTitleScreen(bool& popupQueued) {
   auto* player = Main::SaveDataPlayer();
   if (player && m_nBootCount >= 2) {
     const auto last = DateTimeTicks::DateOf(player->GetLastDailyLoginDate());
@@ -374,27 +382,29 @@ bool cGameManager::DivertTitleScreen() {
     StartState(S::SPONSOR_COLLECTION, false);
     return true;
   }
-  QueueMenuPopups(true);
+  popupQueued = QueueMenuPopups(true);
   return false;
 }
 
-void cGameManager::QueueMenuPopups(bool consultRateStatus) {
-  if (!Main::UserNotificationManager || !Main::RateMeManager) return;
+bool cGameManager::QueueMenuPopups(bool consultRateStatus) {
+  if (!Main::UserNotificationManager || !Main::RateMeManager) return false;
   if (Main::UserNotificationManager->ShowLocalNotificationRequestPopup() &&
       (!consultRateStatus || !Main::RateMeManager->IsWaitingToBeAsked())) {
     if (Main::m_GenericPopupScreen) Main::m_GenericPopupScreen->SetupNotificationPopup();
     cUIManager::Show(P::RATE_ME_SCREEN);
-  } else if (Main::RateMeManager->TryShowRateMePopupAndClearConditions()) {
-    if (Main::ZelApp && Main::ZelApp->RequestNativeAppReview()) {
-      if (auto* stats = Main::SaveDataStats()) stats->SetLastRateMePopupDay(DateTimeTicks::DayOfYear(Today()));
-      Main::RateMeManager->PlayerResponse_DontRateMe();
-      return;
-    }
-    // The reward is for the answer to this popup, so remember what the status was.
-    m_RateMeStatusWhenAsked = RateStatus(*Main::RateMeManager);
-    if (Main::m_GenericPopupScreen) Main::m_GenericPopupScreen->SetupRateMe();
-    cUIManager::Show(P::RATE_ME_SCREEN);
+    return true;
   }
+  if (!Main::RateMeManager->TryShowRateMePopupAndClearConditions()) return false;
+  if (Main::ZelApp && Main::ZelApp->RequestNativeAppReview()) {
+    if (auto* stats = Main::SaveDataStats()) stats->SetLastRateMePopupDay(DateTimeTicks::DayOfYear(Today()));
+    Main::RateMeManager->PlayerResponse_DontRateMe();
+    return false;
+  }
+  // The reward is for the answer to this popup, so remember what the status was.
+  m_RateMeStatusWhenAsked = RateStatus(*Main::RateMeManager);
+  if (Main::m_GenericPopupScreen) Main::m_GenericPopupScreen->SetupRateMe();
+  cUIManager::Show(P::RATE_ME_SCREEN);
+  return true;
 }
 
 void cGameManager::TransitionToState(eState nextState) {
