@@ -69,6 +69,20 @@ int RateStatus(const cRateMeManager& rateMe) {
   return rateMe.IsWaitingToBeAsked() ? -1 : 1;
 }
 
+// Whether the house message may come now: no popup over the menus and, on the title,
+// its page in and nothing moving; its own gates allow one per launch and run count.
+bool HouseMessageDue(bool onTheTitle) {
+  using P = cPage::ePage;
+  cUIManager* ui = Main::UIManager.get();
+  if (!Main::ZMMessageManager || !Main::GameManager || !Main::GameManager->CanShowPopup()) return false;
+  if (onTheTitle) {
+    const cPage* title = ui ? ui->TryGetPage(P::TITLE_SCREEN) : nullptr;
+    if (!title || !title->IsPageActive() || ui->IsTransitioning()) return false;
+    if (Main::m_GenericPopupScreen && Main::m_GenericPopupScreen->QueuedCount() > 0) return false;
+  }
+  return Main::ZMMessageManager->CanShowInterstitial(false);
+}
+
 // Today on the local wall clock.
 std::chrono::year_month_day Today() { return DateTimeTicks::DateOf(DateTimeTicks::FromWallClock(DateTimeTicks::WallClock(engine::Clock::Now()))); }
 
@@ -351,10 +365,9 @@ void cGameManager::EnterTitleScreen(eState previous) {
     BackToMenus();
     m_bTitleScreenfirstTimeThisSession = false;
   }
-  // The house message comes on the way to the title, over the menus' background, when
-  // no popup waits: its own gates allow one per launch and run count, and its state
-  // goes back to the title when it has gone.
-  if (!popupQueued && CanShowPopup() && Main::ZMMessageManager && Main::ZMMessageManager->CanShowInterstitial(false)) {
+  // The house message comes on the way to the title when nothing else is up; otherwise
+  // the title's frames bring it once the title is free (HouseMessageDue).
+  if (!popupQueued && HouseMessageDue(false)) {
     StartState(S::ZMMESSAGE_SCREEN, false);
     return;
   }
@@ -428,6 +441,9 @@ void cGameManager::StartStateInteruptedByCollection() {
 void cGameManager::Update() {
   m_fTimeInState += engine::Time::deltaTime();
   switch (m_State) {
+    case S::TITLE_SCREEN:
+      if (HouseMessageDue(true)) StartState(S::ZMMESSAGE_SCREEN, false);
+      break;
     case S::ZMMESSAGE_SCREEN: {
       const bool busy = Main::ZMMessageManager && Main::ZMMessageManager->IsBusy();
       const bool advert = Main::AdFrameworkManager && Main::AdFrameworkManager->IsActive();

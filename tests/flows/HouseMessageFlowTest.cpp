@@ -3,12 +3,15 @@
 // way to the title. Skipped where nginx is not installed.
 #include "engine/PlayerPrefs.h"
 #include "engine/render/Text.h"
+#include "engine/ui/Button.h"
 #include "services/cRemoteDataManager.h"
 #include "services/cZMMessageScreen.h"
 #include "support/GameHarness.h"
 #include "support/Picture.h"
 #include "support/TestHttps.h"
 #include "support/TestTempDir.h"
+#include "ui/cButton.h"
+#include "ui/popup/cGenericPopupScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +85,21 @@ TEST_P(HouseMessageFlow, TheSecondLaunchShowsTheServedMessageOnceAndOpensOnlyAWe
   }
   // The second launch claims its daily reward; the title then gives way to the message.
   auto second = Launch(R"({"frame": 60, "kind": "button", "button": "DAILY_REWARD_CLAIM"})");
-  ASSERT_TRUE(second->ReachState(S::ZMMESSAGE_SCREEN));
+  // The fans of the reward raise a level, and its Surge points come with a notice: the
+  // message waits until the player has answered whatever popup is over the title.
+  ASSERT_TRUE(second->ReachState(S::DAILY_REWARDS));
+  for (int i = 0; i < 4 && Main::GameManager->m_State != S::ZMMESSAGE_SCREEN; ++i) {
+    second->RunUntil([] {
+      return Main::GameManager->m_State == S::ZMMESSAGE_SCREEN || GameHarness::PageIn(P::RATE_ME_SCREEN);
+    }, 1200);
+    if (!GameHarness::PageIn(P::RATE_ME_SCREEN)) continue;
+    EXPECT_NE(Main::GameManager->m_State, S::ZMMESSAGE_SCREEN) << "not over a popup";
+    cGenericPopupScreen* popup = Main::m_GenericPopupScreen.get();
+    cButton* answer = popup->m_OkButton->gameObject().activeSelf() ? popup->m_OkButton : popup->m_NoButton;
+    answer->GetComponent<engine::Button>()->Click();
+    second->Frames(10);
+  }
+  ASSERT_EQ(Main::GameManager->m_State, S::ZMMESSAGE_SCREEN);
   ASSERT_TRUE(second->RunUntil([] { return GameHarness::PageIn(P::ZELMONT_MESSAGE_SCREEN); }, 120));
   auto* screen = Main::UIManager->TryGetPage(P::ZELMONT_MESSAGE_SCREEN)->GetComponentInChildren<cZMMessageScreen>(true);
   ASSERT_NE(screen, nullptr);
@@ -98,14 +115,16 @@ TEST_P(HouseMessageFlow, TheSecondLaunchShowsTheServedMessageOnceAndOpensOnlyAWe
   const Picture picture = Picture::Read(file);
   ASSERT_GT(picture.width, 0);
   EXPECT_TRUE(Near(picture.At(205, 360), 0x16, 0x21, 0x3A)) << "panel";
-  EXPECT_EQ(Near(picture.At(880, 540), 0xF2, 0xA5, 0x1A), GetParam().offersToOpen) << "OK on the right";
-  EXPECT_EQ(Near(picture.At(640, 540), 0xF2, 0xA5, 0x1A), !GetParam().offersToOpen) << "OK in the middle";
+  EXPECT_EQ(Near(picture.At(930, 500), 0xF2, 0xA5, 0x1A), GetParam().offersToOpen) << "OK on the right";
+  EXPECT_EQ(Near(picture.At(500, 500), 0xF2, 0xA5, 0x1A), !GetParam().offersToOpen) << "OK in the middle";
 
   const size_t opened = second->Lines("open_url").size();
   cButton* ok = ShownButton(GetParam().offersToOpen ? B::ZM_MESSAGE_OK : B::ZM_MESSAGE_CLOSE);
   ASSERT_NE(ok, nullptr);
-  if (!GetParam().offersToOpen) EXPECT_EQ(ShownButton(B::ZM_MESSAGE_OK), nullptr) << "nothing offers to open it";
-  ASSERT_TRUE(ok->m_ButtonComponent->Click());
+  if (!GetParam().offersToOpen) {
+    EXPECT_EQ(ShownButton(B::ZM_MESSAGE_OK), nullptr) << "nothing offers to open it";
+  }
+  ASSERT_TRUE(ok->GetComponent<engine::Button>()->Click());
   const auto urls = second->Lines("open_url");
   if (GetParam().offersToOpen) {
     ASSERT_EQ(urls.size(), opened + 1);

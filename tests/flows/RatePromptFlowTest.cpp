@@ -7,7 +7,9 @@
 
 #include "core/save/cSaveDataComponent_Player.h"
 #include "core/save/cSaveDataManager.h"
+#include "engine/ui/Button.h"
 #include "progression/cZelStoreManager.h"
+#include "run/flow/cGameModeManager.h"
 #include "run/level/cLevelManager.h"
 #include "services/cRateMeManager.h"
 #include "ui/cButton.h"
@@ -23,16 +25,35 @@ using Popup = cGenericPopupScreen::eState;
 
 int Coins() { return Main::ZelStoreManager->GetItemBalance("currency_coins"); }
 
-// Level 1 from the menus, left to run straight to its touchdown, and Continue back to
-// the career map, each dialogue on the way tapped through.
+// Taps the dialogue on, as its tap area takes a player's tap, until it has gone.
+void TapDialogueAway(GameHarness& game) {
+  auto up = [] { return Main::UIManager->IsPageActive(P::NARRATIVE_SCREEN); };
+  for (int i = 0; i < 60 && up(); ++i) {
+    auto* page = Main::UIManager->TryGetPage(P::NARRATIVE_SCREEN);
+    engine::Transform* area = page ? page->transform().Find("Content/TapArea") : nullptr;
+    if (auto* button = area ? area->gameObject().GetComponent<engine::Button>() : nullptr) button->Click();
+    game.Frames(20);
+  }
+}
+
+// Level 1 from the menus, left to run straight (mostly to its touchdown), and Continue
+// back to the career map, each dialogue on the way tapped through.
 void WinLevelOneAndContinue(GameHarness& game) {
   ASSERT_TRUE(Main::LevelManager->SetLevel(0));
   cButton::PerformAction(cButton::eButton::SET_GAME_STATE, S::LEVEL_LOADING, "test");
-  for (int i = 0; i < 4 && Main::GameManager->m_State != S::LEVEL_COMPLETE; ++i) {
+  for (int i = 0; i < 6 && Main::GameManager->m_State != S::LEVEL_COMPLETE; ++i) {
     game.RunUntil([] {
-      return Main::GameManager->m_State == S::LEVEL_COMPLETE || Main::UIManager->IsPageActive(P::NARRATIVE_SCREEN);
+      return Main::GameManager->m_State == S::LEVEL_COMPLETE || Main::UIManager->IsPageActive(P::NARRATIVE_SCREEN) ||
+             Main::GameModeManager->GetGameState() == cGameModeManager::InGameState::Replay;
     }, 60 * 40);
-    game.TapThroughDialogue();
+    TapDialogueAway(game);
+    // Tackled on the way: a touch ends the replay, and the game-over page comes instead.
+    if (Main::GameModeManager->GetGameState() == cGameModeManager::InGameState::Replay) {
+      engine::Input::Instance()->PushTouch(0, engine::TouchPhase::Began, {640, 500}, engine::Time::unscaledTimeAsDouble());
+      game.Frames(2);
+      engine::Input::Instance()->PushTouch(0, engine::TouchPhase::Ended, {640, 500}, engine::Time::unscaledTimeAsDouble());
+      game.Frames(30);
+    }
   }
   ASSERT_EQ(Main::GameManager->m_State, S::LEVEL_COMPLETE);
   game.Frames(60 * 4);  // the tally
@@ -41,9 +62,11 @@ void WinLevelOneAndContinue(GameHarness& game) {
     game.RunUntil([] {
       return Main::GameManager->m_State == S::LEVEL_SELECT || Main::UIManager->IsPageActive(P::NARRATIVE_SCREEN);
     }, 600);
-    game.TapThroughDialogue();
+    TapDialogueAway(game);
   }
-  ASSERT_EQ(Main::GameManager->m_State, S::LEVEL_SELECT);
+  std::string pages;
+  for (const auto& l : game.Lines("page")) pages += l.dump() + "\n";
+  ASSERT_EQ(Main::GameManager->m_State, S::LEVEL_SELECT) << pages.substr(pages.size() > 1500 ? pages.size() - 1500 : 0);
   game.Frames(60);
 }
 
@@ -56,7 +79,7 @@ std::optional<Popup> PopupShown(GameHarness& game) {
 
 void Press(GameHarness& game, cButton* button) {
   ASSERT_NE(button, nullptr);
-  ASSERT_TRUE(button->m_ButtonComponent->Click());
+  ASSERT_TRUE(button->GetComponent<engine::Button>()->Click());
   game.RunUntil([] { return !Main::UIManager->IsPageActive(P::RATE_ME_SCREEN); }, 120);
   game.Frames(60);
 }
@@ -79,13 +102,18 @@ TEST(RatePromptFlow, ComesOnceItsRulesHoldAndYesOpensTheStorePageAndPaysOnce) {
     GameHarness second(R"({"frame": 60, "kind": "button", "button": "DAILY_REWARD_CLAIM"})", dataDir);
     ASSERT_TRUE(second.ReachState(S::TITLE_SCREEN));
     EXPECT_EQ(PopupShown(second), std::nullopt) << "never on the title";
-    // Another popup may take a return first (the notification question): it is declined
-    // and the next run brings the rate prompt.
+    // Another popup may take a return first: it is answered, and the rate prompt follows
+    // it or comes with the next run.
     std::optional<Popup> shown;
     for (int run = 0; run < 3 && shown != Popup::RateMe; ++run) {
       WinLevelOneAndContinue(second);
       shown = PopupShown(second);
-      if (shown && shown != Popup::RateMe) Press(second, Main::m_GenericPopupScreen->m_NoButton);
+      // Another popup first (a notice, or the notification question): answered as it offers.
+      for (int n = 0; n < 3 && shown && shown != Popup::RateMe; ++n) {
+        cGenericPopupScreen* popup = Main::m_GenericPopupScreen.get();
+        Press(second, popup->m_OkButton->gameObject().activeSelf() ? popup->m_OkButton : popup->m_NoButton);
+        shown = PopupShown(second);
+      }
     }
     ASSERT_EQ(shown, Popup::RateMe);
     // As drawn: the panel with its stars, Later on the left and Yes on the right.
@@ -94,8 +122,8 @@ TEST(RatePromptFlow, ComesOnceItsRulesHoldAndYesOpensTheStorePageAndPaysOnce) {
     const Picture picture = Picture::Read(file);
     ASSERT_GT(picture.width, 0);
     EXPECT_TRUE(Near(picture.At(245, 360), 0x16, 0x21, 0x3A)) << "panel";
-    EXPECT_TRUE(Near(picture.At(828, 516), 0xF2, 0xA5, 0x1A)) << "Yes";
-    EXPECT_TRUE(Near(picture.At(451, 516), 0x5A, 0x62, 0x70)) << "Later";
+    EXPECT_TRUE(Near(picture.At(680, 480), 0xF2, 0xA5, 0x1A)) << "Yes";
+    EXPECT_TRUE(Near(picture.At(310, 480), 0x5A, 0x62, 0x70)) << "Later";
     const int coins = Coins();
     const size_t opened = second.Lines("open_url").size();
     Press(second, Main::m_GenericPopupScreen->m_YesButton);

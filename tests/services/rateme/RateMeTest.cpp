@@ -85,7 +85,7 @@ TEST_F(RateMe, TheFirstRequestWantsASecondBootLevelIndexFourAndFourRunsOrAGoodMo
   cGameModeManager& run = *Main::GameModeManager;
   for (const Case& c : cases) {
     Main::SaveDataStats()->SetNumberOfBootups(c.boots);
-    Main::SaveDataPlayer()->SetLevelUnlockedIndex(c.unlockedIndex);
+    Main::SaveDataPlayer()->m_nLevelUnlockedIndex = c.unlockedIndex;  // the setter only raises it
     run.m_nPlayCount = c.runs;
     run.m_bRateMeReachedNewLevel = run.m_bRateMeNewPersonalBest = run.m_bRateMeUnlockedNewTrait =
         run.m_bRateMeFameLeveledUp = false;
@@ -94,7 +94,7 @@ TEST_F(RateMe, TheFirstRequestWantsASecondBootLevelIndexFourAndFourRunsOrAGoodMo
   }
   // Everything held, but on the title.
   run.m_nPlayCount = 4;
-  Main::SaveDataPlayer()->SetLevelUnlockedIndex(4);
+  Main::SaveDataPlayer()->m_nLevelUnlockedIndex = 4;
   cButton::PerformAction(cButton::eButton::SET_GAME_STATE, S::TITLE_SCREEN, "test");
   game.Frames(30);
   ASSERT_EQ(Main::GameManager->m_State, S::TITLE_SCREEN);
