@@ -51,20 +51,19 @@ bool cRateMeManager::TryShowRateMePopupAndClearConditions() {
 }
 
 bool cRateMeManager::CheckRules() const {
-  if (!m_RateMeRules) return false;
-  switch (m_Status) {
-    case eRateMeStatus::NOT_ASKED: return m_RateMeRules->PassRulesForFirstRequest();
-    case eRateMeStatus::DENIED: return m_RateMeRules->PassRulesForReRequest();
-    case eRateMeStatus::RATED: break;
-  }
-  return false;
+  return AskRules(&cRateMeRules::PassRulesForFirstRequest, &cRateMeRules::PassRulesForReRequest);
 }
 
 bool cRateMeManager::CanShowRateMePopup() const {
+  return AskRules(&cRateMeRules::HasPassedRulesForFirstRequest, &cRateMeRules::HasPassedRulesForReRequest);
+}
+
+// Never asked: the first rule; declined: the repeat rule; rated: never.
+bool cRateMeManager::AskRules(Rule first, Rule again) const {
   if (!m_RateMeRules) return false;
   switch (m_Status) {
-    case eRateMeStatus::NOT_ASKED: return m_RateMeRules->HasPassedRulesForFirstRequest();
-    case eRateMeStatus::DENIED: return m_RateMeRules->HasPassedRulesForReRequest();
+    case eRateMeStatus::NOT_ASKED: return (m_RateMeRules.get()->*first)();
+    case eRateMeStatus::DENIED: return (m_RateMeRules.get()->*again)();
     case eRateMeStatus::RATED: break;
   }
   return false;

@@ -54,5 +54,8 @@ public:
   bool m_IsAppUpdate = false;
 
 private:
+  using Rule = bool (cRateMeRules::*)() const;
+  bool AskRules(Rule first, Rule again) const;
+
   int m_Build = 0;  // this start's build number
 };
