@@ -32,15 +32,17 @@ struct TypeInfo {
   const char* put;
 };
 
+// In the order of the bridge value's alternatives, after its null.
+constexpr std::array<TypeInfo, 8> kTypes = {{{"boolean", "putBoolean"},
+                                             {"char", "putChar"},
+                                             {"byte", "putByte"},
+                                             {"int", "putInt"},
+                                             {"long", "putLong"},
+                                             {"float", "putFloat"},
+                                             {"double", "putDouble"},
+                                             {"String", "putString"}}};
+
 std::optional<TypeInfo> ScalarType(const JavaValue& v) {
-  static constexpr std::array<TypeInfo, 8> kTypes = {{{"boolean", "putBoolean"},
-                                                      {"char", "putChar"},
-                                                      {"byte", "putByte"},
-                                                      {"int", "putInt"},
-                                                      {"long", "putLong"},
-                                                      {"float", "putFloat"},
-                                                      {"double", "putDouble"},
-                                                      {"String", "putString"}}};
   // The variant's alternatives in order: none, bool, char16_t, int8_t, int, int64_t, float, double, string, object.
   const size_t index = v.index();
   if (index >= 1 && index <= 8) return kTypes[index - 1];
@@ -98,14 +100,6 @@ int64_t LocalNotificationAgent::convertFireDate(Clock::time_point fireDate) {
 std::optional<std::string> LocalNotificationAgent::putMethodForType(const JavaValue& value) {
   if (auto scalar = ScalarType(value)) return std::string(scalar->put);
   if (auto array = std::dynamic_pointer_cast<platform::JavaArray>(AsObject(value))) {
-    static constexpr std::array<TypeInfo, 8> kTypes = {{{"boolean", "putBoolean"},
-                                                        {"char", "putChar"},
-                                                        {"byte", "putByte"},
-                                                        {"int", "putInt"},
-                                                        {"long", "putLong"},
-                                                        {"float", "putFloat"},
-                                                        {"double", "putDouble"},
-                                                        {"String", "putString"}}};
     for (const TypeInfo& t : kTypes)
       if (array->getElementType() == t.javaName) return std::string(t.put) + "Array";
   }

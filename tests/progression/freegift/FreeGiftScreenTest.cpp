@@ -1,3 +1,4 @@
+#include "support/AnalyticsRecord.h"
 #include "support/GameHarness.h"
 
 #include "core/save/cSaveDataComponent_Player.h"
@@ -7,6 +8,7 @@
 #include "progression/cZelStoreManager.h"
 #include "progression/freegift/cFreeGiftManager.h"
 #include "progression/freegift/cFreeGiftScreen.h"
+#include "ui/cButton.h"
 #include "ui/cUIManager.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +79,14 @@ TEST_F(FreeGiftPage, ADoubledCoinPrizeIsCreditedAgainAndRecordedOnce) {
   EXPECT_EQ(Main::SaveDataPlayer()->GetFreeGiftRecievedCount(), 1) << "the prize came up twice, the gift is one";
   ASSERT_FALSE(given.empty());
   EXPECT_EQ(given.back(), "currency_coins " + std::to_string(prize) + " Free gift prize (doubled)");
+  // Leaving reports the gift with the video watched.
+  cButton::PerformAction(cButton::eButton::FREE_GIFT_LEAVE, S::NONE, "test");
+  game.Frames(2);
+  std::vector<std::string> reports;
+  for (const auto& e : AnalyticsRecord::Events(game.dataDir()))
+    if (e["event"] == "Locker Screen") reports.push_back(AnalyticsRecord::Pairs(e).back());
+  ASSERT_FALSE(reports.empty());
+  for (const std::string& watched : reports) EXPECT_EQ(watched, "Watched Video=YES");
 }
 
 TEST_F(FreeGiftPage, AKeyPrizeIsNeverDoubledAndAtTheCapIsNoGift) {
