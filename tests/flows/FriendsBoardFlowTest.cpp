@@ -76,7 +76,8 @@ TEST(FriendsBoardWalk, TheRunsScoreReachesTheServiceAndTheBoardShowsMeWithIt) {
   EXPECT_EQ(rows[0]->m_PlayerName->text(), "Rookie Runner");
   EXPECT_EQ(rows[0]->m_Score->text(), std::to_string(score["score"].get<int>()));
   EXPECT_EQ(rows[0]->m_Rank->text(), "1");
-  EXPECT_TRUE(rows[0]->IsTextureValid()) << "the service's picture";
+  ASSERT_TRUE(rows[0]->IsTextureValid());
+  EXPECT_EQ(rows[0]->m_Texture->width(), 16) << "the service's picture of the account, not the default";
 }
 
 // Pictured with three friends as the Facebook client reports them: the rows by best
@@ -116,10 +117,11 @@ TEST(FriendsBoardWalk, WithAFewFriendsTheBoardRanksThemAroundMe) {
   int width = 0, height = 0;
   std::vector<engine::Color32> pixels;
   ASSERT_TRUE(engine::PngFile::Read(file, width, height, pixels));
-  // (x, y) in canvas units from the bottom left of the 1280 x 720 canvas.
+  // (x, y) in canvas units from the bottom left of the 1280 x 720 canvas, as the picture's
+  // rows run.
   const auto at = [&](float x, float y) {
     const int px = static_cast<int>(x * static_cast<float>(width) / 1280.0f);
-    const int py = height - 1 - static_cast<int>(y * static_cast<float>(height) / 720.0f);
+    const int py = static_cast<int>(y * static_cast<float>(height) / 720.0f);
     return pixels[static_cast<size_t>(py * width + px)];
   };
   // Me's row in the Me colour, a friend's in the dark friend colour, each sampled at its

@@ -26,6 +26,7 @@ public:
   cNativeSocialLeaderboard* GetLeaderboardWithName(const std::string& name, bool, eLeaderboardPlayerScope) override {
     return m_bKnowsMain && name == "Main" ? &m_Main : nullptr;
   }
+  void ClearGlobalLoadedLeaderboards() override { ++m_nGlobalClears; }
   void GetLeaderboardScores(cNativeSocialLeaderboard& leaderboard) override {
     ++m_nScoreRequests;
     m_AskedStamp = leaderboard.m_LastRefreshedTimestamp;
@@ -34,7 +35,7 @@ public:
   bool m_bSignedIn = false, m_bBusy = false, m_bKnowsMain = false;
   cNativeSocialLeaderboard m_Main{"service_main", "Main", eLeaderboardPlayerScope::COLLECTION_GLOBAL,
                                   cNativeSocialLeaderboard::eLeaderboardTimeScope::SCORE_ALL_TIME};
-  int m_nScoreRequests = 0;
+  int m_nScoreRequests = 0, m_nGlobalClears = 0;
   cNativeSocialLeaderboard::time_point m_AskedStamp{};
 };
 
