@@ -9,6 +9,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
+#include "engine/render/Texture2D.h"
 #include "social/cSocialPlayerManager.h"
 #include "social/widgets/cLeaderboardDisplay.h"
 #include "social/widgets/cNativeSocialLoginStatusDisplay.h"
