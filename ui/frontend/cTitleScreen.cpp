@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/render/Shader.h"
 #include "platform/device/Activity.h"
+#include "progression/freegift/cFreeGiftButton.h"
 #include "social/widgets/FriendsBoard.h"
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
@@ -22,6 +23,9 @@ cTitleScreen* cTitleScreen::Build(engine::GameObject& content) {
   auto* career = cButton::Create(content.transform(), "CareerButton", cButton::eButton::TITLE_PLAY_CAREER);
   cButton::Create(content.transform(), "SettingsButton", cButton::eButton::SETTINGS_SCREEN_ENTER);
   auto* skills = cButton::Create(content.transform(), "TraitsButton", cButton::eButton::SET_GAME_STATE, S::TRAITS);
+  // The free gift: live when it is ready, counting down to it otherwise.
+  auto* gift = cButton::Create(content.transform(), "GiftButton", cButton::eButton::FREE_GIFT_ENTER);
+  gift->gameObject().AddComponent<cFreeGiftButton>();
   // Me and the friends by their best score, with the game service's buttons.
   nlohmann::json rowArt = nlohmann::json::object();
   if (auto art = engine::Resources::LoadJson(cPageArt::kArtFile))
