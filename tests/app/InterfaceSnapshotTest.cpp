@@ -67,7 +67,7 @@ TEST(InterfaceSnapshot, ThePopupDrawsOverTheTitleBehindItsDarkenedBackdrop) {
   // The popup's panel (820 x 460 in the middle), left of its text.
   EXPECT_TRUE(Near(picture.At(245, 360), 0x16, 0x21, 0x3A)) << "panel";
   // Outside the panel: the title's green, darkened by the backdrop.
-  const engine::Color32 backdrop = picture.At(100, 360);
+  const engine::Color32 backdrop = picture.At(1150, 360);
   EXPECT_LT(backdrop.g, 0x6B) << "darker than the title's own green";
   EXPECT_GT(backdrop.g, backdrop.r) << "still the title's green";
 }
