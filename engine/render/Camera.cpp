@@ -141,9 +141,10 @@ void Camera::RenderView() {
       r->Draw();
       continue;
     }
-    // The nearest point of the bounds: a large floor under everything is drawn last.
+    // By the farthest point of the bounds: what is small and near goes first, and what
+    // is large and round everything (the ground, the stands) last.
     const glm::vec4 sphere = *r->worldBoundingSphere();
-    opaque.push_back({r, material.renderQueue(), std::max(0.0f, glm::distance(eye, glm::vec3(sphere)) - sphere.w)});
+    opaque.push_back({r, material.renderQueue(), glm::distance(eye, glm::vec3(sphere)) + sphere.w});
   }
   std::stable_sort(opaque.begin(), opaque.end(), [](const Queued& a, const Queued& b) {
     return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
