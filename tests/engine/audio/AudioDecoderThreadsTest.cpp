@@ -1,11 +1,10 @@
 // Clips loaded in a window decode on the decoder's threads: the game's thread never
 // decodes, and a source played before its clip is there starts when it is.
-#include "support/TestTempDir.h"
+#include "support/SoundFiles.h"
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
@@ -21,39 +20,27 @@ namespace {
 
 constexpr int kRate = engine::AudioMixer::kDefaultSampleRate;
 
-void WriteOgg(const std::filesystem::path& file, float seconds, float level) {
-  SF_INFO info{};
-  info.samplerate = kRate;
-  info.channels = 1;
-  info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
-  SNDFILE* sf = sf_open(file.string().c_str(), SFM_WRITE, &info);
-  ASSERT_NE(sf, nullptr) << sf_strerror(nullptr);
-  const std::vector<float> samples(static_cast<size_t>(seconds * kRate), level);
-  sf_writef_float(sf, samples.data(), static_cast<sf_count_t>(samples.size()));
-  sf_close(sf);
+void WriteOgg(const std::string& file, float seconds, float level) {
+  WriteSoundFile(file, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1,
+                 std::vector<float>(static_cast<size_t>(seconds * kRate), level), kRate);
 }
 
-class AudioDecoderThreadsTest : public ::testing::Test {
+// In a window: clips decode on the decoder's threads as they load.
+class AudioDecoderThreadsTest : public TempContentTest {
 protected:
   void SetUp() override {
-    m_ContentPath = engine::Application::contentPath();
-    m_Dir = TestTempDir();
-    engine::Application::SetContentPath(m_Dir);
-    engine::Resources::ClearCache();
+    TempContentTest::SetUp();
     engine::Application::SetHeadless(false);
   }
   void TearDown() override {
     engine::Application::SetHeadless(true);
-    engine::Resources::ClearCache();
-    engine::Application::SetContentPath(m_ContentPath);
+    TempContentTest::TearDown();
   }
   static bool WaitForDecode(const engine::AudioClip& clip) {
     for (int i = 0; i < 500 && !clip.isDecoded(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return clip.isDecoded();
   }
 
-  std::string m_ContentPath;
-  std::string m_Dir;
   engine::Engine m_Engine;
 };
 
