@@ -36,7 +36,10 @@ public:
     return m_nFrequency;
   }
   int samples() const;
-  float length() const { return m_nFrequency > 0 ? static_cast<float>(samples()) / m_nFrequency : 0.0f; }
+  float length() const {
+    const int count = samples();  // decodes first: the rate comes with the samples
+    return m_nFrequency > 0 ? static_cast<float>(count) / m_nFrequency : 0.0f;
+  }
   bool isLoaded() const { return m_Data != nullptr || !m_PendingFile.empty() || m_Decoding.valid(); }
   // False while the decoder's threads still work on the clip (a window only).
   bool isDecoded() const;

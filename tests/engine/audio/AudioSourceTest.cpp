@@ -168,6 +168,9 @@ TEST_F(AudioSourceTest, ClipsDecodeFromWavFlacAndOggAndStereoBecomesOneChannel) 
   }
   // Loaded twice, decoded once.
   EXPECT_EQ(engine::AudioClip::Load("a.ogg"), engine::AudioClip::Load("a.ogg"));
+  // Its length asked for before anything else decodes it too (the rate comes with it).
+  engine::Resources::ClearCache();
+  EXPECT_NEAR(engine::AudioClip::Load("a.flac")->length(), 0.1f, 2e-3f);
 }
 
 TEST_F(AudioSourceTest, AMissingOrBrokenFileLoadsNoClipAndSaysWhich) {
