@@ -122,18 +122,22 @@ engine::Color Paint(const Palette& p, float u, float t, int x, int y) {
 std::shared_ptr<engine::Texture2D> ScrollyBackgroundArt::StripTexture() {
   static std::weak_ptr<engine::Texture2D> shared;
   if (auto texture = shared.lock()) return texture;
-  const int size = kTextureSize, strip = size / 4;
-  std::vector<engine::Color32> pixels(static_cast<size_t>(size) * size);
-  for (int y = 0; y < size; ++y) {
-    const Palette& palette = kPalettes[static_cast<size_t>(y / strip)];
-    const float t = static_cast<float>(y % strip) / static_cast<float>(strip - 1);
-    for (int x = 0; x < size; ++x)
-      pixels[static_cast<size_t>(y) * size + x] =
-          ToColor32(Paint(palette, static_cast<float>(x) / static_cast<float>(size), t, x, y));
-  }
+  const int size = kTextureSize;
   auto texture = std::make_shared<engine::Texture2D>(size, size);
-  texture->SetPixels32(std::move(pixels));
-  texture->Apply();
+  // Painted when first drawn or read: a headless run, which draws nothing, never pays for it.
+  texture->SetDeferredFill([size](engine::Texture2D& self) {
+    const int strip = size / 4;
+    std::vector<engine::Color32> pixels(static_cast<size_t>(size) * size);
+    for (int y = 0; y < size; ++y) {
+      const Palette& palette = kPalettes[static_cast<size_t>(y / strip)];
+      const float t = static_cast<float>(y % strip) / static_cast<float>(strip - 1);
+      for (int x = 0; x < size; ++x)
+        pixels[static_cast<size_t>(y) * size + x] =
+            ToColor32(Paint(palette, static_cast<float>(x) / static_cast<float>(size), t, x, y));
+    }
+    self.SetPixels32(std::move(pixels));
+    self.Apply();
+  });
   shared = texture;
   return texture;
 }

@@ -15,7 +15,7 @@ constexpr const char* kShader = "UI/Menu Background";
 constexpr const char* kFadingShader = "UI/Menu Background Faded";
 constexpr int kTextureSize = 1024;
 
-// The panoramas, painted once and shared.
+// The panoramas, shared, painted when first drawn or read.
 std::shared_ptr<engine::Texture2D> StripTexture();
 // The opaque material, or the one for a fading canvas.
 std::shared_ptr<engine::Material> MakeMaterial(bool fading);
