@@ -105,6 +105,15 @@ struct Hash {
   }
 };
 
+// What a file holds past Detour's data: the data's own hash, so a file damaged on the
+// way (cut short, overwritten) is baked again rather than handed to Detour, which
+// trusts the counts in its header.
+uint64_t Checksum(const unsigned char* data, size_t size) {
+  Hash hash;
+  hash.Bytes(data, size);
+  return hash.value;
+}
+
 }  // namespace
 
 std::string Key(const NavMeshBuildSources& sources, const NavMeshBuildSettings& settings) {
@@ -231,16 +240,23 @@ std::vector<unsigned char> Read(const std::filesystem::path& folder, const NavMe
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return {};
   const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error || size == 0 || size > kMaxFileBytes) return {};
+  if (error || size <= sizeof(uint64_t) || size > kMaxFileBytes) return {};
   std::vector<unsigned char> bytes(static_cast<size_t>(size));
   std::ifstream in(file, std::ios::binary);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return {};
+  uint64_t stored = 0;
+  std::copy_n(bytes.end() - sizeof stored, sizeof stored, reinterpret_cast<unsigned char*>(&stored));
+  bytes.resize(bytes.size() - sizeof stored);
+  if (Checksum(bytes.data(), bytes.size()) != stored) return {};
   return bytes;
 }
 
 bool Write(const std::filesystem::path& folder, const NavMeshBuildSources& sources, const NavMeshBuildSettings& settings) {
-  const std::vector<unsigned char> bytes = Bake(sources, settings);
+  std::vector<unsigned char> bytes = Bake(sources, settings);
   if (bytes.empty()) return false;
+  const uint64_t checksum = Checksum(bytes.data(), bytes.size());
+  const auto* tail = reinterpret_cast<const unsigned char*>(&checksum);
+  bytes.insert(bytes.end(), tail, tail + sizeof checksum);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   std::ofstream out(folder / (Key(sources, settings) + ".bin"), std::ios::binary | std::ios::trunc);

@@ -24,7 +24,8 @@ std::string Key(const NavMeshBuildSources& sources, const NavMeshBuildSettings& 
 // Detour's tile data for the sources; empty (with a warning) when nothing walkable is left.
 std::vector<unsigned char> Bake(const NavMeshBuildSources& sources, const NavMeshBuildSettings& settings);
 
-// The baked file for these sources in `folder`; empty when there is none.
+// Detour's data from the baked file for these sources in `folder`; empty when there is
+// none or it is damaged (its checksum does not match).
 std::vector<unsigned char> Read(const std::filesystem::path& folder, const NavMeshBuildSources& sources,
                                 const NavMeshBuildSettings& settings);
 // Bakes the sources into `folder`; false when nothing could be baked or written.
