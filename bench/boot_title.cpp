@@ -21,6 +21,12 @@
 //   shirt textures rendered at boot                  549 ms      126.9 MB
 //   rendered when first read or drawn                195 ms       41.7 MB
 //   (callgrind: 1.08 G instructions to the title against 0.51 G)
+// Later still, the menu panorama painted when first drawn and the level readers' freed
+// heap handed back, against the same old build (load about 20, taskset to one core):
+//   before                                           406-414 ms  126.7 MB
+//   after                                            229-237 ms   47.4 MB
+//   (callgrind: 0.72 G instructions to the title against 0.57 G; what is left is the
+//   level files' parsing, a third, and the title music's decoding, an eighth)
 #include <nlohmann/json.hpp>
 
 #include <benchmark/benchmark.h>

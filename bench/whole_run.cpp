@@ -15,18 +15,20 @@
 // Figures (RelWithDebInfo, taskset to one core of the shared build machine, 5 runs each,
 // two alternating passes side by side with the build before the engine walked only the
 // active components and characters shared their meshes, this file built against both;
-// the machine was busy, load 60 to 80 on 15 cores, so only the ratios hold; peak RSS is
-// the bench process's, one level per process):
-//   level   seconds of play        sim s / wall s        peak RSS MB
-//                                  before    after       before   after
-//   1       15.9 (touchdown)        97-109   142-160     151-155  63-67
-//   10      24.4 (touchdown)        73-91    101-118     154-156  63
-//   40       6.7 (tackled)          49-63     87-99      167      61-64
-//   76       7.7 (trucked)          29-33     63         182-183  63
-// The same runs as input scripts played by the executable (`game --headless`, whole
-// process with its boot): 55-57 MB peak against 145-178 MB; callgrind counts 1.44-1.57
-// times fewer instructions (level 76: 3.58 G against 2.34 G). What is left is mostly
-// Bullet's solver, the navmesh bake at the level's start and clips decoded on first play.
+// the machine was busy, load about 20 on 15 cores, and one pass's wall times differ
+// from the next by up to 1.7 times, so the instruction counts are the firm figure:
+// callgrind of the executable playing each run's script, from the frame the level
+// starts to the results, and its peak RSS over the whole process):
+//   level   seconds of play     sim s / wall s        instructions        peak RSS MB
+//                               before    after       before   after      before  after
+//   1       15.9 (touchdown)    117-122   119-205     1.26 G   0.93 G     142     58
+//   10      24.4 (touchdown)     92-113    87-172     1.75 G   1.34 G     145     58
+//   40       6.7 (tackled)       64-69     90-141     1.07 G   0.76 G     157     59
+//   76       7.7 (trucked)       39-40     55-68      2.12 G   1.47 G     173     60
+// The stadium's navmesh is read as the build baked it, the menu panorama is painted only
+// when drawn, and the headless mix only moves its voices on. What is left is mostly
+// Bullet's solver and collision tests (55 % of level 1's run, 56 % of level 76's) and
+// clips decoded on their first play (a quarter of level 1's).
 #include "app/GameRunner.h"
 #include "core/Main.h"
 #include "gameflow/cGameManager.h"

@@ -158,6 +158,15 @@ void AudioMixer::Mix(float* out, int frames) {
   Limit(out, frames);
 }
 
+void AudioMixer::Advance(int frames) {
+  std::lock_guard lock(m_Lock);
+  for (Voice& v : m_Voices) {
+    if (!v.used || !v.playing || v.paused) continue;
+    if (m_bListenerPaused && !v.settings.ignoreListenerPause) continue;
+    MixVoice(v, 0.0f, nullptr, frames);
+  }
+}
+
 void AudioMixer::Limit(float* out, int frames) {
   // The follower never sits below the sample it scales, so gain x sample stays within
   // the ceiling; a sample under the ceiling passes untouched once a peak has passed.
@@ -184,11 +193,14 @@ void AudioMixer::MixVoice(Voice& v, float gain, float* out, int frames) {
   const double step = v.step * std::max(0.0f, v.settings.pitch);
   double position = v.position;
   for (int i = start; i < frames; ++i) {
-    const size_t index = static_cast<size_t>(position);
-    const float frac = static_cast<float>(position - static_cast<double>(index));
-    const float a = data[index];
-    const float b = index + 1 < count ? data[index + 1] : (v.settings.loop ? data[0] : 0.0f);
-    out[i] += (a + (b - a) * frac) * gain;
+    if (out) {
+      const size_t index = static_cast<size_t>(position);
+      const float frac = static_cast<float>(position - static_cast<double>(index));
+      const float a = data[index];
+      const float b = index + 1 < count ? data[index + 1] : (v.settings.loop ? data[0] : 0.0f);
+      out[i] += (a + (b - a) * frac) * gain;
+    }
+    // The same steps whether heard or not, so a voice ends on the same sample either way.
     position += step;
     if (position >= length) {
       if (!v.settings.loop) {

@@ -71,6 +71,9 @@ public:
 
   // Writes the next `frames` output samples (overwriting `out`) and moves every voice on.
   void Mix(float* out, int frames);
+  // Moves every voice on as Mix does, sample for sample, without making the samples:
+  // for a stepped mix nobody hears. The limiter keeps the peak it had.
+  void Advance(int frames);
   int VoiceCount() const;
 
 private:
@@ -86,6 +89,8 @@ private:
     bool playing = false;
     bool paused = false;
   };
+  // Moves the voice on by `frames` output samples, adding them times `gain` to `out`
+  // unless it is null.
   void MixVoice(Voice& voice, float gain, float* out, int frames);
   // Takes a finished decode's samples; false while the voice still waits for them.
   static bool TakeDecoded(Voice& voice, int sampleRate);

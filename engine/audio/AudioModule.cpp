@@ -92,8 +92,10 @@ int64_t AudioModule::mixedSamples() const {
 }
 
 void AudioModule::Produce(float* out, int frames) {
-  m_Mixer->Mix(out, frames);
   std::lock_guard lock(m_CaptureLock);
+  // A stepped mix with no capture goes nowhere: the voices only move on.
+  if (m_Output == Output::Stepped && !m_Capture) m_Mixer->Advance(frames);
+  else m_Mixer->Mix(out, frames);
   m_nMixed += frames;
   if (m_Capture) sf_writef_float(m_Capture->file, out, frames);
 }

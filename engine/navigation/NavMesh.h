@@ -1,6 +1,7 @@
 #pragma once
 // The level's navmesh as an engine module: built once at level load from the
-// walkable ground and the static obstacles, then asked for paths and positions.
+// walkable ground and the static obstacles (or read as the build baked it), then
+// asked for paths and positions.
 #include "engine/Module.h"
 #include "engine/navigation/NavMeshBuildSource.h"
 #include "engine/navigation/NavMeshPath.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class dtNavMesh;
 class dtNavMeshQuery;
@@ -25,7 +27,11 @@ public:
   static NavMesh* Current();
 
   // Replaces the mesh; false (and no mesh) when the sources give nothing walkable.
+  // The bake the build made for the same sources (navmesh_bake) is read instead of
+  // baked again.
   bool Build(const NavMeshBuildSources& sources, const NavMeshBuildSettings& settings = {});
+  // Replaces the mesh with Detour tile data (a bake); false (and no mesh) when Detour refuses it.
+  bool Load(const std::vector<unsigned char>& bytes);
   void Clear();
   bool isBuilt() const { return m_Query != nullptr; }
   const NavMeshBuildSettings& settings() const { return m_Settings; }

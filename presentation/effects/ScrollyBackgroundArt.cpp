@@ -1,5 +1,6 @@
 #include "presentation/effects/ScrollyBackgroundArt.h"
 
+#include "engine/Application.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
@@ -143,16 +144,20 @@ std::future<std::vector<engine::Color32>>& PaintingAhead() {
 }  // namespace
 
 void ScrollyBackgroundArt::PaintAhead() {
+  // Only a window ever draws the panoramas.
+  if (engine::Application::isHeadless()) return;
   if (!PaintingAhead().valid()) PaintingAhead() = std::async(std::launch::async, PaintStrips);
 }
 
 std::shared_ptr<engine::Texture2D> ScrollyBackgroundArt::StripTexture() {
   static std::weak_ptr<engine::Texture2D> shared;
   if (auto texture = shared.lock()) return texture;
-  std::vector<engine::Color32> pixels = PaintingAhead().valid() ? PaintingAhead().get() : PaintStrips();
   auto texture = std::make_shared<engine::Texture2D>(kTextureSize, kTextureSize);
-  texture->SetPixels32(std::move(pixels));
-  texture->Apply();
+  // Filled when first drawn or read: a headless run, which draws nothing, never pays for it.
+  texture->SetDeferredFill([](engine::Texture2D& self) {
+    self.SetPixels32(PaintingAhead().valid() ? PaintingAhead().get() : PaintStrips());
+    self.Apply();
+  });
   shared = texture;
   return texture;
 }

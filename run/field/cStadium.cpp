@@ -15,11 +15,15 @@
 
 namespace {
 
-constexpr const char* kStadiumsFile = "stadiums/Stadiums.json";
 constexpr const char* kArtFile = "render/placeholders.json";
 
 engine::Color Colour(const nlohmann::json& j, const engine::Color& fallback) {
   return engine::Color(cJsonIO::Vec4Or(j, fallback.ToVector()));
+}
+
+glm::vec3 GroundSize(const nlohmann::json& stadiums) {
+  static const nlohmann::json kEmpty = nlohmann::json::object();
+  return cJsonIO::Vec3Or(stadiums.value("m_Ground", kEmpty).value("m_vSize", nlohmann::json()), {69.3f, 0.1f, 136.0f});
 }
 
 }  // namespace
@@ -61,20 +65,27 @@ cStadium* cStadium::Build(cLevelManager::LevelSceneEnum scene) {
     engine::Shader::SetGlobalColor("_AmbientColor", Colour(look["m_AmbientColour"], engine::Color::white()));
 
   // The ground: a collider to stand on, and the navmesh's walkable surface (its top at y = 0).
-  const glm::vec3 ground = cJsonIO::Vec3Or(data.value("m_Ground", kEmpty).value("m_vSize", nlohmann::json()), {69.3f, 0.1f, 136.0f});
+  const glm::vec3 ground = GroundSize(data);
   auto* floor = engine::GameObject::Create("Ground", &root->transform());
   floor->SetLayer(cRunnerModel::kFloorLayer);
   auto* box = floor->AddComponent<engine::BoxCollider>();
   box->SetSize(ground);
   box->SetCenter({0.0f, -ground.y * 0.5f, 0.0f});
-  stadium->m_NavSources.AddGround(glm::vec3(0.0f), ground.x, ground.z);
-  for (const auto& post : data.value("m_GoalPosts", nlohmann::json::array())) {
+  stadium->m_NavSources = NavSources(data);
+  return stadium;
+}
+
+engine::NavMeshBuildSources cStadium::NavSources(const nlohmann::json& stadiums) {
+  engine::NavMeshBuildSources sources;
+  const glm::vec3 ground = GroundSize(stadiums);
+  sources.AddGround(glm::vec3(0.0f), ground.x, ground.z);
+  for (const auto& post : stadiums.value("m_GoalPosts", nlohmann::json::array())) {
     engine::NavMeshObstacle obstacle;
     obstacle.center = cJsonIO::Vec3Or(post, glm::vec3(0.0f));
     obstacle.size = {0.25f, 3.6f, 0.25f};
-    stadium->m_NavSources.obstacles.push_back(obstacle);
+    sources.obstacles.push_back(obstacle);
   }
-  return stadium;
+  return sources;
 }
 
 void cStadium::Awake() {

@@ -7,6 +7,7 @@
 #include "engine/navigation/NavMeshBuildSource.h"
 #include "run/level/cLevelManager.h"
 
+#include <nlohmann/json_fwd.hpp>
 #include <functional>
 #include <string>
 
@@ -19,6 +20,11 @@ public:
   void Awake() override;
 
   static std::string SceneName(cLevelManager::LevelSceneEnum scene);
+  // Below the content folder: every stadium kind's look, and the field they share.
+  static constexpr const char* kStadiumsFile = "stadiums/Stadiums.json";
+  // The navmesh sources of the field that file describes, the same for every kind
+  // (the build bakes them ahead: tools/navbake).
+  static engine::NavMeshBuildSources NavSources(const nlohmann::json& stadiums);
   // The stadium of that kind in the scene being built.
   static cStadium* Build(cLevelManager::LevelSceneEnum scene);
   // One scene builder per stadium kind; `dress` adds the scene's effects, switches and

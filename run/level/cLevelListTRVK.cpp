@@ -4,6 +4,9 @@
 #include "engine/Resources.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <atomic>
 #include <thread>
 
@@ -73,5 +76,10 @@ std::shared_ptr<cLevelListTRVK> cLevelListTRVK::Load(const cLevelTRVK::TeamResol
     list->m_Levels.push_back(std::move(level));
     files[i] = {};
   }
+#ifdef __GLIBC__
+  // The parsed files lived in the readers' own heaps, which keep the freed pages for
+  // threads that are gone: hand them back, or they stay in the game's memory for good.
+  malloc_trim(0);
+#endif
   return list;
 }

@@ -212,6 +212,40 @@ TEST(AudioMixer, AVoiceWhoseDecodeFailsOrIsStoppedWhileWaitingStaysSilent) {
   for (int voice : {failed, stopped, abandoned}) EXPECT_FALSE(mixer.IsPlaying(voice)) << "voice " << voice;
 }
 
+// Unheard, a voice still moves on sample for sample: it ends, loops and reports its
+// time where a mixed one does, in whatever chunks the frames hand over.
+TEST(AudioMixer, AdvancingMovesVoicesOnExactlyAsMixingDoes) {
+  const struct {
+    const char* name;
+    double delay;
+    float pitch;
+    bool loop;
+    bool pausedListener;
+  } cases[] = {
+      {"plain", 0.0, 1.0f, false, false},
+      {"delayed", 0.137, 1.0f, false, false},
+      {"pitched", 0.0, 1.37f, false, false},
+      {"looped and pitched", 0.01, 0.73f, true, false},
+      {"held by the listener's pause", 0.0, 1.0f, false, true},
+  };
+  for (const auto& c : cases) {
+    engine::AudioMixer heard(kRate), unheard(kRate);
+    for (engine::AudioMixer* mixer : {&heard, &unheard}) {
+      const int voice = mixer->AddVoice();
+      mixer->SetSettings(voice, {.pitch = c.pitch, .loop = c.loop});
+      mixer->Play(voice, Level(0.5f, 333), 44100 / 100, c.delay);
+      mixer->SetListenerPaused(c.pausedListener);
+    }
+    for (int chunk : {7, 120, 1, 333, 64, 500, 250}) {
+      Mix(heard, chunk);
+      unheard.Advance(chunk);
+      EXPECT_EQ(unheard.IsPlaying(0), heard.IsPlaying(0)) << c.name << " after a chunk of " << chunk;
+      EXPECT_EQ(unheard.Time(0), heard.Time(0)) << c.name << " after a chunk of " << chunk;
+    }
+    EXPECT_EQ(heard.IsPlaying(0), c.loop || c.pausedListener) << c.name;
+  }
+}
+
 TEST(AudioMixer, AFreedVoiceSlotIsReused) {
   engine::AudioMixer mixer(kRate);
   const int a = mixer.AddVoice();

@@ -3,14 +3,18 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Resources.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshBake.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "run/field/cStadium.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -49,6 +53,18 @@ TEST(Stadium, EachKindLoadsAsItsOwnSceneWithGroundAndNavmesh) {
     skies.insert({camera->backgroundColor().r, camera->backgroundColor().g, camera->backgroundColor().b});
   }
   EXPECT_EQ(skies.size(), 4u);
+}
+
+// The build bakes the field ahead from the content's stadium file; the game must look it
+// up under the same name, or every level's start bakes it again.
+TEST(Stadium, TheBuildBakedTheFieldsNavmeshUnderTheNameTheGameLooksFor) {
+  engine::Application::SetContentPath(GAME_CONTENT_DIR);
+  const auto stadiums = engine::Resources::LoadJson(cStadium::kStadiumsFile);
+  ASSERT_TRUE(stadiums);
+  const engine::NavMeshBuildSources sources = cStadium::NavSources(*stadiums);
+  const std::vector<unsigned char> baked =
+      engine::navmesh_bake::Read(std::filesystem::path(GAME_STREAMING_DIR) / engine::navmesh_bake::kFolder, sources, {});
+  EXPECT_EQ(baked, engine::navmesh_bake::Bake(sources, {}));
 }
 
 }  // namespace
