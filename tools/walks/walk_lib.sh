@@ -3,8 +3,9 @@
 # the walk then waits on the trace for each page and state before it clicks, so a slow
 # machine only makes it slower.
 #
-# walk_start NAME GAME OUTDIR DISPLAY: sets $out, $trace, $game_pid; the game and the screen
-# are stopped when the walk ends.
+# walk_start NAME GAME OUTDIR DISPLAY [SEED...]: sets $out, $trace, $game_pid; the game and
+# the screen are stopped when the walk ends. SEED, when given, is a command run with the
+# fresh data folder as its last argument before the game starts (a player further on).
 walk_start() {
   walk_name=$1
   local game display=$4
@@ -13,6 +14,9 @@ walk_start() {
   out=$(realpath "$3")
   trace=$out/trace.jsonl
   rm -rf "$out/data" "$trace" "$out"/*.png
+  if (($# > 4)); then
+    "${@:5}" "$out/data" >"$out/seed.log" 2>&1 || { echo "$walk_name: seeding the data folder failed" >&2; exit 1; }
+  fi
   xvfb_pid=""
   game_pid=""
   walk_display=$display
