@@ -1,4 +1,4 @@
-// seed_career DATA_DIR LEVELS: boots the game headless on DATA_DIR and leaves its player as
+// seed_career LEVELS DATA_DIR: boots the game headless on DATA_DIR and leaves its player as
 // a career would after LEVELS levels won with three stars: signed up, welcomed, the next
 // level open, and every skill those levels open at its first tier. The game's own save
 // code writes the folder, so the game reads it as any other.
@@ -14,15 +14,15 @@
 #include <string>
 
 int main(int argc, char** argv) {
-  const int levels = argc == 3 ? std::atoi(argv[2]) : -1;
+  const int levels = argc == 3 ? std::atoi(argv[1]) : -1;
   if (levels < 1 || levels > 79) {
-    std::cerr << "usage: seed_career DATA_DIR LEVELS (1 to 79)\n";
+    std::cerr << "usage: seed_career LEVELS DATA_DIR (LEVELS from 1 to 79)\n";
     return 2;
   }
   GameOptions options;
   options.headless = true;
   options.network = false;
-  options.dataDir = argv[1];
+  options.dataDir = argv[2];
   GameRunner game(options);
   if (!game.Start()) return 1;
   for (int i = 0; i < 600 && !(Main::GameManager && Main::GameManager->m_State == cGameManager::eState::TITLE_SCREEN); ++i)
@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (int level = 0; level < levels; ++level) player->SetLevelStars(level, 3);
+  player->SetStarsCollected(3 * levels);
   player->SetLevelUnlockedIndex(levels);
   player->SetIsPlayerCreated(true);
   player->SetHasShownKelvarWelcomeDialogue(true);
@@ -46,6 +47,6 @@ int main(int argc, char** argv) {
   Main::SaveDataManager->SaveGame();
   Main::SaveDataManager->Flush();
   for (int i = 0; i < 10; ++i) game.Step();
-  std::cout << argv[1] << ": " << levels << " levels won\n";
+  std::cout << argv[2] << ": " << levels << " levels won\n";
   return 0;
 }

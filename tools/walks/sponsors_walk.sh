@@ -76,9 +76,9 @@ click_through_dialogue                         # level 1's result dialogue
 
 # --- the challenge-complete popup: COLLECT until none is left -----------------------------
 state_to SPONSOR_COLLECTION 30
+page_in OBJECTIVE_COMPLETE_SCREEN 15
 collected=0
 while :; do
-  page_in OBJECTIVE_COMPLETE_SCREEN 15
   sleep 0.6
   shot "12-collect-$((collected + 1))"
   mark_now
@@ -103,10 +103,7 @@ click 80 374
 sleep 0.8
 click 1056 193                                 # PLAY
 state_to LEVEL_LOADING
-if try_wait_for '"event":"transition_in_ended",.*"page":"NARRATIVE_SCREEN"' 20; then
-  mark=$((mark - 1))
-  click_through_dialogue
-fi
+tutorial_if_any
 run_to Gameplay
 sleep 1.0
 escape                                         # the HUD's PAUSE

@@ -129,6 +129,16 @@ new_career_to_level_one() {
   click_through_dialogue
 }
 
+# tutorial_if_any: after PLAY, a level's tutorial dialogue clicked through when it comes;
+# a level played before goes straight to the countdown.
+tutorial_if_any() {
+  wait_for '"event":"transition_in_ended",.*"page":"NARRATIVE_SCREEN"|"kind":"run_state".*"state":"Countdown"' 60
+  if [[ $matched == *NARRATIVE_SCREEN* ]]; then
+    mark=$((mark - 1))
+    click_through_dialogue
+  fi
+}
+
 # won_since LINE: the runner won in the trace lines from LINE + 1 to the mark.
 won_since() {
   tail -n +$(($1 + 1)) "$trace" | head -n $((mark - $1)) | grep -q '"kind":"runner_state".*"state":"WON"'
