@@ -49,6 +49,6 @@ escape                                         # the HUD's PAUSE
 page_in CONTINUE_SCREEN
 click 640 158                                  # FORFEIT
 page_in LEVEL_SELECT_SCREEN 30
-grep -q '"kind":"run_counters".*"m_nTotalActivatedSurgemodeCount":1' "$trace" ||
-  echo "surge_walk: no run counter saw the Surge activation" >&2
+grep -q '"m_nTotalActivatedSurgemodeCount":1.*"kind":"run_counters"' "$trace" ||
+  fail "no run counter saw the Surge activation"
 echo "surge_walk: done in ${SECONDS}s; trace $trace, screenshots in $out"
