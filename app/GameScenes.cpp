@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/LevelRemoteAssets.h"
 #include "app/RunnerEffects.h"
 #include "app/StadiumDressing.h"
 
@@ -201,7 +202,15 @@ void BuildMain(engine::Scene&) {
   eventSystem->AddComponent<engine::StandaloneInputModule>();
   eventSystem->AddComponent<cInputManager>();
   // The level service: the career's levels and the builder that places them in a stadium.
-  cLevelTemplates::SetupLevelManager(*engine::GameObject::Create("LevelManager")->AddComponent<cLevelManager>());
+  auto* levelManager = engine::GameObject::Create("LevelManager")->AddComponent<cLevelManager>();
+  cLevelTemplates::SetupLevelManager(*levelManager);
+  // The levels' remote overrides: registered with their set when the object manager
+  // starts, after the content service has placed its sets.
+  if (levelManager->m_LevelList) {
+    auto* levelAssets = engine::GameObject::Create("LevelRemoteAssets");
+    levelAssets->AddComponent<cLevelRemoteAssets>()->Setup(*levelManager->m_LevelList,
+                                                             *levelAssets->AddComponent<cRemoteDataObjectManager>());
+  }
   engine::GameObject::Create("GameManager")->AddComponent<cGameManager>();
 }
 

@@ -61,5 +61,4 @@ void cTweakablesManager::onRemoteDataProcessed(const cRemoteData& remoteData, co
   readFloat("androidLowDeviceScore", m_fAndroidLowDeviceScore);
   readFloat("androidHighDeviceScore", m_fAndroidHighDeviceScore);
   UpdateTweakables();
-  OnTweakablesSetProcessed(remoteData, crcName);
 }

@@ -5,7 +5,6 @@
 // saved copy, or the copy shipped with the game, content/progression/tweakables.xml,
 // when the network has nothing newer).
 #include "engine/Component.h"
-#include "engine/Event.h"
 
 #include <string>
 #include <vector>
@@ -50,10 +49,6 @@ public:
   // Applies a processed set: each remote key is read with the current value as its
   // default, so a missing key or one that does not parse leaves the tunable as it was.
   void onRemoteDataProcessed(const cRemoteData& remoteData, const std::string& crcName);
-
-  // Raised with every set this manager has applied, for the readers of the set's other
-  // entries (the sponsor challenge list); they add and remove their handlers themselves.
-  static inline engine::Event<const cRemoteData&, const std::string&> OnTweakablesSetProcessed;
 
 private:
   std::vector<ITweakable*> m_TweakablesToUpdate;

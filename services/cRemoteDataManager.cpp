@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/net/HttpClient.h"
+#include "services/remote/cRemoteAssetData.h"
 #include "services/remote/cRemoteData.h"
 
 #include <algorithm>
@@ -54,7 +55,9 @@ void cRemoteDataManager::AddPlacedSets(engine::GameObject& object) {
     const auto fileType = type == "JSON" ? cRemoteData::eFileType::JSON
                           : type == "CRC" ? cRemoteData::eFileType::CRC
                                           : cRemoteData::eFileType::XML;
-    object.AddComponent<cRemoteData>(set.value("name", ""), fileType, set.value("saveAs", ""));
+    // An asset-override set lists the checksums of its objects' files (always JSON).
+    if (set.contains("assets")) object.AddComponent<cRemoteAssetData>(set.value("name", ""), set.value("saveAs", ""));
+    else object.AddComponent<cRemoteData>(set.value("name", ""), fileType, set.value("saveAs", ""));
   }
 }
 

@@ -10,7 +10,9 @@ bool Button::Click() {
 
 void Button::InvokeOnClick() {
   // A listener may add listeners: copy first.
+  const auto bound = m_BoundOnClick;
   const auto listeners = m_OnClick;
+  for (const auto& listener : bound) listener();
   for (const auto& listener : listeners) listener();
 }
 

@@ -14,6 +14,9 @@ public:
   bool interactable = true;
 
   void AddListener(std::function<void()> listener) { m_OnClick.push_back(std::move(listener)); }
+  // A listener bound with the object itself, as the editor binds one: bound listeners run
+  // before those added at run time, so what they change is in place when the others run.
+  void AddBoundListener(std::function<void()> listener) { m_BoundOnClick.push_back(std::move(listener)); }
   void RemoveAllListeners() { m_OnClick.clear(); }
   bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
   // A click from input; false (and nothing run) when the button does not respond.
@@ -23,6 +26,7 @@ public:
   void OnPointerClick(const PointerEventData&) override { Click(); }
 
 private:
+  std::vector<std::function<void()>> m_BoundOnClick;
   std::vector<std::function<void()>> m_OnClick;
 };
 

@@ -15,6 +15,7 @@
 #include "progression/sponsors/cSponsorChallengeList.h"
 #include "progression/sponsors/cSponsorProgressScreen.h"
 #include "run/flow/cGameModeManager.h"
+#include "services/cRemoteDataManager.h"
 #include "services/remote/cRemoteData.h"
 #include "ui/cUIManager.h"
 
@@ -114,8 +115,11 @@ void cSponsorsManager::Awake() {
   m_nSponsorChallengeCount = static_cast<int>(m_SponsorChallenges.size());
   m_CurrentSponsorChallengesFlags = KindsMaskOf(m_CurrentSponsorChallenges());
   for (const auto& [kind, term] : kDescriptionTerms) m_dDescriptions[kind] = platform::Localisation::GetTranslation(term);
-  m_TweakablesHandler = cTweakablesManager::OnTweakablesSetProcessed.Add(
-      [this](const cRemoteData& set, const std::string& name) { onRemoteDataProcessed(set, name); });
+  // The challenge list override rides on the tunables' set; a set already reported in
+  // this run is applied at once.
+  m_RemoteHandler = cRemoteDataManager::RegisterComponent(
+      [this](const cRemoteData& set, const std::string& name) { onRemoteDataProcessed(set, name); },
+      cTweakablesManager::kRemoteCRCName);
 }
 
 void cSponsorsManager::Start() {
@@ -124,7 +128,7 @@ void cSponsorsManager::Start() {
     if (m_currentImgSponsors[static_cast<size_t>(slot)] == kNoLogo) GetRandomSponsorIcon(slot);
 }
 
-void cSponsorsManager::OnDestroy() { cTweakablesManager::OnTweakablesSetProcessed.Remove(m_TweakablesHandler); }
+void cSponsorsManager::OnDestroy() { cRemoteDataManager::UnregisterComponent(m_RemoteHandler); }
 
 void cSponsorsManager::OnApplicationPause(bool paused) {
   if (paused) ScheduleNotifications();

@@ -184,5 +184,5 @@ private:
   void SetExpiryFromNow() const;
 
   std::mt19937 m_Random;
-  int m_TweakablesHandler = 0;
+  int m_RemoteHandler = 0;
 };

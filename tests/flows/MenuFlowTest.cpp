@@ -2,12 +2,18 @@
 
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "run/input/cInputManager.h"
 #include "ui/cButton.h"
 #include "ui/cUIManager.h"
+#include "ui/topbar/cTopBarScreen.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -181,3 +187,23 @@ TEST(MenuFlow, TheTransitionPageBlocksTheInterfaceUntilAnotherPageIsShown) {
 }
 
 }  // namespace
+
+// The top bar names the page under it: the settings page, opened from the title or come
+// back to from the credits, says SETTINGS, not the title or the credits it came from.
+TEST(MenuFlow, TheTopBarNamesTheMenuPageUnderItWhereverItCameFrom) {
+  GameHarness game;
+  ASSERT_TRUE(game.ReachState(cGameManager::eState::TITLE_SCREEN));
+  const auto shownTitle = [] {
+    const cTopBarScreen* bar = Main::m_TopBarScreen.get();
+    return bar && bar->m_GameStateIndentedText ? bar->m_GameStateIndentedText->text() : std::string("?");
+  };
+  using S = cGameManager::eState;
+  const std::vector<std::pair<S, std::string>> walk = {
+      {S::SETTINGS, "SETTINGS"}, {S::CREDITS, "CREDITS"}, {S::SETTINGS, "SETTINGS"}, {S::LEVEL_SELECT, "CAREER"},
+      {S::SPONSORS, "SPONSORS"}, {S::LEVEL_SELECT, "CAREER"}};
+  for (const auto& [state, title] : walk) {
+    Main::GameManager->StartState(state);
+    game.Frames(30);
+    EXPECT_EQ(shownTitle(), title) << cGameManager::StateName(state);
+  }
+}

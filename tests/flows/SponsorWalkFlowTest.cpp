@@ -1,10 +1,11 @@
 // A new player's sponsor challenges by touches where things are drawn, as
-// docs/examples/sponsor-walk.jsonl plays them: the career map's SPONSORS opens the challenge
-// page, which draws the first set; level 1 won twice (a retry from the results) completes the
-// two-touchdown challenge; the way back to the map stops at the challenge-complete popup,
-// whose COLLECT pays it once; a third run is paused and forfeited back to the map; and the
-// back key presses the results' CONTINUE, leaves the challenge page for the map and the map
-// for the title.
+// docs/examples/sponsor-walk.jsonl plays them: the career map's SPONSORS, a new player's first,
+// gives him the tutorial set and opens the challenge page; level 1 won (the juke avoids a
+// tackle, the touchdown scores one) completes two of its challenges, and a retry from the
+// results wins again; the way back to the map stops at the challenge-complete popup, whose
+// COLLECT pays each once; a third run is paused and forfeited back to the map; and the back
+// key presses the results' CONTINUE, leaves the challenge page for the map and the map for
+// the title.
 #include "support/GameHarness.h"
 
 #include "core/save/cSaveDataComponent_Player.h"
@@ -28,12 +29,17 @@ using K = cSponsorsManager::eChallengeTypes;
 struct Seen {
   bool setBeforeThePage = true;  // a set existed before the challenge page first opened
   bool setOnThePage = false;
+  std::vector<bool> tutorialSlots;  // each slot of the set on the page names a tutorial entry
   K easyKind = K::NONE;
   int easyQuantity = -1;
   int easyReward = -1;
+  int hardQuantity = -1;
+  int hardReward = -1;  // Surge points
   int progressAtThePopup = -1;
   int experienceAtThePopup = -1;  // the experience record's total when the popup came
   int experienceAfter = -1;
+  int surgePointsAtThePopup = -1;
+  int surgePointsAfter = -1;
 };
 
 // The experience as one number: the levels passed and the points into the current one.
@@ -58,16 +64,25 @@ protected:
     if (!g.ReachState(S::SPONSORS, 200)) return "SPONSORS opened no challenge page";
     g.Frames(2);
     seen.setOnThePage = Main::SponsorManager->HasChallenges();
+    for (int slot = 0; slot < 3; ++slot)
+      if (const auto* challenge = Main::SponsorManager->ChallengeAt(slot))
+        seen.tutorialSlots.push_back(challenge->m_TutorialChallenge);
     if (const auto* easy = Main::SponsorManager->ChallengeAt(0)) {
       seen.easyKind = easy->m_ChallengeType;
       seen.easyQuantity = easy->m_Quantity;
       seen.easyReward = easy->m_RewardAmount;
     }
+    if (const auto* hard = Main::SponsorManager->ChallengeAt(2)) {
+      seen.hardQuantity = hard->m_Quantity;
+      seen.hardReward = hard->m_RewardAmount;
+    }
     if (!g.ReachState(S::SPONSOR_COLLECTION, 5600)) return "the challenge-complete popup never came";
     seen.progressAtThePopup = Main::SaveDataPlayer()->GetSponsorChallenges()[0].y;
     seen.experienceAtThePopup = TotalExperience();
-    if (!g.ReachState(S::LEVEL_SELECT, 200)) return "COLLECT did not go on to the map";
+    seen.surgePointsAtThePopup = Main::SaveDataPlayer()->GetSurgePoints();
+    if (!g.ReachState(S::LEVEL_SELECT, 200)) return "the two COLLECTs did not go on to the map";
     seen.experienceAfter = TotalExperience();
+    seen.surgePointsAfter = Main::SaveDataPlayer()->GetSurgePoints();
     if (!g.ReachState(S::PAUSED, 1500)) return "the third run was never paused";
     if (!g.ReachState(S::LEVEL_SELECT, 200)) return "FORFEIT did not lead back to the map";
     if (!g.ReachState(S::TITLE_SCREEN, 400)) return "the back key never reached the title";
@@ -114,19 +129,22 @@ TEST_F(SponsorWalkFlow, OnlyTouchesTiltAndTheBackKeyDriveTheWalkAndEachReachesTh
   EXPECT_EQ(backs, 3);
 }
 
-TEST_F(SponsorWalkFlow, TheMapsSponsorsButtonOpensTheChallengePageWhichDrawsTheFirstSet) {
-  EXPECT_FALSE(seen.setBeforeThePage) << "a new player has no set until the page opens";
+TEST_F(SponsorWalkFlow, ANewPlayersFirstPressOfTheMapsSponsorsGivesHimTheTutorialSet) {
+  EXPECT_FALSE(seen.setBeforeThePage) << "a new player has no set until he asks for it";
   EXPECT_TRUE(seen.setOnThePage);
   EXPECT_GT(FrameOf("LEVEL_SELECT", "SPONSORS"), 0);
-  EXPECT_EQ(seen.easyKind, K::SCORE_TOUCHDOWNS);
-  EXPECT_EQ(seen.easyQuantity, 2);
+  EXPECT_EQ(seen.tutorialSlots, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(seen.easyKind, K::AVOID_TACKLES);
+  EXPECT_EQ(seen.easyQuantity, 1);
 }
 
-TEST_F(SponsorWalkFlow, TwoTouchdownsCompleteTheChallengeWithTheInRunBarShowingIt) {
+TEST_F(SponsorWalkFlow, TheFirstRunCompletesTheAvoidedTackleAndTheTouchdownWithTheInRunBarShowingThem) {
   int touchdowns = 0;
   for (const auto& l : game->Lines("run_result")) touchdowns += l["reason"] == "Touchdown";
   EXPECT_EQ(touchdowns, 2);
   EXPECT_EQ(seen.progressAtThePopup, seen.easyQuantity);
+  EXPECT_EQ(Main::SaveDataPlayer()->GetSponsorChallenges()[2].y, seen.hardQuantity);
+  EXPECT_LT(Main::SaveDataPlayer()->GetSponsorChallenges()[1].y, 100) << "no rushed yards in level 1";
   int barShown = 0;
   for (const auto& l : game->Lines("page"))
     barShown += l["page"] == "OBJECTIVE_PROGRESS_SCREEN" && l["event"] == "transition_in_ended";
@@ -136,17 +154,19 @@ TEST_F(SponsorWalkFlow, TwoTouchdownsCompleteTheChallengeWithTheInRunBarShowingI
   EXPECT_GT(FrameOf("LEADERBOARD", "SPONSOR_COLLECTION"), 0);
 }
 
-TEST_F(SponsorWalkFlow, CollectPaysTheRewardOnceAndTheRecordKeepsItCollected) {
+TEST_F(SponsorWalkFlow, CollectPaysEachRewardOnceAndTheRecordKeepsThemCollected) {
   const auto states = StatesEntered();
   EXPECT_EQ(Count(states, "SPONSOR_COLLECTION"), 1);
   int collectSounds = 0;
   for (const auto& l : game->Lines("sound")) collectSounds += l["name"] == "UI_COLLECT_REWARD";
-  EXPECT_EQ(collectSounds, 1);
+  EXPECT_EQ(collectSounds, 2);
   EXPECT_EQ(seen.experienceAfter - seen.experienceAtThePopup, seen.easyReward) << "the fans, once";
+  EXPECT_EQ(seen.surgePointsAfter - seen.surgePointsAtThePopup, seen.hardReward) << "the Surge point, once";
   auto* record = Main::SaveDataPlayer();
-  EXPECT_TRUE(record->GetChallengeCompleted()[0]);
+  EXPECT_EQ(record->GetChallengeCompleted(), (std::vector<bool>{true, false, true}));
   EXPECT_FALSE(record->GetChallengeWaitingToBeCollected()[0]);
-  EXPECT_EQ(record->GetSponsorsCompleted(), 1);
+  EXPECT_FALSE(record->GetChallengeWaitingToBeCollected()[2]);
+  EXPECT_EQ(record->GetSponsorsCompleted(), 2);
   EXPECT_FALSE(Main::SponsorManager->CheckWaitingToBeCollected()) << "nothing left to pay";
 }
 

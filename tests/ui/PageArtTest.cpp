@@ -235,6 +235,29 @@ TEST(PageArt, ThePagesUnderTheTopBarKeepTheirTextBelowIt) {
   }
 }
 
+// The in-run challenge bar slides in over the HUD's top row: it stays between the score
+// box and PAUSE, so the score's multiplier and the pause button are never covered, and its
+// title ends before the reward's icon.
+TEST(PageArt, TheInRunChallengeBarKeepsClearOfTheScoreBoxAndPause) {
+  GameHarness game;
+  ASSERT_TRUE(TitleShown(game));
+  auto rect = [](P page, const char* path) {
+    engine::Transform* found = Content(page).transform().Find(path);
+    return found ? found->gameObject().GetComponent<engine::RectTransform>()->canvasRect() : engine::UIRect{};
+  };
+  const engine::UIRect bar = rect(P::OBJECTIVE_PROGRESS_SCREEN, "Bar");
+  const engine::UIRect title = rect(P::OBJECTIVE_PROGRESS_SCREEN, "Bar/ChallengeText");
+  const engine::UIRect icon = rect(P::OBJECTIVE_PROGRESS_SCREEN, "Bar/FansIcon");
+  const engine::UIRect score = rect(P::GAMEPLAY_SCREEN, "ScoreDisplay");
+  const engine::UIRect pause = rect(P::GAMEPLAY_SCREEN, "PauseButton");
+  ASSERT_GT(bar.size.x, 0.0f);
+  ASSERT_GT(score.size.x, 0.0f);
+  ASSERT_GT(pause.size.x, 0.0f);
+  EXPECT_GT(bar.min.x, score.max().x) << "over the score box";
+  EXPECT_LT(bar.max().x, pause.min.x) << "over PAUSE";
+  EXPECT_LE(title.max().x, icon.min.x) << "the title runs under the reward";
+}
+
 // The level-up page comes over the results: where its number stands, nothing of the
 // results' own big score shows through its panel.
 TEST(PageArt, TheLevelUpPageHidesTheResultsScoreUnderItsNumber) {

@@ -3,9 +3,10 @@
 # the walk then waits on the trace for each page and state before it clicks, so a slow
 # machine only makes it slower.
 #
-# walk_start NAME GAME OUTDIR DISPLAY: sets $out, $trace, $game_pid; the game and the screen
-# are stopped when the walk ends. The array walk_args, when set, holds more of the game's
-# arguments.
+# walk_start NAME GAME OUTDIR DISPLAY [SEED...]: sets $out, $trace, $game_pid; the game and
+# the screen are stopped when the walk ends. SEED, when given, is a command run with the
+# fresh data folder as its last argument before the game starts (a player further on).
+# The array walk_args, when set, holds more of the game's arguments.
 walk_start() {
   walk_name=$1
   local game display=$4
@@ -14,6 +15,9 @@ walk_start() {
   out=$(realpath "$3")
   trace=$out/trace.jsonl
   rm -rf "$out/data" "$trace" "$out"/*.png
+  if (($# > 4)); then
+    "${@:5}" "$out/data" >"$out/seed.log" 2>&1 || { echo "$walk_name: seeding the data folder failed" >&2; exit 1; }
+  fi
   xvfb_pid=""
   game_pid=""
   walk_display=$display
@@ -124,6 +128,16 @@ new_career_to_level_one() {
   click 1056 193                               # the panel's PLAY
   state_to LEVEL_LOADING
   click_through_dialogue
+}
+
+# tutorial_if_any: after PLAY, a level's tutorial dialogue clicked through when it comes;
+# a level played before goes straight to the countdown.
+tutorial_if_any() {
+  wait_for '"event":"transition_in_ended",.*"page":"NARRATIVE_SCREEN"|"kind":"run_state".*"state":"Countdown"' 60
+  if [[ $matched == *NARRATIVE_SCREEN* ]]; then
+    mark=$((mark - 1))
+    click_through_dialogue
+  fi
 }
 
 # won_since LINE: the runner won in the trace lines from LINE + 1 to the mark.

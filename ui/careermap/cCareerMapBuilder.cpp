@@ -16,6 +16,7 @@
 #include "presentation/effects/cUIParticleSystem.h"
 #include "progression/cTraitsUpgradeData.h"
 #include "progression/skills/cTraitsButton.h"
+#include "progression/sponsors/cSponsorsButton.h"
 #include "ui/PageBuilder.h"
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
@@ -318,7 +319,10 @@ cLevelScrollMap* cCareerMapBuilder::Build(engine::GameObject& content) {
   traitsButton->gameObject().AddComponent<cTraitsButton>();  // dead until the player has signed up
   screen->m_TraitsButton = &traitsButton->gameObject();
   screen->m_TraitButtonAnimator = CallToAction::Add(traitsButton->gameObject());
-  // The sponsor challenges: opening their page draws a set when none is running.
-  cButton::Create(c, "SponsorsButton", cButton::eButton::SET_GAME_STATE, S::SPONSORS);
+  // The sponsor challenges: a player's first press gives him the tutorial set; later
+  // openings of the page draw a new set when the running one has expired.
+  cButton::Create(c, "SponsorsButton", cButton::eButton::SET_GAME_STATE, S::SPONSORS)
+      ->gameObject()
+      .AddComponent<cSponsorsButton>();
   return map;
 }

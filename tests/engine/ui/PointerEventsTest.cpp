@@ -64,4 +64,15 @@ TEST_F(UIToolkitTest, ButtonsClickOnlyWhileInteractableAndActive) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UIToolkitTest, AClickRunsTheBoundListenersBeforeThoseAddedAtRunTime) {
+  auto* rect = Rect("Button", nullptr, {0, 0}, {100, 100});
+  auto* button = rect->gameObject().AddComponent<engine::Button>();
+  std::vector<std::string> heard;
+  button->AddListener([&] { heard.push_back("run time"); });
+  button->AddBoundListener([&] { heard.push_back("bound"); });
+  Frame();
+  Tap({50, 50});
+  EXPECT_EQ(heard, (std::vector<std::string>{"bound", "run time"}));
+}
+
 }  // namespace

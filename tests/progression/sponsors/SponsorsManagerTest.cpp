@@ -10,6 +10,7 @@
 #include "platform/localisation/Localisation.h"
 #include "progression/cTweakablesManager.h"
 #include "progression/sponsors/cSponsorChallengeList.h"
+#include "services/cRemoteDataManager.h"
 #include "services/remote/cRemoteData.h"
 #include "support/LogCapture.h"
 
@@ -216,7 +217,7 @@ TEST_F(SponsorsManager, TheRemoteOverrideReplacesCheckedEntriesAndPassesOverBadO
       "9,1,5,false,false|1,42,5,false,false|1,3,0,false,false|x,3,5,false,false|1,3,5|"
       "2,7,3,true,false|3,13,2,True,true"
       "</SponsorChallenges></tweakables>");
-  cTweakablesManager::OnTweakablesSetProcessed(set, cTweakablesManager::kRemoteCRCName);
+  cRemoteDataManager::NotifyRemoteDataProcessed(set, cTweakablesManager::kRemoteCRCName);
 
   ASSERT_EQ(manager->m_SponsorChallenges.size(), 4u);
   const auto& changed = manager->m_SponsorChallenges[2];
