@@ -26,7 +26,7 @@ const char* GameOptions::Help() {
          "                            gives the same trace on any machine)\n"
          "  --data-dir DIR            save files and stored settings (default: the per-user data folder)\n"
          "  --frames N                stop after N frames\n"
-         "  --seed N                  same seed and input, same run: the clock starts at noon UTC today\n"
+         "  --seed N                  same seed and input, same run: the clock starts at noon UTC on 1 June 2026\n"
          "                            plus N ms (0 <= N < 43200000)\n"
          "  --trace FILE              the run's trace, JSON lines (docs/trace.md)\n"
          "  --input FILE              scripted touches, tilt, keys and buttons (docs/input-script.md)\n"

@@ -115,11 +115,12 @@ bool GameRunner::Start() {
   engine::PlayerPrefs::Reload();
 
   if (m_Options.seed) {
-    // Same seed, same run: the clock starts at noon (UTC) today plus the seed's
-    // milliseconds (under 12 hours, so still today), so the generator (seeded from the
-    // clock's millisecond) and the shuffle bags (from its second) draw the same every time.
-    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    engine::Clock::UseVirtual(today + std::chrono::hours(12) + std::chrono::milliseconds(*m_Options.seed));
+    // Same seed, same run, on any day: the clock starts at noon (UTC) on one fixed day plus
+    // the seed's milliseconds (under 12 hours, so still that day). The generator is seeded
+    // from the clock's millisecond and the shuffle bags from its date and time, so both
+    // draw the same every time.
+    constexpr std::chrono::sys_days kSeededDay = std::chrono::year{2026} / std::chrono::June / 1;
+    engine::Clock::UseVirtual(kSeededDay + std::chrono::hours(12) + std::chrono::milliseconds(*m_Options.seed));
     Main::InitialiseStatics(engine::Clock::Millisecond());
   }
 
