@@ -41,9 +41,9 @@ GraphService::GraphService(const std::string& certFile, const std::string& keyFi
     std::string token;
     const std::string auth = request.get_header_value("Authorization");
     if (auth.rfind("Bearer ", 0) == 0) token = auth.substr(7);
-    std::string query;
-    for (const auto& [key, value] : request.params)
-      if (request.method != "POST") query += (query.empty() ? "" : "&") + key + "=" + value;
+    // The query as sent; a POST's form is its body.
+    const auto mark = request.target.find('?');
+    const std::string query = mark == std::string::npos ? "" : request.target.substr(mark + 1);
     std::string form;
     if (request.method == "POST") form = request.body;
     const Reply reply = Answer(request.method, request.path, query, token, form);
@@ -79,9 +79,9 @@ void GraphService::Stop() {
 
 void GraphService::SetFault(const std::string& path, const std::string& fault) {
   std::lock_guard lock(m_Lock);
-  if (fault.empty())
-    m_Fixture["faults"].erase(path);
-  else
+  if (fault.empty()) {
+    if (m_Fixture.contains("faults")) m_Fixture["faults"].erase(path);
+  } else
     m_Fixture["faults"][path] = fault;
 }
 
