@@ -47,10 +47,7 @@ std::string PictureUrlOf(const nlohmann::json& entry) {
 }
 }  // namespace
 
-std::optional<cFacebookUtil::Dict> cFacebookUtil::GetFriendAtIndex(const std::vector<nlohmann::json>& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return std::nullopt;
-  Log("Getting friend at index " + std::to_string(index));
-  const auto& entry = list[static_cast<size_t>(index)];
+std::optional<cFacebookUtil::Dict> cFacebookUtil::FriendOf(const nlohmann::json& entry) {
   if (!entry.is_object()) return std::nullopt;
   Dict friendInfo{{"id", Text(entry, "id")},
                   {"first_name", Text(entry, "first_name")},
@@ -58,6 +55,12 @@ std::optional<cFacebookUtil::Dict> cFacebookUtil::GetFriendAtIndex(const std::ve
                   {"image_url", PictureUrlOf(entry)}};
   if (entry.contains("installed")) friendInfo["installed"] = entry["installed"] == true ? "True" : "False";
   return friendInfo;
+}
+
+std::optional<cFacebookUtil::Dict> cFacebookUtil::GetFriendAtIndex(const std::vector<nlohmann::json>& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return std::nullopt;
+  Log("Getting friend at index " + std::to_string(index));
+  return FriendOf(list[static_cast<size_t>(index)]);
 }
 
 std::optional<cFacebookUtil::Dict> cFacebookUtil::GetInvitableFriendAtIndex(const std::vector<nlohmann::json>& list,
@@ -74,14 +77,7 @@ std::optional<cFacebookUtil::Dict> cFacebookUtil::GetInvitableFriendAtIndex(cons
 
 std::optional<cFacebookUtil::Dict> cFacebookUtil::RandomFriend(const std::vector<nlohmann::json>& list) {
   if (list.empty()) return std::nullopt;
-  const auto& entry = list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
-  if (!entry.is_object()) return std::nullopt;
-  Dict friendInfo{{"id", Text(entry, "id")},
-                  {"first_name", Text(entry, "first_name")},
-                  {"last_name", Text(entry, "last_name")},
-                  {"image_url", PictureUrlOf(entry)}};
-  if (entry.contains("installed")) friendInfo["installed"] = entry["installed"] == true ? "True" : "False";
-  return friendInfo;
+  return FriendOf(list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))]);
 }
 
 std::string cFacebookUtil::GetPictureURL(const std::string& id, std::optional<int> width, std::optional<int> height,

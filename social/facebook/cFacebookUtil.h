@@ -38,5 +38,7 @@ public:
 
 private:
   static nlohmann::json Parse(const std::string& response);
+  // A friend entry's map; none for an entry that is not an object.
+  static std::optional<Dict> FriendOf(const nlohmann::json& entry);
   static std::string Text(const nlohmann::json& object, const char* key);
 };

@@ -2,6 +2,10 @@
 // machine over the stored ids, kept logins, the poll after initialisation and logout.
 #include "social/facebook/FacebookFixture.h"
 
+#include "engine/render/Text.h"
+#include "social/facebook/cFBLoginStatusDisplay.h"
+#include "social/facebook/cFacebookLogInOut.h"
+
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
@@ -211,6 +215,64 @@ TEST_F(FacebookLogin, TheTokenIsNeverTracedNorLogged) {
   const auto perms = std::filesystem::status(dir + "/data/" + platform::FB::kSessionFile).permissions();
   EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
             std::filesystem::perms::none);
+}
+
+}  // namespace
+
+namespace {
+
+class FacebookLoginWidgets : public FacebookFixture {
+protected:
+  void MakeWidgets() {
+    MakeClient();
+    engine::Engine::BuildScope scope;
+    auto* button = engine::GameObject::Create("FacebookButton");
+    label = button->AddComponent<engine::Text>();
+    display = button->AddComponent<cFBLoginStatusDisplay>();
+    display->m_PlainLoginTextComponent = label;
+    toggle = button->AddComponent<cFacebookLogInOut>();
+  }
+  engine::Text* label = nullptr;
+  cFBLoginStatusDisplay* display = nullptr;
+  cFacebookLogInOut* toggle = nullptr;
+};
+
+TEST_F(FacebookLoginWidgets, TheLabelFollowsTheLoginWithinHalfASecondAndTheToggleWaitsForALoginUnderWay) {
+  MakeWidgets();
+  Frame();
+  EXPECT_EQ(label->text(), "Log In");
+  toggle->ToggleFacebookLoginState();
+  ASSERT_EQ(platform::FB::OpenDialogue(), platform::FB::Dialogue::Login);
+  // A second tap while the login is under way opens nothing more.
+  toggle->ToggleFacebookLoginState();
+  platform::FB::AnswerDialogue(Granted("1001", "tok-ann"));
+  EXPECT_FALSE(platform::FB::OpenDialogue());
+  EXPECT_EQ(label->text(), "Log In");
+  Frames(30);  // 0.5 s
+  EXPECT_EQ(label->text(), "Log Out");
+  toggle->ToggleFacebookLoginState();
+  EXPECT_FALSE(platform::FB::IsLoggedIn());
+  display->ForceImmediateRefresh();
+  EXPECT_EQ(label->text(), "Log In");
+}
+
+TEST_F(FacebookLoginWidgets, WithoutAClientOrALabelTheDisplaySaysWhy) {
+  {
+    engine::Engine::BuildScope scope;
+    engine::GameObject::Create("Label")->AddComponent<cFBLoginStatusDisplay>();
+  }
+  Frame();
+  MakeClient();
+  {
+    engine::Engine::BuildScope scope;
+    engine::GameObject::Create("Unlabelled")->AddComponent<cFBLoginStatusDisplay>();
+  }
+  Frame();
+  std::vector<std::string> errors;
+  for (const auto& line : logs)
+    if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+  EXPECT_THAT(errors, ::testing::Contains("No Facebook Manager game object found"));
+  EXPECT_THAT(errors, ::testing::Contains("No Text connected to Facebook Login Component"));
 }
 
 }  // namespace
