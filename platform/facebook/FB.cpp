@@ -7,12 +7,14 @@
 #include "engine/net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 namespace platform {
@@ -53,12 +55,17 @@ void KeepSession() {
   const auto path = SessionPath();
   std::error_code error;
   std::filesystem::create_directories(path.parent_path(), error);
-  {
-    std::ofstream file(path, std::ios::trunc);
-    file << nlohmann::json{{"user_id", Sdk().userId}, {"token", Sdk().token}}.dump();
+  // Made readable by its owner alone before the token is written into it.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    engine::Log::Warning("Facebook: the login could not be kept");
+    return;
   }
-  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::replace, error);
+  ::fchmod(fd, 0600);
+  const std::string text = nlohmann::json{{"user_id", Sdk().userId}, {"token", Sdk().token}}.dump();
+  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  ::close(fd);
+  if (!written) engine::Log::Warning("Facebook: the login could not be kept");
 }
 
 void ReadKeptSession() {
