@@ -16,6 +16,8 @@ public:
   // True while an advert or the house message is on screen.
   bool IsActive() const;
   bool ShowInterstitial(const std::string& location);
+  // The amount the last rewarded video reported for a currency (none has yet: 0).
+  int GetLastReward(const std::string& /*currency*/) const { return 0; }
   // Tells the native advert library that the player has paid.
   void SetPaymentMade();
 };

@@ -12,6 +12,8 @@ public:
 
   void Awake() override;
   void AttemptToWatchVideo(eAdType type, cGameManager::eState onSuccessState, cPage::ePage controllingPage);
+  // A video started and its outcome not handled yet (none ever starts here).
+  bool IsBusy() const { return false; }
 
   eAdType m_CurrentAdType = eAdType::NONE;
   cGameManager::eState m_OnSuccessState = cGameManager::eState::NONE;
