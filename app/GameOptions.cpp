@@ -15,7 +15,7 @@ bool ParseInt(const char* text, int& out) {
 }  // namespace
 
 const char* GameOptions::Usage() {
-  return "usage: game [--help] [--headless] [--offline] [--data-dir DIR] [--frames N] [--seed N] [--trace FILE] [--input FILE] [--frame-time SECONDS] [--snapshot FRAME:FILE.png]... [--audio-capture FILE.wav] [--analytics-record NAME] [--content-root HOST[:PORT][/PATH]]... [--ca-file FILE.pem]";
+  return "usage: game [--help] [--headless] [--offline] [--data-dir DIR] [--frames N] [--seed N] [--trace FILE] [--input FILE] [--frame-time SECONDS] [--snapshot FRAME:FILE.png]... [--audio-capture FILE.wav] [--analytics-record NAME] [--content-root HOST[:PORT][/PATH]]... [--ca-file FILE.pem] [--graph-root https://HOST[:PORT]]";
 }
 
 const char* GameOptions::Help() {
@@ -36,7 +36,8 @@ const char* GameOptions::Help() {
          "  --analytics-record NAME   the analytics library's record of the events it was given, in the\n"
          "                            data folder (default analytics.jsonl; \"\": none)\n"
          "  --content-root ROOT       a content network root, host[:port][/path] (repeatable; docs/content-network.md)\n"
-         "  --ca-file FILE.pem        a CA trusted besides the system store for the content network\n";
+         "  --ca-file FILE.pem        a CA trusted besides the system store for the content network\n"
+         "  --graph-root URL          the social network's Graph service (https://HOST[:PORT])\n";
 }
 
 std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv, std::string* error) {
@@ -128,6 +129,15 @@ std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv,
       const char* v = value("--ca-file");
       if (!v) return std::nullopt;
       options.caFile = v;
+    } else if (arg == "--graph-root") {
+      const char* v = value("--graph-root");
+      if (!v) return std::nullopt;
+      const std::string root = v;
+      if (root.rfind("https://", 0) != 0 || root.size() <= 8 || root.find_first_of("?# ", 8) != std::string::npos) {
+        if (error) *error = "--graph-root needs https://HOST[:PORT]";
+        return std::nullopt;
+      }
+      options.graphRoot = root;
     } else {
       if (error) *error = "unknown argument: " + arg;
       return std::nullopt;

@@ -24,6 +24,7 @@ struct GameOptions {
   std::string analyticsRecord = "analytics.jsonl";  // --analytics-record NAME: in the data folder ("": none)
   std::vector<std::string> contentRoots;  // --content-root HOST[:PORT][/PATH], repeatable: the built-in roots
   std::string caFile;  // --ca-file FILE.pem: trusted beside the system store
+  std::string graphRoot;  // --graph-root https://HOST[:PORT]: the social network's Graph service
   bool network = true;  // false: no HTTPS client, every request fails at once (test runs)
 
   // Parses argv; on a bad argument returns nothing and fills `error`.

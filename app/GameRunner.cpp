@@ -21,6 +21,7 @@
 #include "engine/render/RenderModule.h"
 #include "platform/device/Activity.h"
 #include "platform/device/VeltoPlayer.h"
+#include "platform/facebook/FB.h"
 #include "services/cRemoteDataManager.h"
 
 #include <SDL.h>
@@ -157,6 +158,18 @@ bool GameRunner::Start() {
                         : settingsCa.empty()      ? ""
                                                   : engine::Resources::Resolve(settingsCa).string();
   if (!m_Options.network) modules.net.reset();
+  // The social network: its app id and Graph root from the settings, the root from the
+  // command line first; the content network's CA file is trusted for it too.
+  {
+    const auto social = engine::Resources::LoadJson("social/facebook.json");
+    platform::FBSettings facebook;
+    if (social && social->is_object()) {
+      facebook.appId = social->value("app_id", "");
+      facebook.graphRoot = social->value("graph_root", "");
+    }
+    if (!m_Options.graphRoot.empty()) facebook.graphRoot = m_Options.graphRoot;
+    platform::FB::Configure(std::move(facebook));
+  }
   const StandardModules added = AddStandardModules(*m_Engine, std::move(modules));
   m_Input = added.input;
   engine::RenderModule* render = added.render;

@@ -62,6 +62,9 @@
 #include "ui/cPageTemplates.h"
 #include "social/agents/cGoogleServicesManager.h"
 #include "social/cSocialPlayerManager.h"
+#include "social/facebook/cFBLoginRewards.h"
+#include "social/facebook/cFBSharing.h"
+#include "social/facebook/cFacebookManager.h"
 #include "engine/render/Texture2D.h"
 #include "platform/localisation/Localisation.h"
 #include "ui/cUIBackButtonManager.h"
@@ -159,6 +162,15 @@ void BuildMain(engine::Scene&) {
   // The social players: Me's picture until a service sends one, and the one leaderboard.
   auto* social = engine::GameObject::Create("SocialPlayerManager")->AddComponent<cSocialPlayerManager>();
   social->m_DefaultPlayerTexture = engine::Texture2D::LoadContent("ui/social/avatar_default.png");
+  // The social-network client with its login rewards and stories (none authored yet).
+  auto* facebook = engine::GameObject::Create("FacebookManager");
+  auto* loginRewards = facebook->AddComponent<cFBLoginRewards>();
+  auto* sharing = facebook->AddComponent<cFBSharing>();
+  if (auto settings = engine::Resources::LoadJson("social/facebook.json"); settings && settings->is_object()) {
+    if (settings->contains("login_rewards")) loginRewards->ReadRewards((*settings)["login_rewards"].dump());
+    sharing->m_AppCenterRoot = settings->value("app_center_root", sharing->m_AppCenterRoot);
+  }
+  facebook->AddComponent<cFacebookManager>();
   // The game service; its module addresses its messages to this object's name.
   auto* gpgs = engine::GameObject::Create("GoogleServicesManager")->AddComponent<cGoogleServicesManager>();
   gpgs->m_GPGSLeaderboardDefinitions = {

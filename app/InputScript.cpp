@@ -12,6 +12,7 @@
 #include "platform/device/AlertDialog.h"
 #include "platform/device/NotificationReceiver.h"
 #include "platform/device/VeltoPlayer.h"
+#include "platform/facebook/FB.h"
 #include "run/level/cLevelManager.h"
 #include "ui/cButton.h"
 #include "ui/hud/cGameplayControlButtonsListener.h"
@@ -358,6 +359,46 @@ nlohmann::json PerformAlert(const nlohmann::json& entry) {
   return result;
 }
 
+// ------------------------------------------------------------ facebook
+
+bool ValidateFacebook(const nlohmann::json& entry, std::string* error) {
+  static constexpr std::array<const char*, 4> kAnswers = {"granted", "sent", "cancelled", "error"};
+  const std::string answer = entry.contains("answer") && entry["answer"].is_string() ? entry["answer"].get<std::string>() : "";
+  if (std::none_of(kAnswers.begin(), kAnswers.end(), [&answer](const char* a) { return answer == a; }))
+    return Fail(error, "facebook needs \"answer\": granted, sent, cancelled or error");
+  for (const char* key : {"error", "user", "token"})
+    if (entry.contains(key) && !entry[key].is_string()) return Fail(error, std::string("facebook \"") + key + "\" must be a text");
+  if (entry.contains("user") != entry.contains("token"))
+    return Fail(error, "facebook \"user\" and \"token\" come together");
+  if (entry.contains("declined")) {
+    const auto& declined = entry["declined"];
+    if (!declined.is_array() || std::any_of(declined.begin(), declined.end(), [](const auto& p) { return !p.is_string(); }))
+      return Fail(error, "facebook \"declined\" must be a list of texts");
+  }
+  return true;
+}
+
+// The player answers the oldest open dialogue of the social network's SDK.
+nlohmann::json PerformFacebook(const nlohmann::json& entry) {
+  using Answer = platform::FB::Answer;
+  const std::string kind = entry["answer"];
+  Answer answer;
+  answer.outcome = kind == "cancelled" ? Answer::Outcome::Cancelled
+                   : kind == "error"   ? Answer::Outcome::Error
+                                       : Answer::Outcome::Success;
+  answer.error = entry.value("error", "");
+  answer.userId = entry.value("user", "");
+  answer.token = entry.value("token", "");
+  if (entry.contains("declined")) answer.declined = entry["declined"].get<std::vector<std::string>>();
+  const auto dialogue = platform::FB::OpenDialogue();
+  // The token is a secret: only the answer and the account are traced.
+  nlohmann::json result = {{"answer", kind}, {"answered", platform::FB::AnswerDialogue(answer)}};
+  if (dialogue) result["dialogue"] = platform::FB::DialogueName(*dialogue);
+  if (!answer.userId.empty()) result["user"] = answer.userId;
+  if (!dialogue) result["ignored"] = "no open dialogue";
+  return result;
+}
+
 // ------------------------------------------------------------ text
 
 bool ValidateText(const nlohmann::json& entry, std::string* error) {
@@ -382,7 +423,7 @@ nlohmann::json PerformText(const nlohmann::json& entry) {
   return {{"delivered", true}, {"text", keyboard->text()}, {"open", keyboard->active()}};
 }
 
-const std::array<InputScript::Kind, 11> kKinds = {{
+const std::array<InputScript::Kind, 12> kKinds = {{
     {"back", true, ValidateBack, PerformBack},
     {"touch", true, ValidateTouch, PerformTouch},
     {"tilt", true, ValidateTilt, PerformTilt},
@@ -390,6 +431,7 @@ const std::array<InputScript::Kind, 11> kKinds = {{
     {"native_message", false, ValidateNativeMessage, PerformNativeMessage},
     {"deep_link", false, ValidateDeepLink, PerformDeepLink},
     {"alert", false, ValidateAlert, PerformAlert},
+    {"facebook", false, ValidateFacebook, PerformFacebook},
     {"text", false, ValidateText, PerformText},
     {"move", false, ValidateMove, PerformMove},
     {"app", false, ValidateApp, PerformApp},

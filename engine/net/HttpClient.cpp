@@ -27,6 +27,7 @@ CURLcode TrustCaFile(CURL*, void* sslContext, void* userData) {
 struct HttpClient::Transfer {
   CURL* easy = nullptr;
   std::shared_ptr<HttpRequest> request;
+  curl_slist* headers = nullptr;
   size_t cap = 0;
   bool overCap = false;
   char error[CURL_ERROR_SIZE] = {};
@@ -66,9 +67,12 @@ HttpClient::~HttpClient() {
 
 HttpClient* HttpClient::Current() { return g_Current; }
 
-std::shared_ptr<HttpRequest> HttpClient::Get(std::string url) {
+std::shared_ptr<HttpRequest> HttpClient::Get(std::string url) { return Send(std::move(url), {}); }
+
+std::shared_ptr<HttpRequest> HttpClient::Send(std::string url, HttpSend send) {
   auto request = std::make_shared<HttpRequest>();
   request->m_Url = std::move(url);
+  request->m_Send = std::move(send);
   {
     std::lock_guard lock(m_Lock);
     m_Queued.push_back(request);
@@ -92,6 +96,7 @@ void HttpClient::Poll() {
                            {"status", response.status},
                            {"bytes", response.body.size()},
                            {"seconds", response.seconds}};
+    if (request->method() != "GET") line["method"] = request->method();
     if (!response.ok()) line["error"] = response.error;
     Trace::Write("http", std::move(line));
   }
@@ -129,6 +134,15 @@ void HttpClient::Run() {
       curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
       curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
       curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+      const HttpSend& send = transfer->request->m_Send;
+      if (send.method == "POST") {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(send.body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, send.body.c_str());
+      } else if (send.method != "GET") {
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, send.method.c_str());
+      }
+      for (const auto& header : send.headers) transfer->headers = curl_slist_append(transfer->headers, header.c_str());
+      if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
       if (!m_Settings.caFile.empty()) {
         // The store is changed per connection, so it must not be shared from a cache.
         curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
@@ -138,6 +152,7 @@ void HttpClient::Run() {
       if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
         transfer->request->m_Response.error = "the request could not be started";
         curl_easy_cleanup(easy);
+        curl_slist_free_all(transfer->headers);
         finish(std::move(transfer->request));
         continue;
       }
@@ -171,6 +186,7 @@ void HttpClient::Run() {
       if (!response.ok()) response.body.clear();
       curl_multi_remove_handle(multi, transfer.easy);
       curl_easy_cleanup(transfer.easy);
+      curl_slist_free_all(transfer.headers);
       finish(std::move(transfer.request));
       running.erase(it);
     }
@@ -179,6 +195,7 @@ void HttpClient::Run() {
   for (auto& transfer : running) {
     curl_multi_remove_handle(multi, transfer->easy);
     curl_easy_cleanup(transfer->easy);
+    curl_slist_free_all(transfer->headers);
   }
 }
 

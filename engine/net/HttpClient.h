@@ -1,5 +1,5 @@
 #pragma once
-// HTTPS GET for the game's thread that never makes a frame wait on the network.
+// HTTPS requests (GET, and POST or DELETE for services that take them) for the game's thread that never makes a frame wait on the network.
 // Requests run on one worker thread of the client (libcurl's multi interface); the
 // game's thread sees a request finish only in Poll, which the net module calls once a
 // frame, so a request's completion lands on one frame and a routine waiting on it
@@ -37,9 +37,18 @@ struct HttpResponse {
 
 class HttpClient;
 
+// What a request sends beside its address. Headers are never traced (they may carry a
+// credential); a POST body is sent form-encoded as given.
+struct HttpSend {
+  std::string method = "GET";  // GET, POST or DELETE
+  std::string body;
+  std::vector<std::string> headers;  // "Name: value"
+};
+
 class HttpRequest {
 public:
   const std::string& url() const { return m_Url; }
+  const std::string& method() const { return m_Send.method; }
   // Game thread: true from the Poll that saw the request finish.
   bool isDone() const { return m_bDone; }
   // Valid once isDone().
@@ -48,6 +57,7 @@ public:
 private:
   friend class HttpClient;
   std::string m_Url;
+  HttpSend m_Send;
   HttpResponse m_Response;  // written by the worker before it hands the request back
   bool m_bDone = false;     // game thread only
 };
@@ -62,6 +72,8 @@ public:
 
   // Starts a GET; the request is done after a later Poll.
   std::shared_ptr<HttpRequest> Get(std::string url);
+  // The same with a method, body and headers of its own.
+  std::shared_ptr<HttpRequest> Send(std::string url, HttpSend send);
   // Game thread, once a frame: every request the worker finished becomes done, in the
   // order it finished, with one "http" trace line each.
   void Poll();

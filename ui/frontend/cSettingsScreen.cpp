@@ -8,6 +8,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
+#include "social/facebook/cFBLoginStatusDisplay.h"
+#include "social/facebook/cFacebookLogInOut.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
@@ -94,6 +96,12 @@ cSettingsScreen* cSettingsScreen::Build(engine::GameObject& content) {
   haptics.gameObject().AddComponent<engine::LayoutElement>();
 
   screen->m_GooglePlayButton = cButton::Create(content.transform(), "GooglePlayButton", cButton::eButton::NATIVE_SERVICE_LOGIN);
+  // The social-network button: the click's sound and haptic come from its menu button,
+  // the login or logout from its toggle, its "Log In" / "Log Out" from the label poll.
+  cButton* facebook = cButton::Create(content.transform(), "FacebookButton", cButton::eButton::NOT_SET);
+  auto* toggle = facebook->gameObject().AddComponent<cFacebookLogInOut>();
+  facebook->gameObject().GetComponent<engine::Button>()->AddListener([toggle] { toggle->ToggleFacebookLoginState(); });
+  screen->m_FacebookLoginLabel = facebook->gameObject().AddComponent<cFBLoginStatusDisplay>();
   cButton::Create(content.transform(), "CreditsButton", cButton::eButton::CREDITS_SCREEN_ENTER);
   cButton::CreateWayBack(content.transform(), "BackButton", cButton::eButton::SETTINGS_SCREEN_LEAVE);
   return screen;
@@ -108,7 +116,10 @@ void cSettingsScreen::OnAwake() {
     if (m_HapticLayout && m_HapticLayout->preferredHeight < 0.0f)
       if (auto* rect = row->gameObject().GetComponent<engine::RectTransform>()) m_HapticLayout->preferredHeight = rect->sizeDelta.y;
   }
-  // The page art gives the sign-in button its label.
+  // The page art gives the sign-in buttons their labels.
+  if (m_FacebookLoginLabel)
+    if (engine::Transform* label = m_FacebookLoginLabel->transform().Find("Label"))
+      m_FacebookLoginLabel->m_PlainLoginTextComponent = label->gameObject().GetComponent<engine::Text>();
   if (m_GooglePlayButton)
     if (engine::Transform* label = m_GooglePlayButton->transform().Find("Label"))
       m_GooglePlayButtonText = label->gameObject().GetComponent<engine::Text>();

@@ -1,6 +1,7 @@
 #pragma once
 // The settings page: switches for music, sound effects, voice, tilt steering and
-// haptics, the three-mark quality choice and the game-service sign-in button. The
+// haptics, the three-mark quality choice, the game-service sign-in button and the
+// social-network login button. The
 // switches and marks act on the player's flags and the managers at once; the quality
 // follows the knob a moment later, so a quick second press replaces the first.
 #include "core/cTimer.h"
@@ -18,6 +19,7 @@ class ScrollRect;
 class Text;
 }  // namespace engine
 class cButton;
+class cFBLoginStatusDisplay;
 class cSwitchToggle;
 
 class cSettingsScreen : public engine::Component, public IAwake {
@@ -54,6 +56,7 @@ public:
   cButton* m_GooglePlayButton = nullptr;
   engine::Text* m_GooglePlayButtonText = nullptr;
   cTimer m_GooglePlayLoginTimer{kLoginRefreshTime};
+  cFBLoginStatusDisplay* m_FacebookLoginLabel = nullptr;
 
   engine::RectTransform* m_QualitySliderNob = nullptr;
   engine::RectTransform* m_LowQualityNobPosition = nullptr;
