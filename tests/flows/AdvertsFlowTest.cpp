@@ -34,7 +34,7 @@ int Shell(const std::string& command) { return std::system((command + " > /dev/n
 
 constexpr const char* kServedAdverts = R"({"locations": {
   "Settings": {"fill": true, "duration": 1, "audio": true, "remaining": 3},
-  "AdsPopup": {"fill": true, "duration": 1, "audio": true, "reward": {"currency": "DisableAds", "amount": 30}}}})";
+  "AdsPopup": {"fill": true, "duration": 1, "reward": {"currency": "DisableAds", "amount": 30}}}})";
 
 class AdvertsFlow : public ::testing::Test {
 protected:
@@ -107,11 +107,6 @@ TEST_F(AdvertsFlow, TheWatchButtonOnTheOfferGivesHalfAnHourWithoutInterstitialsA
   EXPECT_GT(followOn, 0);
   EXPECT_EQ(FrameEntering(S::TITLE_SCREEN, followOn), followOn) << "straight on to the state the decision recorded";
   EXPECT_FALSE(Main::UIManager->IsPageActive(P::VIDEO_LOADING_SCREEN));
-  // The advert's sound paused the game's and gave it back.
-  std::vector<std::string> audio;
-  for (const auto& l : game->Lines("native_message"))
-    if (l["method"] == "AdvertHasAudioCallBack") audio.push_back(l["argument"]);
-  EXPECT_THAT(audio, ElementsAre("1", "0"));
 
   std::vector<std::string> events;
   for (const auto& e : AnalyticsRecord::Events(game->dataDir())) {
@@ -142,6 +137,11 @@ TEST_F(AdvertsFlow, AnInterstitialComesOnceTheRunIsPlayedBlocksInputAndGivesTheT
   ASSERT_TRUE(Frames(5000, [] { return !Main::AdFrameworkManager->IsActive(); }));
   game->Frames(2);
   EXPECT_FALSE(BlockerUp()) << "input comes back with the closing";
+  // The advert's sound paused the game's and gave it back.
+  std::vector<std::string> audio;
+  for (const auto& l : game->Lines("native_message"))
+    if (l["method"] == "AdvertHasAudioCallBack") audio.push_back(l["argument"]);
+  EXPECT_THAT(audio, ElementsAre("1", "0"));
   ASSERT_TRUE(Frames(120, [] { return Main::GameManager->m_State == S::TITLE_SCREEN; }));
   EXPECT_EQ(Main::AdFrameworkInterface->GetInterstitialsRemaining("Settings"), 2);
 }
