@@ -91,14 +91,15 @@ protected:
 TEST_F(AdvertsFlow, TheWatchButtonOnTheOfferGivesHalfAnHourWithoutInterstitialsAndGoesOn) {
   Serve(0);
   Play("adverts-offer.jsonl");
-  ASSERT_TRUE(Frames(600, [] { return Main::RemoteDataManager->HasSettledFirstPoll(); }));
+  ASSERT_TRUE(Frames(600, [] { return Main::RemoteDataManager && Main::RemoteDataManager->HasSettledFirstPoll(); }));
   EXPECT_EQ(Main::TweakablesManager->m_nNumberOfRunsBeforeFirstInterstitial, 0) << "the served tunables";
   ASSERT_TRUE(Frames(800, [] { return GameHarness::PageIn(P::DISABLE_ADS_SCREEN); })) << "leaving the settings offers";
   EXPECT_EQ(Main::GameManager->m_State, S::SHOWING_ADS);
   ASSERT_TRUE(Frames(200, [] { return Main::UIManager->IsPageActive(P::VIDEO_LOADING_SCREEN); }));
   EXPECT_TRUE(BlockerUp()) << "the video covers the screen";
-  EXPECT_FALSE(Main::UIManager->IsPageActive(P::DISABLE_ADS_SCREEN));
+  EXPECT_FALSE(GameHarness::PageIn(P::DISABLE_ADS_SCREEN)) << "the offer goes while the video plays";
   ASSERT_TRUE(Frames(5000, [] { return Main::GameManager->m_State == S::TITLE_SCREEN; }));
+  ASSERT_TRUE(Frames(120, [] { return !Main::UIManager->IsTransitioning(); }));
 
   const int block = Main::AdFrameworkInterface->GetInterstitialBlockTime();
   EXPECT_GE(block, 1795);
@@ -123,13 +124,14 @@ TEST_F(AdvertsFlow, AnInterstitialComesOnceTheRunIsPlayedBlocksInputAndGivesTheT
   Serve(1);
   Play("adverts-interstitial.jsonl");
   ASSERT_TRUE(Frames(450));
-  EXPECT_EQ(Main::TweakablesManager->m_nNumberOfRunsBeforeFirstInterstitial, 1);
-  EXPECT_EQ(FrameEntering(S::SHOWING_ADS), -1) << "no advert before the run";
-  EXPECT_EQ(Main::GameManager->m_State, S::TITLE_SCREEN);
+  EXPECT_GT(FrameEntering(S::TITLE_SCREEN, 350), 0) << "leaving the settings before the run goes straight back";
 
-  ASSERT_TRUE(Frames(3000, [] { return GameHarness::PageIn(P::DISABLE_ADS_SCREEN); }));
-  EXPECT_GE(Main::SaveDataStats()->GetNumberOfCompletedRuns(), 1);
-  EXPECT_GT(FrameEntering(S::LEVEL_SELECT, 2870), 0) << "the run went back to the career map";
+  ASSERT_TRUE(Frames(3200, [] { return GameHarness::PageIn(P::DISABLE_ADS_SCREEN); }));
+  EXPECT_EQ(Main::TweakablesManager->m_nNumberOfRunsBeforeFirstInterstitial, 1) << "the served tunables";
+  EXPECT_EQ(Main::SaveDataStats()->GetNumberOfCompletedRuns(), 1);
+  const int runEnded = FrameEntering(S::LEVEL_COMPLETE);
+  ASSERT_GT(runEnded, 0);
+  EXPECT_GT(FrameEntering(S::SHOWING_ADS), runEnded) << "the offer comes only after the run";
   ASSERT_TRUE(Frames(200, [] { return Main::AdFrameworkManager->IsActive(); })) << "NO THANKS, then the interstitial";
   EXPECT_TRUE(BlockerUp());
   EXPECT_EQ(Main::GameManager->m_State, S::ADS_SHOW_INTERSTITIAL_THEN_CARRY_ON);
