@@ -18,6 +18,14 @@ inline bool AwaitDone(engine::net::HttpClient& client, const engine::net::HttpRe
   return request.isDone();
 }
 
+// Waits until the server has seen a request (false after 20 s: the request failed first).
+inline bool AwaitServerRequest(const TestHttpsServer& server) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (server.requests().empty() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return !server.requests().empty();
+}
+
 inline engine::net::HttpSettings TestSettings(const TestPki& pki) {
   engine::net::HttpSettings settings;
   settings.caFile = pki.caFile;

@@ -14,14 +14,21 @@ protected:
   std::string dir = TestTempDir();
   TestPki pki{dir};
   TestHttpsServer server{pki};
+  // These run under ThreadSanitizer too, on a busy machine: limits a slow handshake meets.
+  engine::net::HttpSettings settings = [this] {
+    engine::net::HttpSettings s = TestSettings(pki);
+    s.connectTimeoutMs = 8000;
+    s.totalTimeoutMs = 8000;
+    return s;
+  }();
 };
 
 TEST_F(HttpClientThreads, ARequestIsDoneOnlyAtThePollAfterItFinished) {
   server.Serve("/a", "body");
-  HttpClient client(TestSettings(pki));
+  HttpClient client(settings);
   const auto request = client.Get(server.url("/a"));
   // Give the worker every chance to finish without polling.
-  while (server.requests().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(AwaitServerRequest(server));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_FALSE(request->isDone());
   ASSERT_TRUE(AwaitDone(client, *request));
@@ -29,11 +36,6 @@ TEST_F(HttpClientThreads, ARequestIsDoneOnlyAtThePollAfterItFinished) {
 }
 
 TEST_F(HttpClientThreads, ManyRequestsAtOnceEachGetTheirOwnBody) {
-  engine::net::HttpSettings settings = TestSettings(pki);
-  // The server takes the connections a few at a time: generous limits, as a slow
-  // (sanitized) build needs them.
-  settings.connectTimeoutMs = 8000;
-  settings.totalTimeoutMs = 8000;
   HttpClient client(settings);
   std::vector<std::shared_ptr<engine::net::HttpRequest>> requests;
   for (int i = 0; i < 8; ++i) {
@@ -54,9 +56,9 @@ TEST_F(HttpClientThreads, ClosingWithRequestsInFlightLeavesThemUnfinished) {
   server.Serve("/slow", {"late", 200, TestHttpsServer::Fault::Slow});
   std::shared_ptr<engine::net::HttpRequest> request;
   {
-    HttpClient client(TestSettings(pki));
+    HttpClient client(settings);
     request = client.Get(server.url("/slow"));
-    while (server.requests().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(AwaitServerRequest(server));
   }
   EXPECT_FALSE(request->isDone());
 }
@@ -64,10 +66,10 @@ TEST_F(HttpClientThreads, ClosingWithRequestsInFlightLeavesThemUnfinished) {
 TEST_F(HttpClientThreads, CurrentIsTheNewestLiveClient) {
   EXPECT_EQ(HttpClient::Current(), nullptr);
   {
-    HttpClient outer(TestSettings(pki));
+    HttpClient outer(settings);
     EXPECT_EQ(HttpClient::Current(), &outer);
     {
-      HttpClient inner(TestSettings(pki));
+      HttpClient inner(settings);
       EXPECT_EQ(HttpClient::Current(), &inner);
     }
     EXPECT_EQ(HttpClient::Current(), &outer);
