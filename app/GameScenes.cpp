@@ -53,6 +53,10 @@
 #include "services/cRemoteDataManager.h"
 #include "services/cUserNotificationManager.h"
 #include "services/cVideoAdsManager.h"
+#include "progression/freegift/cFreeCoinsManager.h"
+#include "progression/freegift/cFreeGiftManager.h"
+#include "progression/freegift/cLocalNotificationFreeGift.h"
+#include "progression/freegift/cLocalNotificationRules.h"
 #include "ui/cLoadingScreen.h"
 #include "ui/cPageTemplates.h"
 #include "social/agents/cGoogleServicesManager.h"
@@ -121,13 +125,21 @@ void BuildMain(engine::Scene&) {
     uiManager->m_PageDrawOrder = cUIManager::ReadPageDrawOrder(*pages, cPageTemplates::Find);
   engine::GameObject::Create("TweakablesManager")->AddComponent<cTweakablesManager>();
   engine::GameObject::Create("ZelStoreManager")->AddComponent<cZelStoreManager>();
+  // After the store and the tunables: the gift draws by the balances, the offer reads its thresholds.
+  engine::GameObject::Create("FreeGiftManager")->AddComponent<cFreeGiftManager>();
+  engine::GameObject::Create("FreeCoinsManager")->AddComponent<cFreeCoinsManager>();
   // After the store: its start hands the catalogue over before the roster gives the starter.
   auto* roster = engine::GameObject::Create("CharacterManager")->AddComponent<cCharacterManager>();
   if (auto list = engine::Resources::LoadJson("store/roster.json")) roster->ReadRoster(*list);
   engine::GameObject::Create("SponsorManager")->AddComponent<cSponsorsManager>();
   engine::GameObject::Create("ExperienceManager")->AddComponent<cExperienceManager>();
   engine::GameObject::Create("RateMeManager")->AddComponent<cRateMeManager>();
-  engine::GameObject::Create("UserNotificationManager")->AddComponent<cUserNotificationManager>();
+  // The game's asking rules sit beside the notification manager, which finds them when it wakes.
+  auto* notifications = engine::GameObject::Create("UserNotificationManager");
+  notifications->AddComponent<cLocalNotificationRules>()->SetupRules();
+  notifications->AddComponent<cUserNotificationManager>();
+  // After the manager: its own pass schedules first when the app leaves.
+  engine::GameObject::Create("FreeGiftNotifications")->AddComponent<cLocalNotificationFreeGift>();
   // The content service starts its sets and its first poll before the advert manager
   // looks its set up. The sets of content/remote/sets.json come first; it adds "config"
   // and "zm_message" itself.

@@ -2,11 +2,15 @@
 
 #include "core/Main.h"
 #include "core/app/cDeepLinkManager.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/ui/Button.h"
+#include "platform/device/Activity.h"
 #include "platform/device/AlertDialog.h"
+#include "platform/device/NotificationReceiver.h"
 #include "platform/device/VeltoPlayer.h"
 #include "run/level/cLevelManager.h"
 #include "ui/cButton.h"
@@ -199,6 +203,80 @@ nlohmann::json PerformDeepLink(const nlohmann::json& entry) {
   return {{"delivered", static_cast<bool>(Main::DeepLinkManager)}, {"tag", entry["tag"]}, {"launch", launch}};
 }
 
+// ------------------------------------------------------------ app
+
+bool ValidateApp(const nlohmann::json& entry, std::string* error) {
+  const std::string state = entry.contains("state") && entry["state"].is_string() ? entry["state"].get<std::string>() : "";
+  if (state != "background" && state != "foreground") return Fail(error, "app needs \"state\": background or foreground");
+  if (entry.contains("seconds") && (state != "foreground" || !IsWholeNumberFrom(entry["seconds"], 0)))
+    return Fail(error, "app \"seconds\" (a whole number, the time spent away) goes with \"state\": foreground");
+  return true;
+}
+
+// The app goes to the background or comes back, the clock moved on by the time away.
+void SetAppInBackground(bool background, long long secondsAway) {
+  engine::Engine* engine = engine::Engine::TryCurrent();
+  if (!engine || engine->isApplicationPaused() == background) return;
+  if (!background && secondsAway > 0) engine::Clock::Advance(std::chrono::seconds(secondsAway));
+  engine->SetApplicationPaused(background);
+}
+
+nlohmann::json PerformApp(const nlohmann::json& entry) {
+  engine::Engine* engine = engine::Engine::TryCurrent();
+  const bool background = entry["state"] == "background";
+  const bool changes = engine && engine->isApplicationPaused() != background;
+  SetAppInBackground(background, entry.value("seconds", 0LL));
+  nlohmann::json result = {{"state", entry["state"]}, {"delivered", changes}};
+  if (entry.contains("seconds")) result["seconds"] = entry["seconds"];
+  if (!changes) result["ignored"] = background ? "already in the background" : "already in front";
+  return result;
+}
+
+// ------------------------------------------------------------ notification
+
+bool ValidateNotification(const nlohmann::json& entry, std::string* error) {
+  if (entry.contains("id") && (!IsWholeNumberFrom(entry["id"], 0) || entry["id"].get<int>() > 255))
+    return Fail(error, "notification \"id\" must be a notification id, 0 to 255");
+  if (entry.contains("user_info")) {
+    if (!entry["user_info"].is_object()) return Fail(error, "notification \"user_info\" must be an object of texts");
+    for (const auto& value : entry["user_info"])
+      if (!value.is_string()) return Fail(error, "notification \"user_info\" must be an object of texts");
+  }
+  if (entry.contains("id") == entry.contains("user_info"))
+    return Fail(error, "notification needs \"id\" (an alarm the game set) or \"user_info\" (a notification of its own)");
+  if (entry.contains("launch") && !entry["launch"].is_boolean())
+    return Fail(error, "notification \"launch\" must be true (the tap opens the app) or false");
+  return true;
+}
+
+// A tapped notification: its extras reach the launcher, and the app comes to the front.
+nlohmann::json PerformNotification(const nlohmann::json& entry) {
+  using platform::NotificationReceiver;
+  std::shared_ptr<platform::Bundle> extras;
+  nlohmann::json result;
+  if (entry.contains("id")) {
+    const std::string data = "notify:" + std::to_string(entry["id"].get<int>());
+    const auto alarm = platform::Activity::Current()->getAlarmManager()->FindByData(data);
+    result["id"] = entry["id"];
+    if (!alarm) return {{"id", entry["id"]}, {"delivered", false}, {"ignored", "no alarm for " + data}};
+    extras = alarm->operation->intent()->getExtras();
+  } else {
+    auto info = std::make_shared<platform::Bundle>();
+    for (const auto& item : entry["user_info"].items()) info->Put(item.key(), item.value().get<std::string>());
+    extras = std::make_shared<platform::Bundle>();
+    extras->Put(NotificationReceiver::kUserInfoExtra, std::static_pointer_cast<platform::JavaObject>(info));
+  }
+  platform::LauncherActivity::SetIntentExtras(extras);
+  result["extras"] = extras->ToJson();
+  result["delivered"] = true;
+  // Opening the app by it: the extras wait for the game's start. Otherwise the app comes
+  // back from the background (the notification shade sends it there first).
+  if (entry.value("launch", false)) return result;
+  SetAppInBackground(true, 0);
+  SetAppInBackground(false, 0);
+  return result;
+}
+
 // ------------------------------------------------------------ move
 
 using Listener = cGameplayControlButtonsListener;
@@ -304,7 +382,7 @@ nlohmann::json PerformText(const nlohmann::json& entry) {
   return {{"delivered", true}, {"text", keyboard->text()}, {"open", keyboard->active()}};
 }
 
-const std::array<InputScript::Kind, 9> kKinds = {{
+const std::array<InputScript::Kind, 11> kKinds = {{
     {"back", true, ValidateBack, PerformBack},
     {"touch", true, ValidateTouch, PerformTouch},
     {"tilt", true, ValidateTilt, PerformTilt},
@@ -314,6 +392,8 @@ const std::array<InputScript::Kind, 9> kKinds = {{
     {"alert", false, ValidateAlert, PerformAlert},
     {"text", false, ValidateText, PerformText},
     {"move", false, ValidateMove, PerformMove},
+    {"app", false, ValidateApp, PerformApp},
+    {"notification", false, ValidateNotification, PerformNotification},
 }};
 
 }  // namespace

@@ -13,3 +13,8 @@ bool cUtils::intArrayContainsIndex(int value, std::span<const int> array, int n)
   return std::find(array.begin(), array.begin() + static_cast<std::ptrdiff_t>(count), value) !=
          array.begin() + static_cast<std::ptrdiff_t>(count);
 }
+
+void cUtils::ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty()) return;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+}

@@ -9,11 +9,14 @@ enum class Mode { Real, Virtual, Fixed };
 Mode g_Mode = Mode::Real;
 Clock::time_point g_Base;
 double g_BaseEngineTime = 0.0;
+Clock::time_point::duration g_Advanced{0};  // moved on by Advance, in every mode
 
 double EngineSeconds() { return Engine::TryCurrent() ? Time::unscaledTimeAsDouble() : 0.0; }
 }  // namespace
 
-Clock::time_point Clock::Now() {
+Clock::time_point Clock::Now() { return Unadvanced() + g_Advanced; }
+
+Clock::time_point Clock::Unadvanced() {
   switch (g_Mode) {
     case Mode::Real: return std::chrono::system_clock::now();
     case Mode::Fixed: return g_Base;
@@ -26,17 +29,24 @@ Clock::time_point Clock::Now() {
 }
 
 void Clock::UseVirtual(time_point start) {
+  g_Advanced = {};
   g_Mode = Mode::Virtual;
   g_Base = start;
   g_BaseEngineTime = EngineSeconds();
 }
 
 void Clock::SetFixed(time_point now) {
+  g_Advanced = {};
   g_Mode = Mode::Fixed;
   g_Base = now;
 }
 
-void Clock::UseReal() { g_Mode = Mode::Real; }
+void Clock::UseReal() {
+  g_Advanced = {};
+  g_Mode = Mode::Real;
+}
+
+void Clock::Advance(std::chrono::system_clock::duration by) { g_Advanced += by; }
 
 int Clock::Millisecond() {
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Now().time_since_epoch()).count();

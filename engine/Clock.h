@@ -14,10 +14,15 @@ public:
   // Now() returns exactly this until cleared.
   static void SetFixed(time_point now);
   static void UseReal();
+  // Moves the clock on by `by` in whichever mode it runs (time spent in the background).
+  static void Advance(std::chrono::system_clock::duration by);
   // Millisecond part (0 to 999) of Now().
   static int Millisecond();
   // Whole UTC seconds since 1970.
   static long long UnixSeconds();
+
+private:
+  static time_point Unadvanced();
 };
 
 }  // namespace engine

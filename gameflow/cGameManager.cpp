@@ -28,6 +28,7 @@
 #include "progression/cTweakablesManager.h"
 #include "services/cRemoteDataManager.h"
 #include "progression/cZelStoreManager.h"
+#include "progression/freegift/cFreeGiftManager.h"
 #include "run/flow/cCountDown.h"
 #include "run/flow/cGameModeManager.h"
 #include "run/level/cLevelManager.h"
@@ -594,6 +595,11 @@ void cGameManager::OnHandleDeepLink(const std::string& tag) {
 bool cGameManager::HandleDeepLink(const std::string& tag) {
   if (tag.empty()) return false;
   if (tag == "FreeGift") {
+    // A link is outside input: it opens the gift only when the gift may be had.
+    if (!Main::FreeGiftManager || !Main::FreeGiftManager->IsFreeGiftReady()) {
+      engine::Log::Info("Deep Link: {0} (the gift is not ready)", tag);
+      return false;
+    }
     cUIManager::Hide(P::TITLE_SCREEN);
     StartState(S::FREE_GIFT_ENTER, false);
     return true;

@@ -9,6 +9,8 @@
 #include "platform/virtualgoods/StoreEvents.h"
 #include "platform/virtualgoods/StoreInventory.h"
 #include "progression/cZelStoreManager.h"
+#include "progression/freegift/cFreeGiftManager.h"
+#include "progression/freegift/cFreeGiftScreen.h"
 #include "run/flow/cGameModeManager.h"
 #include "run/level/cLevelManager.h"
 #include "social/cNativeSocial.h"
@@ -260,8 +262,9 @@ void cAnalyticsManager::LogFreeGift() {
   const std::string bucket = GetTimePlayedCategory();
   Args args = {"Time", bucket};
   if (FirstTime(PREFS_FIRST_TIME_FREE_GIFT)) args.insert(args.end(), {"First Time", bucket});
-  // The free-gift screen, which tells a doubled reward, is not in the game yet.
-  args.insert(args.end(), {"Watched Video", "NO"});
+  const cFreeGiftManager* gifts = Main::FreeGiftManager.get();
+  const bool doubled = gifts && gifts->m_FreeGiftScreen && gifts->m_FreeGiftScreen->HasDoubleReward();
+  args.insert(args.end(), {"Watched Video", doubled ? "YES" : "NO"});
   const int coins = Main::ZelStoreManager ? Main::ZelStoreManager->GetItemBalance("currency_coins") : 0;
   LogEvent("Locker Screen", coins, args);
 }

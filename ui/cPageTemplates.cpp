@@ -15,6 +15,7 @@
 #include "progression/sponsors/cSponsorProgressScreen.h"
 #include "progression/daily/cDailyReward.h"
 #include "progression/daily/cDailyRewardScreen.h"
+#include "progression/freegift/cFreeGiftScreen.h"
 #include "progression/skills/cTraitsScreen.h"
 #include "ui/PageBuilder.h"
 #include "ui/cButton.h"
@@ -188,6 +189,12 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
       cDailyRewardScreen::Build(*Content(root), cDailyReward::LoadCycle());
+      return root;
+    };
+  if (name == "FreeGiftScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cFreeGiftScreen::Build(*Content(root));
       return root;
     };
   if (name == "TopBarScreen")

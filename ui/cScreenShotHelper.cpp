@@ -1,6 +1,7 @@
 #include "ui/cScreenShotHelper.h"
 
 #include "core/Main.h"
+#include "core/cUtils.h"
 #include "core/app/ZelApp.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -10,13 +11,6 @@
 #include "progression/cCharacterManager.h"
 #include "progression/cZelStoreManager.h"
 #include "ui/cUIManager.h"
-
-namespace {
-void ReplaceAll(std::string& text, const std::string& tag, const std::string& with) {
-  for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + with.size()))
-    text.replace(at, tag.size(), with);
-}
-}  // namespace
 
 cScreenShotHelper* cScreenShotHelper::Find() {
   cUIManager* ui = Main::UIManager.get();
@@ -54,7 +48,7 @@ void cScreenShotHelper::LateUpdate() {
       }
       text = platform::Localisation::GetTranslation("Sharing/ShareCharacter");
       const cZelStoreManager* store = Main::ZelStoreManager.get();
-      ReplaceAll(text, kCharacterNameTag, store ? store->GetItemName(character->m_StoreItemID, false) : "");
+      cUtils::ReplaceAll(text, kCharacterNameTag, store ? store->GetItemName(character->m_StoreItemID, false) : "");
       break;
     }
     case cButton::eButton::GAME_RESULT_SHARE: text = platform::Localisation::GetTranslation("Sharing/ShareScore"); break;
@@ -63,7 +57,7 @@ void cScreenShotHelper::LateUpdate() {
       return;
   }
   // The store link goes with the share itself; the gap the tag leaves goes too.
-  ReplaceAll(text, kStoreLinkTag, "");
+  cUtils::ReplaceAll(text, kStoreLinkTag, "");
   const size_t first = text.find_first_not_of(' ');
   text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
   shareScreenshot(text);

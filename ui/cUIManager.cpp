@@ -1,6 +1,7 @@
 #include "ui/cUIManager.h"
 
 #include "core/Main.h"
+#include "core/cUtils.h"
 #include "core/app/ZelApp.h"
 #include "gameflow/cGameManager.h"
 #include "engine/Engine.h"
@@ -146,20 +147,13 @@ void cUIManager::ShowPage(cPage::ePage page) {
   UpdateTopBar(p);
 }
 
-namespace {
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
-}  // namespace
-
 void cUIManager::UpdateTopBar(const cPage* shown) const {
   cTopBarScreen* topBar = Main::m_TopBarScreen.get();
   if (!topBar) return;
   if (shown && !shown->m_TopBarText().empty()) {
     std::string title = shown->m_TopBarText();
     if (title.find("[clear]") != std::string::npos) title.clear();
-    else if (Main::LevelManager) ReplaceAll(title, "[stage]", std::to_string(Main::LevelManager->m_iCurrentLevelIndex + 1));
+    else if (Main::LevelManager) cUtils::ReplaceAll(title, "[stage]", std::to_string(Main::LevelManager->m_iCurrentLevelIndex + 1));
     topBar->SetGameStateText(title);
   }
   using S = cGameManager::eState;

@@ -47,6 +47,7 @@ void Activity::startActivity(std::shared_ptr<Intent> intent) {
 
 std::shared_ptr<JavaObject> Activity::getSystemService(const std::string& name) const {
   if (name == "notification") return m_NotificationManager;
+  if (name == "alarm") return m_AlarmManager;
   if (name == "vibrator") return m_Vibrator;
   return nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The current activity: runs work on the UI thread, starts other activities,
 // hands out the system services, and knows its window's decor view.
+#include "platform/device/AlarmManager.h"
 #include "platform/device/Intent.h"
 #include "platform/device/NotificationManager.h"
 #include "platform/device/PackageManager.h"
@@ -19,11 +20,12 @@ public:
   // Records the intent (the run trace shows it as "activity_started", a share
   // chooser as "share"); the desktop has no other activities to show.
   void startActivity(std::shared_ptr<Intent> intent);
-  // "notification" gives the notification manager, "vibrator" the vibrator; other
-  // names give null.
+  // "notification" gives the notification manager, "alarm" the alarm manager,
+  // "vibrator" the vibrator; other names give null.
   std::shared_ptr<JavaObject> getSystemService(const std::string& name) const;
   const std::shared_ptr<PackageManager>& getPackageManager() const { return m_PackageManager; }
   const std::shared_ptr<NotificationManager>& getNotificationManager() const { return m_NotificationManager; }
+  const std::shared_ptr<AlarmManager>& getAlarmManager() const { return m_AlarmManager; }
   const std::shared_ptr<Vibrator>& getVibrator() const { return m_Vibrator; }
   std::string getPackageName() const { return m_PackageManager->getAppPackageName(); }
   // getCacheDir().getPath()
@@ -42,6 +44,7 @@ public:
 private:
   std::shared_ptr<PackageManager> m_PackageManager;
   std::shared_ptr<NotificationManager> m_NotificationManager;
+  std::shared_ptr<AlarmManager> m_AlarmManager = std::make_shared<AlarmManager>();
   std::shared_ptr<Vibrator> m_Vibrator;
   mutable std::mutex m_Lock;  // activities are started from both threads
   std::vector<std::shared_ptr<Intent>> m_Started;

@@ -1,7 +1,9 @@
 #pragma once
 // android.content.Intent: an action with a type, text extras and flags; a chooser
-// wraps the intent it offers.
-#include "platform/device/JavaObject.h"
+// wraps the intent it offers. An intent for a class of the app (a broadcast receiver)
+// names that class and may carry a data URI and typed extras.
+#include "platform/device/Bundle.h"
+#include "platform/device/Uri.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +21,8 @@ public:
   static constexpr int FLAG_GRANT_READ_URI_PERMISSION = 0x00000001;
 
   explicit Intent(std::string action = "");
+  // new Intent(context, class): the intent for a component of the app.
+  Intent(const std::shared_ptr<JavaObject>& context, const std::shared_ptr<JavaClass>& component);
 
   static std::shared_ptr<Intent> createChooser(std::shared_ptr<Intent> target, const std::string& title);
 
@@ -27,6 +31,13 @@ public:
   const std::string& getType() const { return m_Type; }
   void setType(std::string type) { m_Type = std::move(type); }
   void putExtra(const std::string& name, std::string value) { m_Extras[name] = std::move(value); }
+  // Typed extras (an int, a bundle, ...), kept apart from the text ones.
+  void putTypedExtra(const std::string& name, JavaValue value) { m_TypedExtras->Put(name, std::move(value)); }
+  // Every extra, the text ones as strings.
+  std::shared_ptr<Bundle> getExtras() const;
+  const std::string& getComponent() const { return m_Component; }
+  const std::shared_ptr<Uri>& getData() const { return m_Data; }
+  void setData(std::shared_ptr<Uri> data) { m_Data = std::move(data); }
   bool hasExtra(const std::string& name) const { return m_Extras.count(name) != 0; }
   std::string getStringExtra(const std::string& name) const;
   void addFlags(int flags) { m_Flags |= flags; }
@@ -37,7 +48,10 @@ public:
   nlohmann::json ToJson() const;
 
 private:
-  std::string m_Action, m_Type;
+  void DefineMethods();
+  std::string m_Action, m_Type, m_Component;
+  std::shared_ptr<Uri> m_Data;
+  std::shared_ptr<Bundle> m_TypedExtras = std::make_shared<Bundle>();
   std::map<std::string, std::string> m_Extras;
   int m_Flags = 0;
   std::shared_ptr<Intent> m_Target;

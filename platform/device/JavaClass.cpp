@@ -1,11 +1,14 @@
 #include "platform/device/JavaClass.h"
 
 #include "platform/device/AgentSubstitute.h"
+#include "platform/device/AlarmManager.h"
 #include "platform/device/AndroidLog.h"
 #include "platform/device/ClassLoader.h"
 #include "platform/device/FileProvider.h"
 #include "platform/device/GooglePlayGames.h"
+#include "platform/device/NotificationReceiver.h"
 #include "platform/device/TrunkService.h"
+#include "platform/device/Uri.h"
 #include "platform/device/VeltoPlayer.h"
 
 namespace platform {
@@ -32,7 +35,8 @@ Registry& Classes() {
   static Registry* registry = [] {
     auto* r = new Registry;
     for (auto c : {MakeClassClass(), AndroidLog::MakeClass(), VeltoPlayer::MakeClass(), FileProvider::MakeClass(),
-                   TrunkService::MakeClass(), AgentSubstitute::MakeClass(), GooglePlayGames::MakeClass()})
+                   TrunkService::MakeClass(), AgentSubstitute::MakeClass(), GooglePlayGames::MakeClass(),
+                   JavaSystem::MakeClass(), PendingIntent::MakeClass(), Uri::MakeClass(), NotificationReceiver::MakeClass()})
       r->classes[c->getName()] = c;
     return r;
   }();

@@ -32,4 +32,7 @@ void JavaObject::SetField(const std::string& field, JavaValue value) {
   m_Fields[field] = std::move(value);
 }
 
+JavaArray::JavaArray(std::string elementType, std::vector<JavaValue> elements)
+    : JavaObject("[" + elementType), m_ElementType(std::move(elementType)), m_Elements(std::move(elements)) {}
+
 }  // namespace platform

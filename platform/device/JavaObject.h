@@ -1,7 +1,9 @@
 #pragma once
-// What crosses the Java bridge: plain values, objects whose methods are called by
-// name, and the bridge's failures. Methods are defined when an object is made and
+// What crosses the Java bridge: plain values (boolean, char, byte, int, long, float,
+// double, String), objects whose methods are called by name (arrays among them), and the
+// bridge's failures. Methods are defined when an object is made and
 // never change afterwards, so calls may come from any thread.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -14,7 +16,9 @@
 namespace platform {
 
 class JavaObject;
-using JavaValue = std::variant<std::monostate, bool, int, float, double, std::string, std::shared_ptr<JavaObject>>;
+// char is Java's 16-bit character, int8_t its byte, int64_t its long.
+using JavaValue = std::variant<std::monostate, bool, char16_t, int8_t, int, int64_t, float, double, std::string,
+                               std::shared_ptr<JavaObject>>;
 using JavaArgs = std::vector<JavaValue>;
 
 // A failure inside a bridged call; the message is what the bridge reports.
@@ -68,6 +72,19 @@ private:
   std::map<std::string, Method> m_Methods;
   mutable std::mutex m_FieldLock;  // fields may be written on the UI thread
   std::map<std::string, JavaValue> m_Fields;
+};
+
+// A Java array: its element type's name as Java spells it ("int", "String") and the
+// elements, each a value of that type.
+class JavaArray : public JavaObject {
+public:
+  JavaArray(std::string elementType, std::vector<JavaValue> elements);
+  const std::string& getElementType() const { return m_ElementType; }
+  const std::vector<JavaValue>& elements() const { return m_Elements; }
+
+private:
+  std::string m_ElementType;
+  std::vector<JavaValue> m_Elements;
 };
 
 }  // namespace platform

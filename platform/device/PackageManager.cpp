@@ -1,6 +1,7 @@
 #include "platform/device/PackageManager.h"
 
 #include "platform/device/FileProvider.h"
+#include "platform/device/NotificationReceiver.h"
 
 namespace platform {
 
@@ -52,6 +53,8 @@ void PackageManager::SetAppPackageName(const std::string& packageName) {
   m_Installed.erase(m_AppPackage);
   m_AppPackage = packageName;
   m_Installed.insert(packageName);
+  // The app's own launcher comes with its package.
+  LauncherActivity::RegisterFor(packageName);
 }
 
 void PackageManager::InstallPackage(const std::string& packageName) {

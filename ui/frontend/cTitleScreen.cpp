@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/Shader.h"
 #include "platform/device/Activity.h"
+#include "progression/freegift/cFreeGiftButton.h"
 #include "ui/cButton.h"
 #include "ui/cUIBackButtonManager.h"
 #include "ui/cUIManager.h"
@@ -19,6 +20,9 @@ cTitleScreen* cTitleScreen::Build(engine::GameObject& content) {
   auto* career = cButton::Create(content.transform(), "CareerButton", cButton::eButton::TITLE_PLAY_CAREER);
   cButton::Create(content.transform(), "SettingsButton", cButton::eButton::SETTINGS_SCREEN_ENTER);
   auto* skills = cButton::Create(content.transform(), "TraitsButton", cButton::eButton::SET_GAME_STATE, S::TRAITS);
+  // The free gift: live when it is ready, counting down to it otherwise.
+  auto* gift = cButton::Create(content.transform(), "GiftButton", cButton::eButton::FREE_GIFT_ENTER);
+  gift->gameObject().AddComponent<cFreeGiftButton>();
   // The title comes with the top bar and the menus' background behind it.
   auto* tap = content.AddComponent<cTapToPlay>();
   tap->m_Pages = {cPage::ePage::TITLE_SCREEN, cPage::ePage::TOP_BAR_SCREEN, cPage::ePage::VIDEO_BACKGROUND_SCREEN};
