@@ -25,6 +25,7 @@
 #include "presentation/audio/cAudioManager.h"
 #include "presentation/camera/cCameraRig.h"
 #include "presentation/camera/cCheerleaders.h"
+#include "presentation/effects/ScrollyBackgroundArt.h"
 #include "presentation/quality/HapticTap.h"
 #include "presentation/quality/cQualityManager.h"
 #include "presentation/replay/cReplayManager.h"
@@ -218,4 +219,5 @@ void GameScenes::RegisterAll() {
   StadiumDressing::RegisterShaders();
   cStadium::RegisterScenes(StadiumDressing::Dress);
   cCharacterShader::RegisterAll();
+  ScrollyBackgroundArt::PaintAhead();
 }

@@ -70,6 +70,20 @@ int RateStatus(const cRateMeManager& rateMe) {
   return rateMe.IsWaitingToBeAsked() ? -1 : 1;
 }
 
+// Whether the house message may come now: no popup over the menus and, on the title,
+// its page in and nothing moving; its own gates allow one per launch and run count.
+bool HouseMessageDue(bool onTheTitle) {
+  using P = cPage::ePage;
+  cUIManager* ui = Main::UIManager.get();
+  if (!Main::ZMMessageManager || !Main::GameManager || !Main::GameManager->CanShowPopup()) return false;
+  if (onTheTitle) {
+    const cPage* title = ui ? ui->TryGetPage(P::TITLE_SCREEN) : nullptr;
+    if (!title || !title->IsPageActive() || ui->IsTransitioning()) return false;
+    if (Main::m_GenericPopupScreen && Main::m_GenericPopupScreen->QueuedCount() > 0) return false;
+  }
+  return Main::ZMMessageManager->CanShowInterstitial(false);
+}
+
 // Today on the local wall clock.
 std::chrono::year_month_day Today() { return DateTimeTicks::DateOf(DateTimeTicks::FromWallClock(DateTimeTicks::WallClock(engine::Clock::Now()))); }
 
@@ -346,16 +360,23 @@ void cGameManager::EnterTitleScreen(eState previous) {
     BackToMenus();
     m_TransitionFromState = S::NONE;
   }
-  if (DivertTitleScreen()) return;
+  bool popupQueued = false;
+  if (DivertTitleScreen(popupQueued)) return;
   if (m_bTitleScreenfirstTimeThisSession) {
     BackToMenus();
     m_bTitleScreenfirstTimeThisSession = false;
+  }
+  // The house message comes on the way to the title when nothing else is up; otherwise
+  // the title's frames bring it once the title is free (HouseMessageDue).
+  if (!popupQueued && HouseMessageDue(false)) {
+    StartState(S::ZMMESSAGE_SCREEN, false);
+    return;
   }
   cUIManager::Show(P::TITLE_SCREEN);
   cUIManager::Show(P::TOP_BAR_SCREEN);
 }
 
-bool cGameManager::DivertTitleScreen() {
+bool cGameManager::DivertTitleScreen(bool& popupQueued) {
   auto* player = Main::SaveDataPlayer();
   if (player && m_nBootCount >= 2) {
     const auto last = DateTimeTicks::DateOf(player->GetLastDailyLoginDate());
@@ -375,27 +396,29 @@ bool cGameManager::DivertTitleScreen() {
     StartState(S::SPONSOR_COLLECTION, false);
     return true;
   }
-  QueueMenuPopups(true);
+  popupQueued = QueueMenuPopups(true);
   return false;
 }
 
-void cGameManager::QueueMenuPopups(bool consultRateStatus) {
-  if (!Main::UserNotificationManager || !Main::RateMeManager) return;
+bool cGameManager::QueueMenuPopups(bool consultRateStatus) {
+  if (!Main::UserNotificationManager || !Main::RateMeManager) return false;
   if (Main::UserNotificationManager->ShowLocalNotificationRequestPopup() &&
       (!consultRateStatus || !Main::RateMeManager->IsWaitingToBeAsked())) {
     if (Main::m_GenericPopupScreen) Main::m_GenericPopupScreen->SetupNotificationPopup();
     cUIManager::Show(P::RATE_ME_SCREEN);
-  } else if (Main::RateMeManager->TryShowRateMePopupAndClearConditions()) {
-    if (Main::ZelApp && Main::ZelApp->RequestNativeAppReview()) {
-      if (auto* stats = Main::SaveDataStats()) stats->SetLastRateMePopupDay(DateTimeTicks::DayOfYear(Today()));
-      Main::RateMeManager->PlayerResponse_DontRateMe();
-      return;
-    }
-    // The reward is for the answer to this popup, so remember what the status was.
-    m_RateMeStatusWhenAsked = RateStatus(*Main::RateMeManager);
-    if (Main::m_GenericPopupScreen) Main::m_GenericPopupScreen->SetupRateMe();
-    cUIManager::Show(P::RATE_ME_SCREEN);
+    return true;
   }
+  if (!Main::RateMeManager->TryShowRateMePopupAndClearConditions()) return false;
+  if (Main::ZelApp && Main::ZelApp->RequestNativeAppReview()) {
+    if (auto* stats = Main::SaveDataStats()) stats->SetLastRateMePopupDay(DateTimeTicks::DayOfYear(Today()));
+    Main::RateMeManager->PlayerResponse_DontRateMe();
+    return false;
+  }
+  // The reward is for the answer to this popup, so remember what the status was.
+  m_RateMeStatusWhenAsked = RateStatus(*Main::RateMeManager);
+  if (Main::m_GenericPopupScreen) Main::m_GenericPopupScreen->SetupRateMe();
+  cUIManager::Show(P::RATE_ME_SCREEN);
+  return true;
 }
 
 void cGameManager::TransitionToState(eState nextState) {
@@ -419,6 +442,9 @@ void cGameManager::StartStateInteruptedByCollection() {
 void cGameManager::Update() {
   m_fTimeInState += engine::Time::deltaTime();
   switch (m_State) {
+    case S::TITLE_SCREEN:
+      if (HouseMessageDue(true)) StartState(S::ZMMESSAGE_SCREEN, false);
+      break;
     case S::ZMMESSAGE_SCREEN: {
       const bool busy = Main::ZMMessageManager && Main::ZMMessageManager->IsBusy();
       const bool advert = Main::AdFrameworkManager && Main::AdFrameworkManager->IsActive();

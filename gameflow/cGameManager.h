@@ -140,8 +140,11 @@ private:
   void ExitState(eState leaving, eState entering);
   void EnterState(eState entering, eState previous);
   void EnterTitleScreen(eState previous);
-  bool DivertTitleScreen();
-  void QueueMenuPopups(bool consultRateStatus);
+  // True when the title gave way to another state; `popupQueued` says whether a popup
+  // was queued over it.
+  bool DivertTitleScreen(bool& popupQueued);
+  // True when a popup was queued.
+  bool QueueMenuPopups(bool consultRateStatus);
   // The stadium or the level's features are still there from a run.
   bool HoldsGameScene() const;
 

@@ -148,3 +148,5 @@ private:
   int m_LastProcessedWeek = 0;
   cSocialPlayerGameData m_PlayerGameData;
 };
+
+using SocialPlayerPtr = std::shared_ptr<cSocialPlayer>;

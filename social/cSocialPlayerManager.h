@@ -13,7 +13,6 @@
 
 class SimplerAES;
 
-using SocialPlayerPtr = std::shared_ptr<cSocialPlayer>;
 using SocialPlayerList = std::vector<SocialPlayerPtr>;
 
 class cSocialPlayerManager : public engine::Component, public cSocialPlayerManagerTypes {

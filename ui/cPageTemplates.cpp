@@ -17,6 +17,8 @@
 #include "progression/daily/cDailyRewardScreen.h"
 #include "progression/freegift/cFreeGiftScreen.h"
 #include "progression/skills/cTraitsScreen.h"
+#include "services/cZMMessageButton.h"
+#include "services/cZMMessageScreen.h"
 #include "ui/PageBuilder.h"
 #include "ui/cButton.h"
 #include "ui/cPageArt.h"
@@ -227,6 +229,12 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
       cCareerMapBuilder::Build(*Content(root));
       return root;
     };
+  if (name == "ZMMessageScreen")
+    return [](cPage::ePage page) {
+      auto* root = cPageTemplates::BuildStandardPage(page);
+      cZMMessageScreen::Build(*Content(root));
+      return root;
+    };
   if (name == "TraitsScreen")
     return [](cPage::ePage page) {
       auto* root = cPageTemplates::BuildStandardPage(page);
@@ -240,7 +248,12 @@ cUIManager::PageTemplate FindUndressed(const std::string& name) {
   // The front end's screens build their own pages.
   using Builder = void (*)(engine::GameObject&);
   static const std::map<std::string, Builder> screens = {
-      {"TitleScreen", [](engine::GameObject& c) { cTitleScreen::Build(c); }},
+      {"TitleScreen",
+       [](engine::GameObject& c) {
+         cTitleScreen::Build(c);
+         // The maker's other games, lit while the advert library has its message.
+         cZMMessageButton::Create(c.transform(), "ZMMessageButton");
+       }},
       {"SettingsScreen", [](engine::GameObject& c) { cSettingsScreen::Build(c); }},
       {"LevelLoadingScreen", [](engine::GameObject& c) { cLevelLoadingScreen::Build(c); }},
       {"LeaderboardScreen", [](engine::GameObject& c) { cLeaderboardScreen::Build(c); }},

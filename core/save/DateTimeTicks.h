@@ -35,4 +35,7 @@ inline int DayOfYear(const std::chrono::year_month_day& date) {
   return static_cast<int>((sys_days(date) - sys_days(date.year() / January / 1)).count()) + 1;
 }
 
+// The day of the year (1 to 366) of a moment on the local wall clock.
+inline int LocalDayOfYear(std::chrono::system_clock::time_point t) { return DayOfYear(DateOf(FromWallClock(WallClock(t)))); }
+
 }  // namespace DateTimeTicks

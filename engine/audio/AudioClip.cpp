@@ -8,8 +8,12 @@
 
 #include <sndfile.h>
 
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <string_view>
+#include <thread>
 
 namespace engine {
 
@@ -24,6 +28,68 @@ bool LooksLikeSound(const std::filesystem::path& file) {
   const std::string_view head(magic, sizeof(magic));
   return head == "OggS" || head == "RIFF" || head == "fLaC";
 }
+
+// Decodes files in the order asked on two threads of its own, so a window's game thread
+// never waits on a decode and the long title music does not queue behind every short
+// sound. Work still queued when the game quits is dropped.
+class Decoder {
+public:
+  static Decoder& Instance() {
+    static Decoder decoder;
+    return decoder;
+  }
+
+  std::shared_future<AudioMixer::Sound> Start(std::filesystem::path file) {
+    std::packaged_task<AudioMixer::Sound()> task([file = std::move(file)] {
+      const auto clip = AudioClip::Decode(file);
+      if (!clip) {
+        Log::Error("[AudioClip] {0} could not be decoded", file.string());
+        return AudioMixer::Sound{};
+      }
+      return AudioMixer::Sound{clip->data(), clip->frequency()};
+    });
+    std::shared_future<AudioMixer::Sound> result = task.get_future().share();
+    {
+      std::lock_guard lock(m_Lock);
+      m_Queue.push_back(std::move(task));
+      if (m_Threads.empty())
+        for (int i = 0; i < kThreads; ++i) m_Threads.emplace_back([this](std::stop_token stop) { Work(stop); });
+    }
+    m_Wake.notify_one();
+    return result;
+  }
+
+  ~Decoder() {
+    {
+      std::lock_guard lock(m_Lock);
+      m_Queue.clear();
+      for (auto& thread : m_Threads) thread.request_stop();
+    }
+    m_Wake.notify_all();
+  }
+
+private:
+  static constexpr int kThreads = 2;
+
+  void Work(const std::stop_token& stop) {
+    for (;;) {
+      std::packaged_task<AudioMixer::Sound()> task;
+      {
+        std::unique_lock lock(m_Lock);
+        m_Wake.wait(lock, [&] { return stop.stop_requested() || !m_Queue.empty(); });
+        if (stop.stop_requested()) return;
+        task = std::move(m_Queue.front());
+        m_Queue.pop_front();
+      }
+      task();
+    }
+  }
+
+  std::mutex m_Lock;
+  std::condition_variable m_Wake;
+  std::deque<std::packaged_task<AudioMixer::Sound()>> m_Queue;
+  std::vector<std::jthread> m_Threads;  // last: joined before the queue goes
+};
 
 }  // namespace
 
@@ -52,7 +118,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     }
     auto clip = std::make_shared<AudioClip>();
     clip->m_Name = file.stem().string();
-    clip->m_PendingFile = file;
+    if (Application::isHeadless()) clip->m_PendingFile = file;
+    else clip->m_Decoding = Decoder::Instance().Start(file);
     return clip;
   });
 }
@@ -62,7 +129,26 @@ int AudioClip::samples() const {
   return samples ? static_cast<int>(samples->size()) : 0;
 }
 
+bool AudioClip::isDecoded() const {
+  return !m_Decoding.valid() || m_Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::shared_future<AudioMixer::Sound> AudioClip::decoding() const { return m_Decoding; }
+
+void AudioClip::TakeDecoded() const {
+  if (!m_Decoding.valid()) return;
+  try {
+    const AudioMixer::Sound sound = m_Decoding.get();
+    m_Data = sound.samples;
+    m_nFrequency = sound.frequency;
+  } catch (const std::exception&) {
+    // The decoder went away first (the game is quitting): silence.
+  }
+  m_Decoding = {};
+}
+
 const std::shared_ptr<const AudioClip::Samples>& AudioClip::data() const {
+  TakeDecoded();
   if (!m_Data && !m_PendingFile.empty()) {
     const auto decoded = Decode(m_PendingFile);
     if (decoded) {

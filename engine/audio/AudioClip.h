@@ -3,6 +3,8 @@
 // the content folder (WAV, FLAC or Ogg Vorbis), cached while referenced, or are made
 // in memory. Sources share the sample block, so releasing a clip that still plays
 // only drops the clip's hold on it.
+#include "engine/audio/AudioMixer.h"
+
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -19,10 +21,12 @@ public:
   // is missing or not a sound.
   static std::shared_ptr<AudioClip> Decode(const std::filesystem::path& file);
   // Below the content folder, cached: the same path gives the same clip while held.
-  // The file is only found and its kind checked here; it is decoded the first time its
-  // samples, length or rate are asked for (the first play), so a sound table loaded
-  // at start costs no decoding before the title. A file that then fails to decode
-  // logs the error and plays as silence.
+  // The file is only found and its kind checked here. Headless it is decoded the first
+  // time its samples, length or rate are asked for (the first play), so a sound table
+  // loaded at start costs no decoding before the title and a run never depends on a
+  // thread's timing. In a window it is decoded at once on the decoder's threads, so the
+  // game's thread never decodes: a source played before the decode is done starts when
+  // it is (`isDecoded`). A file that fails to decode logs the error and plays as silence.
   static std::shared_ptr<AudioClip> Load(const std::string& path);
   static std::shared_ptr<AudioClip> Create(std::string name, Samples samples, int frequency);
 
@@ -32,15 +36,25 @@ public:
     return m_nFrequency;
   }
   int samples() const;
-  float length() const { return m_nFrequency > 0 ? static_cast<float>(samples()) / m_nFrequency : 0.0f; }
-  bool isLoaded() const { return m_Data != nullptr || !m_PendingFile.empty(); }
-  // The samples, decoded now if the clip was loaded from a file and not yet played.
+  float length() const {
+    const int count = samples();  // decodes first: the rate comes with the samples
+    return m_nFrequency > 0 ? static_cast<float>(count) / m_nFrequency : 0.0f;
+  }
+  bool isLoaded() const { return m_Data != nullptr || !m_PendingFile.empty() || m_Decoding.valid(); }
+  // False while the decoder's threads still work on the clip (a window only).
+  bool isDecoded() const;
+  // The decode the decoder's threads are doing, for a source that starts when it is
+  // done; not valid once the samples are here or when no such decode was started.
+  std::shared_future<AudioMixer::Sound> decoding() const;
+  // The samples, decoded now if the clip was loaded from a file and not yet played
+  // (waiting for the decoder's threads if they have it).
   const std::shared_ptr<const Samples>& data() const;
 
   // Frees the samples; a source still playing them keeps its own hold until it stops.
   void UnloadAudioData() {
     m_Data.reset();
     m_PendingFile.clear();
+    m_Decoding = {};
   }
 
 private:
@@ -49,6 +63,9 @@ private:
   mutable std::shared_ptr<const Samples> m_Data;
   // A loaded file still to be decoded.
   mutable std::filesystem::path m_PendingFile;
+  // Its decode on the decoder's threads, until the samples are taken from it.
+  mutable std::shared_future<AudioMixer::Sound> m_Decoding;
+  void TakeDecoded() const;
 };
 
 // A clip decoded on a worker thread, polled once per frame. Headless, the load

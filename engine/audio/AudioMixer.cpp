@@ -35,12 +35,42 @@ void AudioMixer::Play(int voice, std::shared_ptr<const Samples> samples, int fre
   std::lock_guard lock(m_Lock);
   Voice& v = m_Voices.at(static_cast<size_t>(voice));
   v.samples = std::move(samples);
+  v.decoding = {};
   v.frequency = frequency > 0 ? frequency : m_nSampleRate;
   v.step = static_cast<double>(v.frequency) / m_nSampleRate;
   v.position = 0.0;
   v.delay = static_cast<int64_t>(std::llround(std::max(0.0, delaySeconds) * m_nSampleRate));
   v.playing = v.samples && !v.samples->empty();
   v.paused = false;
+}
+
+void AudioMixer::PlayWhenDecoded(int voice, std::shared_future<Sound> decode, double delaySeconds) {
+  std::lock_guard lock(m_Lock);
+  Voice& v = m_Voices.at(static_cast<size_t>(voice));
+  v.samples.reset();
+  v.decoding = std::move(decode);
+  v.frequency = 0;
+  v.position = 0.0;
+  v.delay = static_cast<int64_t>(std::llround(std::max(0.0, delaySeconds) * m_nSampleRate));
+  v.playing = v.decoding.valid();
+  v.paused = false;
+}
+
+bool AudioMixer::TakeDecoded(Voice& v, int sampleRate) {
+  if (!v.decoding.valid()) return true;
+  if (v.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  Sound sound;
+  try {
+    sound = v.decoding.get();
+  } catch (const std::exception&) {
+    // The decoder went away first (the game is quitting): nothing to play.
+  }
+  v.decoding = {};
+  v.samples = std::move(sound.samples);
+  v.frequency = sound.frequency > 0 ? sound.frequency : sampleRate;
+  v.step = static_cast<double>(v.frequency) / sampleRate;
+  v.playing = v.samples && !v.samples->empty();
+  return v.playing;
 }
 
 void AudioMixer::Stop(int voice) {
@@ -51,6 +81,7 @@ void AudioMixer::Stop(int voice) {
   v.position = 0.0;
   v.delay = 0;
   v.samples.reset();
+  v.decoding = {};
 }
 
 void AudioMixer::SetPaused(int voice, bool paused) {
@@ -145,6 +176,8 @@ void AudioMixer::MixVoice(Voice& v, float gain, float* out, int frames) {
     v.delay -= wait;
     start = static_cast<int>(wait);
   }
+  // A sound still decoding is silent until it is there; the delay above ran meanwhile.
+  if (start == frames || !TakeDecoded(v, m_nSampleRate)) return;
   const float* data = v.samples->data();
   const size_t count = v.samples->size();
   const double length = static_cast<double>(count);

@@ -6,6 +6,7 @@
 // down for a moment instead of clipping: no output sample ever passes the ceiling. Its state is guarded by one lock, since in a
 // window SDL's audio thread pulls the mix while the game's thread changes voices.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -16,6 +17,11 @@ class AudioMixer {
 public:
   using Samples = std::vector<float>;
   static constexpr int kDefaultSampleRate = 44100;
+  // Decoded samples and their rate; no samples when the file could not be decoded.
+  struct Sound {
+    std::shared_ptr<const Samples> samples;
+    int frequency = 0;
+  };
 
   // What the game sets on a voice; the mixer keeps the play position itself.
   struct Settings {
@@ -40,6 +46,11 @@ public:
   void SetSettings(int voice, const Settings& settings);
   // Starts the samples from the top after `delaySeconds` of silence.
   void Play(int voice, std::shared_ptr<const Samples> samples, int frequency, double delaySeconds);
+  // The same for a sound still being decoded on another thread: the voice counts as
+  // playing at once, its delay runs meanwhile, and the sound starts from the top with the
+  // first mix after both the delay has passed and the decode is done (never waiting for
+  // it). A failed decode stops the voice.
+  void PlayWhenDecoded(int voice, std::shared_future<Sound> decode, double delaySeconds);
   void Stop(int voice);
   void SetPaused(int voice, bool paused);
   bool IsPlaying(int voice) const;  // started, not paused, not yet at its end
@@ -67,6 +78,7 @@ private:
     bool used = false;
     Settings settings{};
     std::shared_ptr<const Samples> samples{};
+    std::shared_future<Sound> decoding{};  // valid while the samples are still to come
     int frequency = 0;
     double step = 1.0;  // source samples per output sample at pitch 1
     double position = 0.0;
@@ -75,6 +87,8 @@ private:
     bool paused = false;
   };
   void MixVoice(Voice& voice, float gain, float* out, int frames);
+  // Takes a finished decode's samples; false while the voice still waits for them.
+  static bool TakeDecoded(Voice& voice, int sampleRate);
   void Limit(float* out, int frames);
 
   const int m_nSampleRate;

@@ -40,7 +40,10 @@ void AudioSource::PlayDelayed(float delaySeconds) {
     m_Mixer->Stop(m_nVoice);
     return;
   }
-  m_Mixer->Play(m_nVoice, m_Clip->data(), m_Clip->frequency(), delaySeconds);
+  // A clip the decoder's threads still have starts when they are done, never holding
+  // up the frame.
+  if (!m_Clip->isDecoded()) m_Mixer->PlayWhenDecoded(m_nVoice, m_Clip->decoding(), delaySeconds);
+  else m_Mixer->Play(m_nVoice, m_Clip->data(), m_Clip->frequency(), delaySeconds);
 }
 
 void AudioSource::Stop() { m_Mixer->Stop(m_nVoice); }

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -118,22 +119,42 @@ void Camera::RenderView() {
     return true;
   };
 
-  // Opaque first in the order they were enabled, then transparent far to near.
-  std::vector<std::pair<MeshRenderer*, float>> transparent;
+  // Opaque first: what ignores depth (a backdrop) in the order it was enabled, then the
+  // rest by queue and near to far, so the depth test turns away the hidden fragments
+  // before they are shaded; then transparent far to near.
+  struct Queued {
+    MeshRenderer* renderer;
+    int queue;
+    float distance;
+  };
+  std::vector<Queued> opaque, transparent;
   const glm::vec3 eye = transform().position();
   for (MeshRenderer* r : MeshRenderer::allRenderers()) {
     if (!(m_nCullingMask & (1 << r->gameObject().layer())) || !r->sharedMaterial() || !visible(*r)) continue;
-    if (r->sharedMaterial()->renderQueue() >= 2500) {
-      transparent.emplace_back(r, glm::distance(eye, r->transform().position()));
+    const Material& material = *r->sharedMaterial();
+    if (material.renderQueue() >= 2500) {
+      transparent.push_back({r, 0, glm::distance(eye, r->transform().position())});
       continue;
     }
-    r->Draw();
+    const Shader* shader = material.shader();
+    if (!shader || !shader->state().depthTest) {
+      r->Draw();
+      continue;
+    }
+    // By the farthest point of the bounds: what is small and near goes first, and what
+    // is large and round everything (the ground, the stands) last.
+    const glm::vec4 sphere = *r->worldBoundingSphere();
+    opaque.push_back({r, material.renderQueue(), glm::distance(eye, glm::vec3(sphere)) + sphere.w});
   }
+  std::stable_sort(opaque.begin(), opaque.end(), [](const Queued& a, const Queued& b) {
+    return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
+  });
+  for (const Queued& q : opaque) q.renderer->Draw();
   for (LineRenderer* line : LineRenderer::allLines())
     if (m_nCullingMask & (1 << line->gameObject().layer())) line->Draw(*this);
   std::stable_sort(transparent.begin(), transparent.end(),
-                   [](const auto& a, const auto& b) { return a.second > b.second; });
-  for (auto& [r, distance] : transparent) r->Draw();
+                   [](const Queued& a, const Queued& b) { return a.distance > b.distance; });
+  for (const Queued& q : transparent) q.renderer->Draw();
   for (ParticleSystem* particles : ParticleSystem::allSystems())
     if (!particles->onCanvas() && (m_nCullingMask & (1 << particles->gameObject().layer()))) particles->Draw(*this);
 }

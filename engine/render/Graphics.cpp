@@ -79,12 +79,7 @@ void Graphics::SetRenderTarget(RenderTexture* target) {
   DrawState& d = State();
   d.target = target;
   if (!GraphicsDevice::isActive()) return;
-  GLuint framebuffer = 0;
-  if (target) {
-    framebuffer = target->NativeFramebuffer();
-  } else if (RenderTexture* screen = GraphicsDevice::screenTarget()) {
-    framebuffer = screen->NativeFramebuffer();
-  }
+  const GLuint framebuffer = target ? target->NativeFramebuffer() : GraphicsDevice::screenFramebuffer();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, targetWidth(), targetHeight());
 }
@@ -96,7 +91,7 @@ void Graphics::Blit(RenderTexture& source, RenderTexture* destination) {
   RenderTexture* to = destination ? destination : GraphicsDevice::screenTarget();
   if (!to) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source.NativeFramebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to->NativeFramebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination ? destination->NativeFramebuffer() : GraphicsDevice::screenFramebuffer());
   glBlitFramebuffer(0, 0, source.width(), source.height(), 0, 0, to->width(), to->height(), GL_COLOR_BUFFER_BIT,
                     GL_LINEAR);
   SetRenderTarget(State().target);

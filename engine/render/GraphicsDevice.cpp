@@ -146,6 +146,8 @@ bool OpenWindow(DeviceState& s, const GraphicsDevice::Settings& settings, std::s
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // The back buffer is the screen: the same depth as an off-screen target's.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   if (settings.window) {
     s.window = static_cast<SDL_Window*>(settings.window);
   } else {
@@ -219,7 +221,9 @@ GraphicsBackend Open(DeviceState& s, const GraphicsDevice::Settings& settings) {
   s.renderer = renderer ? renderer : "";
   if (s.window) SDL_GL_GetDrawableSize(s.window, &s.width, &s.height);
   s.screen = std::make_unique<RenderTexture>(s.width, s.height, true);
-  s.screen->Create();
+  // A window draws straight into its back buffer: a copy of every pixel each frame
+  // saved, which a software rasteriser feels.
+  if (!s.window) s.screen->Create();
   Graphics::SetRenderTarget(nullptr);
   Log::Info("[Render] OpenGL {0}.{1} ({2}), {3} {4}x{5}", epoxy_gl_version() / 10, epoxy_gl_version() % 10, s.renderer,
             ToString(chosen), s.width, s.height);
@@ -285,6 +289,12 @@ RenderTexture* GraphicsDevice::screenTarget() {
   return s.screen.get();
 }
 
+uint32_t GraphicsDevice::screenFramebuffer() {
+  RenderTexture* screen = screenTarget();
+  if (!screen || State().window) return 0;
+  return screen->NativeFramebuffer();
+}
+
 namespace {
 // The 3D view's size: the one set, never above the screen's.
 glm::ivec2 SceneSize(const DeviceState& s) {
@@ -318,17 +328,7 @@ void GraphicsDevice::SetResolution(int width, int height) {
 void GraphicsDevice::Present() {
   DeviceState& s = State();
   if (!s.window || !s.screen) return;
-  GLint previous = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screen->NativeFramebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(s.window, &w, &h);
-  const bool stretched = w != s.screen->width() || h != s.screen->height();
-  glBlitFramebuffer(0, 0, s.screen->width(), s.screen->height(), 0, 0, w, h, GL_COLOR_BUFFER_BIT,
-                    stretched ? GL_LINEAR : GL_NEAREST);
   SDL_GL_SwapWindow(s.window);
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
 const std::string& GraphicsDevice::rendererName() { return State().renderer; }

@@ -3,6 +3,7 @@
 // headless through EGL on Mesa (software rendering is fine), or the null renderer
 // when neither can be had. Everything else in engine/render asks it whether GL calls
 // may be made; with the null renderer they are skipped and the game goes on.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -48,13 +49,15 @@ public:
   // not deleted.
   static int generation();
 
-  // The screen: an off-screen colour and depth target of the window's drawable
-  // size (remade when that changes) or, headless, of the requested size. Frames are
-  // drawn and read back there, so both backends behave the same; the interface is
-  // laid out and touched in its pixels.
+  // The screen: in a window its back buffer, of the window's drawable size; headless
+  // an off-screen colour and depth target of the requested size. Frames are drawn and
+  // read back there the same way on both; the interface is laid out and touched in its
+  // pixels. `screenTarget` stands for the screen (its size, null while no context is
+  // open); only headless does it hold the pixels. `screenFramebuffer` is what to bind.
   static int screenWidth();
   static int screenHeight();
   static RenderTexture* screenTarget();
+  static uint32_t screenFramebuffer();
   // The 3D view renders at this size from now on (the quality levels lower it) and
   // is shown stretched over the screen; the interface is drawn over it at the
   // screen's own size, so its text stays sharp. (0, 0) goes back to the screen's size.
@@ -64,7 +67,7 @@ public:
   static int sceneWidth();
   static int sceneHeight();
   static RenderTexture* sceneTarget();
-  // Shows the finished frame in the window (copied from the screen target); nothing headless.
+  // Shows the finished frame in the window (swaps its buffers); nothing headless.
   static void Present();
   // GL_RENDERER of the context ("llvmpipe ..." under Mesa's software rasteriser).
   static const std::string& rendererName();

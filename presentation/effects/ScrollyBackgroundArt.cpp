@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <string>
 
 namespace {
@@ -119,10 +120,10 @@ engine::Color Paint(const Palette& p, float u, float t, int x, int y) {
 
 }  // namespace
 
-std::shared_ptr<engine::Texture2D> ScrollyBackgroundArt::StripTexture() {
-  static std::weak_ptr<engine::Texture2D> shared;
-  if (auto texture = shared.lock()) return texture;
-  const int size = kTextureSize, strip = size / 4;
+namespace {
+
+std::vector<engine::Color32> PaintStrips() {
+  const int size = ScrollyBackgroundArt::kTextureSize, strip = size / 4;
   std::vector<engine::Color32> pixels(static_cast<size_t>(size) * size);
   for (int y = 0; y < size; ++y) {
     const Palette& palette = kPalettes[static_cast<size_t>(y / strip)];
@@ -131,7 +132,25 @@ std::shared_ptr<engine::Texture2D> ScrollyBackgroundArt::StripTexture() {
       pixels[static_cast<size_t>(y) * size + x] =
           ToColor32(Paint(palette, static_cast<float>(x) / static_cast<float>(size), t, x, y));
   }
-  auto texture = std::make_shared<engine::Texture2D>(size, size);
+  return pixels;
+}
+
+std::future<std::vector<engine::Color32>>& PaintingAhead() {
+  static std::future<std::vector<engine::Color32>> painting;
+  return painting;
+}
+
+}  // namespace
+
+void ScrollyBackgroundArt::PaintAhead() {
+  if (!PaintingAhead().valid()) PaintingAhead() = std::async(std::launch::async, PaintStrips);
+}
+
+std::shared_ptr<engine::Texture2D> ScrollyBackgroundArt::StripTexture() {
+  static std::weak_ptr<engine::Texture2D> shared;
+  if (auto texture = shared.lock()) return texture;
+  std::vector<engine::Color32> pixels = PaintingAhead().valid() ? PaintingAhead().get() : PaintStrips();
+  auto texture = std::make_shared<engine::Texture2D>(kTextureSize, kTextureSize);
   texture->SetPixels32(std::move(pixels));
   texture->Apply();
   shared = texture;

@@ -15,7 +15,10 @@ constexpr const char* kShader = "UI/Menu Background";
 constexpr const char* kFadingShader = "UI/Menu Background Faded";
 constexpr int kTextureSize = 1024;
 
-// The panoramas, painted once and shared.
+// Starts painting the panoramas on a thread of their own, so the title's first frame
+// does not paint a million pixels; the boot calls it. The picture is the same either way.
+void PaintAhead();
+// The panoramas, painted once and shared (waiting for the painting PaintAhead started).
 std::shared_ptr<engine::Texture2D> StripTexture();
 // The opaque material, or the one for a fading canvas.
 std::shared_ptr<engine::Material> MakeMaterial(bool fading);

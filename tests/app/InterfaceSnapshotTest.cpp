@@ -19,6 +19,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/cUIManager.h"
 #include "ui/popup/cGenericPopupScreen.h"
+#include "support/Picture.h"
 #include "support/TestTempDir.h"
 
 #include <gtest/gtest.h>
@@ -31,18 +32,6 @@ namespace {
 
 constexpr int kSnapshotFrame = 90;
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<engine::Color32> pixels;
-  // (x, y) in canvas units from the top-left corner of the 1280 x 720 canvas; the
-  // picture is at the quality level's resolution, its row 0 at the bottom.
-  engine::Color32 At(float x, float y) const {
-    const int px = static_cast<int>(x * static_cast<float>(width) / 1280.0f);
-    const int py = height - 1 - static_cast<int>(y * static_cast<float>(height) / 720.0f);
-    return pixels[static_cast<size_t>(py * width + px)];
-  }
-};
-
 // Runs the game headless to the title, lets `dress` add to it, lets `inspect` look at
 // the game after the snapshot's frame, and reads the picture of frame kSnapshotFrame.
 Picture SnapshotOfTheTitle(const std::string& file, const std::function<void()>& dress,
@@ -52,10 +41,9 @@ Picture SnapshotOfTheTitle(const std::string& file, const std::function<void()>&
   options.dataDir = (std::filesystem::path(TestTempDir()) / "data").string();
   options.frames = kSnapshotFrame + 1;
   options.snapshots = {{kSnapshotFrame, file}};
-  Picture picture;
   {
     GameRunner runner(options);
-    if (!runner.Start()) return picture;
+    if (!runner.Start()) return {};
     for (int i = 0; i < 60; ++i) runner.Step();
     EXPECT_EQ(Main::GameManager->m_State, cGameManager::eState::TITLE_SCREEN);
     dress();
@@ -63,12 +51,7 @@ Picture SnapshotOfTheTitle(const std::string& file, const std::function<void()>&
     }
     if (inspect) inspect();
   }
-  engine::PngFile::Read(file, picture.width, picture.height, picture.pixels);
-  return picture;
-}
-
-bool Near(engine::Color32 c, int r, int g, int b, int tolerance = 12) {
-  return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+  return Picture::Read(file);
 }
 
 TEST(InterfaceSnapshot, ThePopupDrawsOverTheTitleBehindItsDarkenedBackdrop) {
@@ -84,7 +67,7 @@ TEST(InterfaceSnapshot, ThePopupDrawsOverTheTitleBehindItsDarkenedBackdrop) {
   // The popup's panel (820 x 460 in the middle), left of its text.
   EXPECT_TRUE(Near(picture.At(245, 360), 0x16, 0x21, 0x3A)) << "panel";
   // Outside the panel: the title's green, darkened by the backdrop.
-  const engine::Color32 backdrop = picture.At(100, 360);
+  const engine::Color32 backdrop = picture.At(1150, 360);
   EXPECT_LT(backdrop.g, 0x6B) << "darker than the title's own green";
   EXPECT_GT(backdrop.g, backdrop.r) << "still the title's green";
 }

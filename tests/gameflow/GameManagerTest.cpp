@@ -1,3 +1,4 @@
+#include "services/cRateMeManager.h"
 #include "support/GameHarness.h"
 
 #include "core/save/DateTimeTicks.h"
@@ -256,7 +257,7 @@ TEST_F(GameManagerTest, TheRateRewardIsPaidOnceForTheAnswerThatGaveTheRating) {
   gm->m_RateMeStatusWhenAsked = -1;  // the rate popup was queued, not yet answered
   closeRatePage();                   // another popup on the same page closed first
   EXPECT_EQ(paid(), 0);
-  engine::PlayerPrefs::SetInt("RateMeStatus", 0);  // the player rated
+  Main::RateMeManager->UpdateStatus(cRateMeManager::eRateMeStatus::RATED);  // the player rated
   closeRatePage();
   EXPECT_EQ(paid(), 10) << "the tunable reward";
   closeRatePage();  // later popups on the page pay nothing
@@ -266,7 +267,7 @@ TEST_F(GameManagerTest, TheRateRewardIsPaidOnceForTheAnswerThatGaveTheRating) {
 TEST_F(GameManagerTest, DecliningTheRatePopupPaysNothing) {
   const int coinsBefore = Main::ZelStoreManager->GetItemBalance("currency_coins");
   gm->m_RateMeStatusWhenAsked = -1;
-  engine::PlayerPrefs::SetInt("RateMeStatus", 1);
+  Main::RateMeManager->UpdateStatus(cRateMeManager::eRateMeStatus::DENIED);
   Main::UIManager->ShowPage(P::RATE_ME_SCREEN);
   game.Frames(20);
   Main::UIManager->HidePage(P::RATE_ME_SCREEN);

@@ -5,7 +5,9 @@
 #include "core/Main.h"
 #include "gameflow/cGameManager.h"
 #include "engine/Log.h"
+#include "engine/Engine.h"
 #include "engine/Time.h"
+#include "engine/render/RenderModule.h"
 #include "engine/input/Input.h"
 #include "ui/cUIManager.h"
 #include "support/LogCapture.h"
@@ -87,6 +89,14 @@ public:
       Frames(18);
     }
     return !up();
+  }
+  // Writes the next frame as a picture, the way --snapshot does; false when no file came.
+  bool Snapshot(const std::string& file) {
+    auto* render = engine::Engine::Current().GetModule<engine::RenderModule>();
+    if (!render) return false;
+    render->AddSnapshot({engine::Time::frameCount() + 1, file});
+    Frames(2);
+    return std::filesystem::exists(file);
   }
   // The log as "level: text" lines ("info: Boot Count: 1").
   std::vector<std::string> LogLines() const {

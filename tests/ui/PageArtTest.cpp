@@ -94,7 +94,11 @@ glm::vec2 ArtCentre(const nlohmann::json& element, const engine::Canvas& canvas)
   const glm::vec2 position = element.contains("position")
                                  ? glm::vec2(element["position"][0].get<float>(), element["position"][1].get<float>())
                                  : glm::vec2(0.0f);
-  return (anchor * canvas.size() + position) * canvas.scaleFactor();
+  // The position places the pivot; the centre lies half the size from it.
+  const glm::vec2 pivot = element.contains("pivot") ? glm::vec2(element["pivot"][0].get<float>(), element["pivot"][1].get<float>())
+                                                    : glm::vec2(0.5f);
+  const glm::vec2 size(element["size"][0].get<float>(), element["size"][1].get<float>());
+  return (anchor * canvas.size() + position + (glm::vec2(0.5f) - pivot) * size) * canvas.scaleFactor();
 }
 
 // The art is checked with the 3D view at the screen's own 1280 x 720 as well.
@@ -142,6 +146,12 @@ TEST(PageArt, TitlePageInksItsTitleAndDrawsItsButtonsWhereTheArtPutsThem) {
   const engine::UIRect topBar =
       Pixels(*Content(P::TOP_BAR_SCREEN).transform().Find("Bar")->gameObject().GetComponent<engine::RectTransform>());
   strayWhite -= screen.Count(white, 8, glm::ivec2(topBar.min), glm::ivec2(topBar.max()) + 1);
+  // So does the friends board, with its rows' names and the game-service button's label.
+  for (const char* board : {"FriendsBoard", "GooglePlayButton", "LeaderboardsButton"}) {
+    const engine::UIRect r =
+        Pixels(*Content(P::TITLE_SCREEN).transform().Find(board)->gameObject().GetComponent<engine::RectTransform>());
+    strayWhite -= screen.Count(white, 8, glm::ivec2(r.min), glm::ivec2(r.max()) + 1);
+  }
   EXPECT_EQ(strayWhite, 0);
 
   // Each button: the rectangle the art gives, its colour at the rim, its label's ink inside.
@@ -155,6 +165,8 @@ TEST(PageArt, TitlePageInksItsTitleAndDrawsItsButtonsWhereTheArtPutsThem) {
       EXPECT_FALSE(object->gameObject().activeInHierarchy()) << "a new player's title";
       continue;
     }
+    // The friends list lays its sign-in incentive out among its rows.
+    if (name.starts_with("FriendsBoard/")) continue;
     const engine::UIRect drawn = Pixels(*object->gameObject().GetComponent<engine::RectTransform>());
     const glm::vec2 size = glm::vec2(element["size"][0].get<float>(), element["size"][1].get<float>()) * canvas.scaleFactor();
     EXPECT_NEAR(drawn.min.x + drawn.size.x / 2, ArtCentre(element, canvas).x, 0.5f);

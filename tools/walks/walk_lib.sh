@@ -4,7 +4,8 @@
 # machine only makes it slower.
 #
 # walk_start NAME GAME OUTDIR DISPLAY: sets $out, $trace, $game_pid; the game and the screen
-# are stopped when the walk ends.
+# are stopped when the walk ends. The array walk_args, when set, holds more of the game's
+# arguments.
 walk_start() {
   walk_name=$1
   local game display=$4
@@ -24,7 +25,7 @@ walk_start() {
   xdpyinfo -display "$display" >/dev/null 2>&1 || fail "Xvfb did not start on $display"
   export DISPLAY=$display
 
-  "$game" --data-dir "$out/data" --trace "$trace" >"$out/game.log" 2>&1 &
+  "$game" --data-dir "$out/data" --trace "$trace" "${walk_args[@]}" >"$out/game.log" 2>&1 &
   game_pid=$!
   mark=0
   matched=""

@@ -4,10 +4,13 @@
 #include "core/app/ZelApp_AndroidJava.h"
 #include "core/save/cSaveDataComponent_Player.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/render/Shader.h"
 #include "platform/device/Activity.h"
 #include "progression/freegift/cFreeGiftButton.h"
+#include "social/widgets/FriendsBoard.h"
 #include "ui/cButton.h"
+#include "ui/cPageArt.h"
 #include "ui/cUIBackButtonManager.h"
 #include "ui/cUIManager.h"
 #include "ui/frontend/cTapToPlay.h"
@@ -23,6 +26,12 @@ cTitleScreen* cTitleScreen::Build(engine::GameObject& content) {
   // The free gift: live when it is ready, counting down to it otherwise.
   auto* gift = cButton::Create(content.transform(), "GiftButton", cButton::eButton::FREE_GIFT_ENTER);
   gift->gameObject().AddComponent<cFreeGiftButton>();
+  // Me and the friends by their best score, with the game service's buttons.
+  nlohmann::json rowArt = nlohmann::json::object();
+  if (auto art = engine::Resources::LoadJson(cPageArt::kArtFile))
+    rowArt = art->value(nlohmann::json::json_pointer("/pages/" + cPage::PageName(cPage::ePage::TITLE_SCREEN) + "/friends_row"),
+                        nlohmann::json::object());
+  FriendsBoard::Build(content.transform(), rowArt);
   // The title comes with the top bar and the menus' background behind it.
   auto* tap = content.AddComponent<cTapToPlay>();
   tap->m_Pages = {cPage::ePage::TITLE_SCREEN, cPage::ePage::TOP_BAR_SCREEN, cPage::ePage::VIDEO_BACKGROUND_SCREEN};

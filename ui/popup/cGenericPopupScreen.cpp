@@ -32,10 +32,7 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
   return text;
 }
 
-int TodayDayOfYear() {
-  using namespace DateTimeTicks;
-  return DayOfYear(DateOf(FromWallClock(WallClock(engine::Clock::Now()))));
-}
+int TodayDayOfYear() { return DateTimeTicks::LocalDayOfYear(engine::Clock::Now()); }
 
 void SaveGame() {
   if (Main::SaveDataManager) Main::SaveDataManager->SaveGame();

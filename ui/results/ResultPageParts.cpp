@@ -7,6 +7,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "social/cSocialPlayerManager.h"
 #include "ui/PageBuilder.h"
 #include "ui/cUIManager.h"
 
@@ -46,6 +47,12 @@ void HideRunPages() {
   if (!ui) return;
   for (cPage::ePage page : {cPage::ePage::REPLAY_SCREEN, cPage::ePage::TAP_TO_SKIP_SCREEN})
     if (ui->IsPageActive(page)) ui->HidePage(page);
+}
+
+void SubmitRunScore(int score) {
+  // The run's score is Me's on the "Main" leaderboard; a new best also goes to the game
+  // service when Me is signed in there.
+  if (cSocialPlayerManager* registry = Main::SocialPlayerManager.get()) registry->UpdateMyScore(score, "Main", 0, -1);
 }
 
 }  // namespace ResultPageParts

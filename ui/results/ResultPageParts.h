@@ -25,6 +25,8 @@ engine::RawImage* AddBackground(engine::Transform& parent);
 engine::Button* AddMenuButton(engine::Transform& parent, const char* name, cButton::eButton id);
 // CONTINUE, the results' way on to the career map, which the back key presses too.
 engine::Button* AddContinueButton(engine::Transform& parent);
+// The score of the run shown, to Me's "Main" leaderboard (and the game service's).
+void SubmitRunScore(int score);
 // The replay and tap-to-skip pages of the run stay down under a results page.
 void HideRunPages();
 }  // namespace ResultPageParts

@@ -19,6 +19,7 @@ void cGameOverScreen::OnEnable() {
   if (Main::CameraManager) Main::CameraManager->RenderResultTextureLate();
   const int score = run->GetScore() * run->GetScoreMultiplier();
   m_Tally.Begin(score);
+  ResultPageParts::SubmitRunScore(score);
   // The run's own statistics commit counts it as a completed run: the page only saves.
   if (Main::SaveDataManager) Main::SaveDataManager->SaveGame();
   engine::Trace::Write("results", {{"page", "GAME_OVER_SCREEN"},

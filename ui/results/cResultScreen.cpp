@@ -119,6 +119,7 @@ bool cResultScreen::ComputeResults() {
       c->SetEnabled(newBest);
 
   m_Tally.Begin(score);
+  ResultPageParts::SubmitRunScore(score);
 
   m_bAlreadyPassed = WasLevelPassedBefore(*player, i);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -169,6 +170,46 @@ TEST(AudioMixer, StoppingRewindsAndASecondPlayStartsFromTheTop) {
   mixer.Stop(voice);
   EXPECT_EQ(mixer.Time(voice), 0.0);
   EXPECT_FALSE(mixer.IsPlaying(voice));
+}
+
+// A sound still being decoded (in a window): the voice plays from the request, its delay
+// runs meanwhile, and the sound starts from the top with the first mix after both.
+TEST(AudioMixer, AVoiceWaitingForItsDecodeStartsWithTheFirstMixAfterBothTheDelayAndTheDecode) {
+  struct Case {
+    double delay;
+    int mixedBeforeDecode;  // samples mixed before the decode is done
+    int firstSound;         // in the 100 samples mixed after it is
+  };
+  for (const Case c : {Case{0.0, 30, 0}, Case{0.05, 30, 20}, Case{0.05, 80, 0}, Case{0.0, 0, 0}}) {
+    engine::AudioMixer mixer(kRate);
+    const int voice = mixer.AddVoice();
+    std::promise<engine::AudioMixer::Sound> decode;
+    mixer.PlayWhenDecoded(voice, decode.get_future().share(), c.delay);
+    EXPECT_TRUE(mixer.IsPlaying(voice));
+    EXPECT_EQ(FirstSound(Mix(mixer, c.mixedBeforeDecode)), -1) << "delay " << c.delay;
+    EXPECT_EQ(mixer.Time(voice), 0.0);
+    decode.set_value({Level(0.5f, 40), kRate});
+    const auto after = Mix(mixer, 100);
+    EXPECT_EQ(FirstSound(after), c.firstSound) << "delay " << c.delay << ", " << c.mixedBeforeDecode << " before";
+    EXPECT_EQ(SoundingSamples(after), 40) << "the whole sound, from its top";
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+  }
+}
+
+TEST(AudioMixer, AVoiceWhoseDecodeFailsOrIsStoppedWhileWaitingStaysSilent) {
+  engine::AudioMixer mixer(kRate);
+  const int failed = mixer.AddVoice(), stopped = mixer.AddVoice(), abandoned = mixer.AddVoice();
+  std::promise<engine::AudioMixer::Sound> nothing, late;
+  auto gone = std::make_unique<std::promise<engine::AudioMixer::Sound>>();
+  mixer.PlayWhenDecoded(failed, nothing.get_future().share(), 0.0);
+  mixer.PlayWhenDecoded(stopped, late.get_future().share(), 0.0);
+  mixer.PlayWhenDecoded(abandoned, gone->get_future().share(), 0.0);
+  mixer.Stop(stopped);
+  nothing.set_value({});  // the file could not be decoded
+  late.set_value({Level(0.5f, 40), kRate});
+  gone.reset();  // the decoder went away with the game
+  EXPECT_EQ(FirstSound(Mix(mixer, 50)), -1);
+  for (int voice : {failed, stopped, abandoned}) EXPECT_FALSE(mixer.IsPlaying(voice)) << "voice " << voice;
 }
 
 TEST(AudioMixer, AFreedVoiceSlotIsReused) {

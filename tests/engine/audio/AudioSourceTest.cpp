@@ -1,6 +1,6 @@
 // Sources, clips and the stepped module inside an engine: what a frame of the game
 // does to the sound, the files clips come from, and the capture of the mix.
-#include "support/TestTempDir.h"
+#include "support/SoundFiles.h"
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -29,18 +29,6 @@ std::shared_ptr<engine::AudioClip> Tone(float seconds, float level = 0.5f, int r
   return engine::AudioClip::Create("tone", std::vector<float>(static_cast<size_t>(seconds * rate), level), rate);
 }
 
-void WriteSound(const std::filesystem::path& file, int format, int channels, const std::vector<float>& interleaved,
-                int rate = 22050) {
-  SF_INFO info{};
-  info.samplerate = rate;
-  info.channels = channels;
-  info.format = format;
-  SNDFILE* sf = sf_open(file.string().c_str(), SFM_WRITE, &info);
-  ASSERT_NE(sf, nullptr) << sf_strerror(nullptr);
-  sf_writef_float(sf, interleaved.data(), static_cast<sf_count_t>(interleaved.size()) / channels);
-  sf_close(sf);
-}
-
 std::vector<float> ReadWav(const std::string& file, int* rate = nullptr) {
   SF_INFO info{};
   SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
@@ -52,18 +40,8 @@ std::vector<float> ReadWav(const std::string& file, int* rate = nullptr) {
   return samples;
 }
 
-class AudioSourceTest : public ::testing::Test {
+class AudioSourceTest : public TempContentTest {
 protected:
-  void SetUp() override {
-    m_ContentPath = engine::Application::contentPath();
-    m_Dir = TestTempDir();
-    engine::Application::SetContentPath(m_Dir);
-    engine::Resources::ClearCache();
-  }
-  void TearDown() override {
-    engine::Resources::ClearCache();
-    engine::Application::SetContentPath(m_ContentPath);
-  }
   engine::AudioSource* NewSource(const std::string& name = "source") {
     return engine::GameObject::Create(name)->AddComponent<engine::AudioSource>();
   }
@@ -71,8 +49,6 @@ protected:
     for (int i = 0; i < count; ++i) m_Engine.Frame(kFrame);
   }
 
-  std::string m_ContentPath;
-  std::string m_Dir;
   engine::Engine m_Engine;
 };
 
@@ -180,9 +156,9 @@ TEST_F(AudioSourceTest, ClipsDecodeFromWavFlacAndOggAndStereoBecomesOneChannel) 
     stereo.push_back(0.5f);
     stereo.push_back(0.25f);
   }
-  WriteSound(m_Dir + "/a.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, stereo);
-  WriteSound(m_Dir + "/a.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2, stereo);
-  WriteSound(m_Dir + "/a.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, stereo);
+  WriteSoundFile(m_Dir + "/a.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, stereo);
+  WriteSoundFile(m_Dir + "/a.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2, stereo);
+  WriteSoundFile(m_Dir + "/a.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, stereo);
   for (const char* name : {"a.wav", "a.flac", "a.ogg"}) {
     auto clip = engine::AudioClip::Load(name);
     ASSERT_TRUE(clip) << name;
@@ -192,6 +168,9 @@ TEST_F(AudioSourceTest, ClipsDecodeFromWavFlacAndOggAndStereoBecomesOneChannel) 
   }
   // Loaded twice, decoded once.
   EXPECT_EQ(engine::AudioClip::Load("a.ogg"), engine::AudioClip::Load("a.ogg"));
+  // Its length asked for before anything else decodes it too (the rate comes with it).
+  engine::Resources::ClearCache();
+  EXPECT_NEAR(engine::AudioClip::Load("a.flac")->length(), 0.1f, 2e-3f);
 }
 
 TEST_F(AudioSourceTest, AMissingOrBrokenFileLoadsNoClipAndSaysWhich) {
@@ -210,7 +189,7 @@ TEST_F(AudioSourceTest, AMissingOrBrokenFileLoadsNoClipAndSaysWhich) {
 }
 
 TEST_F(AudioSourceTest, AHeadlessAsynchronousLoadIsDoneOnTheFrameAfterTheRequestAndSharesTheCache) {
-  WriteSound(m_Dir + "/crowd.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, std::vector<float>(22050, 0.1f));
+  WriteSoundFile(m_Dir + "/crowd.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, std::vector<float>(22050, 0.1f));
   auto request = engine::AudioClipRequest::Start("crowd.ogg");
   EXPECT_FALSE(request->isDone());
   EXPECT_FALSE(request->asset());

@@ -283,3 +283,32 @@ TEST_F(HeadlessRenderTest, LineIsARibbonBetweenItsPoints) {
   camera->Render();
   EXPECT_TRUE(Near(At(target->ReadPixels(), 32, 16, 16), {0, 0, 0, 255}));
 }
+
+// Opaque draws that test depth go near to far by their bounds' farthest point, so the
+// depth test turns hidden fragments away before they are shaded and a floor round
+// everything comes last; what ignores depth (a backdrop) keeps its place at the front
+// of the queue, and transparent draws go far to near over them.
+TEST_F(HeadlessRenderTest, OpaqueDrawsGoNearToFarAfterBackdropsAndTransparentOnesFarToNear) {
+  auto [camera, target] = MakeCamera(32, 32, Color::black());
+  auto lit = std::make_shared<Material>("Unlit/Color");
+  auto glass = std::make_shared<Material>("Unlit/Color");
+  glass->SetRenderQueue(3000);
+  Shader* flat = Shader::Register("Test/Backdrop", Shader::standardVertexSource(),
+                                  "#version 330 core\nout vec4 o_Color;\nvoid main() { o_Color = vec4(1.0); }\n",
+                                  {.depthTest = false, .depthWrite = false, .cull = CullMode::Off});
+  auto backdrop = std::make_shared<Material>(flat);
+  std::vector<std::string> order;
+  auto shape = [&](const char* name, const glm::vec3& at, std::shared_ptr<Material> material, float scale) {
+    MeshRenderer* r = MakeShape(PrimitiveType::Cube, at, std::move(material), scale);
+    r->onWillRender = [&order, name] { order.emplace_back(name); };
+  };
+  // Enabled in an order that is none of the drawn ones.
+  shape("far glass", {0, 0, 20}, glass, 1);
+  shape("floor", {0, -3, 5}, lit, 30);
+  shape("far box", {1, 0, 12}, lit, 1);
+  shape("backdrop", {0, 0, 30}, backdrop, 1);
+  shape("near glass", {0, 0, -5}, glass, 1);
+  shape("near box", {-1, 0, -6}, lit, 1);
+  camera->Render();
+  EXPECT_EQ(order, (std::vector<std::string>{"backdrop", "near box", "far box", "floor", "far glass", "near glass"}));
+}

@@ -1,7 +1,7 @@
 #pragma once
 // An audio object over tones written for the test, in an engine with the stepped
 // mixer: every length and volume below is the test's own, so timings are exact.
-#include "support/TestTempDir.h"
+#include "support/SoundFiles.h"
 
 #include "app/StandardModules.h"
 #include "core/Main.h"
@@ -25,23 +25,13 @@ using S = cAudioManager::eSound;
 constexpr float kFrame = 1.0f / 60.0f;
 
 inline void WriteTone(const std::string& file, float seconds, float level = 0.5f) {
-  SF_INFO info{};
-  info.samplerate = 22050;
-  info.channels = 1;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-  SNDFILE* sf = sf_open(file.c_str(), SFM_WRITE, &info);
-  std::vector<float> samples(static_cast<size_t>(seconds * 22050), level);
-  sf_writef_float(sf, samples.data(), static_cast<sf_count_t>(samples.size()));
-  sf_close(sf);
+  WriteSoundFile(file, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1, std::vector<float>(static_cast<size_t>(seconds * 22050), level));
 }
 
-class AudioManagerFixture : public ::testing::Test {
+class AudioManagerFixture : public TempContentTest {
 protected:
   void SetUp() override {
-    m_ContentPath = engine::Application::contentPath();
-    m_Dir = TestTempDir();
-    engine::Application::SetContentPath(m_Dir);
-    engine::Resources::ClearCache();
+    TempContentTest::SetUp();
     WriteTone(m_Dir + "/short.wav", 0.2f);
     WriteTone(m_Dir + "/long.wav", 2.0f);
     WriteTone(m_Dir + "/loop.wav", 0.5f);
@@ -55,8 +45,7 @@ protected:
   }
   void TearDown() override {
     engine::Log::RemoveSink(m_Sink);
-    engine::Resources::ClearCache();
-    engine::Application::SetContentPath(m_ContentPath);
+    TempContentTest::TearDown();
   }
 
   static cAudioManager::cSoundClipInfo Row(S sound, const char* file, bool looped = false, bool ui = false,
@@ -101,8 +90,6 @@ protected:
   std::vector<std::string> errors;
 
 private:
-  std::string m_ContentPath;
-  std::string m_Dir;
   int m_Sink = 0;
 };
 

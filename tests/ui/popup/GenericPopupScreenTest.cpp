@@ -70,7 +70,7 @@ TEST_F(GenericPopupScreenTest, TheRatePromptShowsStarsAndLaterAndDecliningIsStor
   EXPECT_EQ(popup->m_NoButtonText->text(), "Later");
   Frames(0.5f);
   popup->OnResponseButtonPressed(false);
-  EXPECT_EQ(engine::PlayerPrefs::GetInt(cRateMeManager::kStatusKey, -1),
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(cRateMeManager::m_RateMeStatusKey, -1),
             static_cast<int>(cRateMeManager::eRateMeStatus::DENIED));
   Frames(0.5f);
   EXPECT_FALSE(Up());

@@ -1,0 +1,22 @@
+#pragma once
+// The friends board of the title: Me and the friends by their best "Main" score, the
+// game service's sign-in incentive among the rows while Me has not signed in, the
+// LEADERBOARD button (the service's own page) and the game-service button, whose label
+// reads "Log In" until the service signs in and "Open" after. The page art places and
+// dresses it; `rowArt` dresses each row the list makes.
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+class cAvatarDisplay;
+class cLeaderboardDisplay;
+
+namespace FriendsBoard {
+cLeaderboardDisplay* Build(engine::Transform& parent, const nlohmann::json& rowArt);
+// One row: backgrounds for Me and for a friend, rank, picture, name and score, dressed
+// by `rowArt` ("size" for the row, "widgets" by path inside it).
+cAvatarDisplay* BuildRow(engine::Transform& parent, const nlohmann::json& rowArt);
+}  // namespace FriendsBoard
