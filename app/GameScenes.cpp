@@ -54,6 +54,7 @@
 #include "services/cRateMeManager.h"
 #include "services/cRemoteDataManager.h"
 #include "services/cUserNotificationManager.h"
+#include "services/cVideoAdsManager.h"
 #include "progression/freegift/cFreeCoinsManager.h"
 #include "progression/freegift/cFreeGiftManager.h"
 #include "progression/freegift/cLocalNotificationFreeGift.h"
@@ -150,7 +151,8 @@ void BuildMain(engine::Scene&) {
   auto* remote = engine::GameObject::Create("RemoteDataManager");
   remote->AddComponent<cRemoteDataManager>();
   cRemoteDataManager::AddPlacedSets(*remote);
-  engine::GameObject::Create("AdFrameworkManager")->AddComponent<AdFrameworkManager>();
+  // Its configuration is the "ads_config" set, which the content service has placed above.
+  engine::GameObject::Create("AdFrameworkManager")->AddComponent<AdFrameworkManager>()->m_RemoteDataName = "ads_config";
   // The advert library's callbacks go to the advert manager's three handlers.
   auto* adverts = engine::GameObject::Create("AdFrameworkInterface")->AddComponent<AdFrameworkInterface>();
   adverts->m_RewardCallbackObject = "AdFrameworkManager";
@@ -158,6 +160,7 @@ void BuildMain(engine::Scene&) {
   adverts->m_RewardGivenFunction = "RewardGivenCallBack";
   adverts->m_AdvertHasAudioFunction = "AdvertHasAudioCallBack";
   engine::GameObject::Create("ZMMessageManager")->AddComponent<ZMMessageManager>();
+  engine::GameObject::Create("VideoAdsManager")->AddComponent<cVideoAdsManager>();
   engine::GameObject::Create("AnalyticsManager")->AddComponent<cAnalyticsManager>()->m_Interface = analyticsInterface;
   // The social players: Me's picture until a service sends one, and the one leaderboard.
   auto* social = engine::GameObject::Create("SocialPlayerManager")->AddComponent<cSocialPlayerManager>();

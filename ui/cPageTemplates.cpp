@@ -114,7 +114,8 @@ const std::map<std::string, std::vector<ButtonSpec>>& ButtonPages() {
       // The pause page: back to the run, or leave it for the career map.
       {"ContinueScreen",
        {{"ResumeButton", B::GAMEPLAY_PAUSE, S::NONE, true}, {"ForfeitButton", B::FORFEIT_GAME}}},
-      {"DisableAdsScreen", {{"NoThanksButton", B::ADS_NO_THANKS, S::NONE, true}}},
+      // The offer: a rewarded video for time without adverts, or no thanks.
+      {"DisableAdsScreen", {{"WatchAdButton", B::ADS_WATCH_AD}, {"NoThanksButton", B::ADS_NO_THANKS, S::NONE, true}}},
       {"YouWonTheGameScreen", {{"ContinueButton", B::YOU_WON_THE_GAME_CONTINUE, S::NONE, true}}},
   };
   return pages;

@@ -161,12 +161,12 @@ TEST_F(ButtonTest, AnswersGoToTheGenericPopup) {
 
 TEST_F(ButtonTest, WatchingTheAdFreeVideoAsksForItWithTheFollowOnStateAndTheOfferPage) {
   ASSERT_TRUE(TitleFullyShown());
-  auto* ads = engine::GameObject::Create("VideoAdsManager")->AddComponent<cVideoAdsManager>();
+  cVideoAdsManager* ads = Main::VideoAdsManager.get();
+  ASSERT_NE(ads, nullptr);
   cButton::PerformAction(B::ADS_WATCH_AD, S::NONE, "test");
   EXPECT_EQ(ads->m_CurrentAdType, cVideoAdsManager::eAdType::DISABLE_ADS);
   EXPECT_EQ(ads->m_OnSuccessState, S::ADS_FOLLOW_ON_STATE);
   EXPECT_EQ(ads->m_ControllingPage, P::DISABLE_ADS_SCREEN);
-  Main::VideoAdsManager.reset();
 }
 
 TEST_F(ButtonTest, TheCareerButtonOffersTheWelcomeOnceAndTheSignUpFirstWhenItIsDue) {
