@@ -16,6 +16,7 @@
 #include "services/cRemoteDataManager.h"
 #include "services/remote/cRemoteData.h"
 #include "support/LogCapture.h"
+#include "support/FramesUntil.h"
 #include "support/TestHttps.h"
 #include "support/TestTempDir.h"
 #include "support/TraceCapture.h"
@@ -91,13 +92,7 @@ protected:
   }
   // Frames, each after a short real wait for the network, until `done` (false after 10 s).
   bool FramesUntil(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      Frame();
-    }
-    return true;
+    return ::FramesUntil([this] { Frame(); }, done);
   }
   // Frames until the poll rests (a manifest handled and no set downloading, or given up).
   bool UntilPollRests() {
