@@ -1,6 +1,7 @@
 #include "support/GameHarness.h"
 
 #include "core/save/cSaveDataComponent_Player.h"
+#include "engine/Clock.h"
 #include "engine/PlayerPrefs.h"
 #include "progression/cZelStoreManager.h"
 #include "progression/freegift/cFreeCoinsManager.h"
@@ -93,6 +94,11 @@ TEST_F(FreeGift, TheSecondGiftIsThreeKeysUpToTheRowOfThree) {
 }
 
 TEST_F(FreeGift, TheWaitsFollowTheIntervalsAndTheLastRepeats) {
+  // The waits are whole seconds from the clock: held still, a busy machine can't tick one away.
+  struct HeldClock {
+    HeldClock() { engine::Clock::SetFixed(engine::Clock::Now()); }
+    ~HeldClock() { engine::Clock::UseReal(); }
+  } held;
   gifts->m_FreeGiftTimeIntervals = {600, 3600, 14400};
   std::vector<float> waits;
   for (int gift = 0; gift < 4; ++gift) {
