@@ -148,14 +148,19 @@ TEST_F(FacebookFlow, ALoginFromTheSettingsFillsTheRegistryAndTheNextLaunchGivesT
 }
 
 TEST_F(FacebookFlow, ADeclinedFriendsPermissionAddsNoFriendAndACancelledShareIsTracedSo) {
+  // The share's answer comes well after the login settles, however slow the machine: an
+  // answer with no dialogue open is dropped.
+  constexpr int kShareAnswerFrame = 1500;
   auto game = Launch(LoginScript(R"("answer": "granted", "user": "4004", "token": "tok-dee", "declined": ["user_friends"])") +
-                     "{\"frame\": 400, \"kind\": \"facebook\", \"answer\": \"cancelled\"}\n");
+                     "{\"frame\": " + std::to_string(kShareAnswerFrame) +
+                     ", \"kind\": \"facebook\", \"answer\": \"cancelled\"}\n");
   ASSERT_TRUE(game->RunUntil([] {
     const cSocialPlayerManager* registry = Main::SocialPlayerManager.get();
     return !Waiting() && registry && registry->GetMe()->IsConnectedToSocialService(SOCIAL_FACEBOOK) &&
            platform::FB::PendingRequests() == 0;
-  }, 380)) << Dump(*game);
+  }, kShareAnswerFrame - 100)) << Dump(*game);
   game->Frames(20);
+  ASSERT_LT(engine::Time::frameCount(), kShareAnswerFrame);
   EXPECT_EQ(Main::SocialPlayerManager->GetNumberOfSocialPlayersForSocialService(SOCIAL_FACEBOOK), 1);
   EXPECT_TRUE(Main::FacebookManager->m_GivenPermissions == std::vector<std::string>{"public_profile"});
   // A story shared from the client; the script cancels its dialogue.
@@ -164,7 +169,7 @@ TEST_F(FacebookFlow, ADeclinedFriendsPermissionAddsNoFriendAndACancelledShareIsT
   Main::FacebookManager->m_SharingStories->m_Stories = {cFBSharing::cFBStory{}};
   Main::FacebookManager->m_SharingStories->m_Stories[0].m_ID = "Best";
   EXPECT_TRUE(Main::FacebookManager->ShareStory("Best", "", "", "", ""));
-  ASSERT_TRUE(game->RunUntil([] { return engine::Time::frameCount() > 401; }, 200));
+  ASSERT_TRUE(game->RunUntil([] { return engine::Time::frameCount() > kShareAnswerFrame + 1; }, kShareAnswerFrame));
   cFacebookManager::OnShareStorySuccess.Remove(hook);
   EXPECT_EQ(succeeded, 0);
   bool tracedCancelled = false;
