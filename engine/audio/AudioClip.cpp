@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/audio/SoundHeader.h"
 
 #include <sndfile.h>
 
@@ -124,9 +125,22 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
   });
 }
 
+const SoundHeader* AudioClip::PendingHeader() const {
+  if (!awaitsDecode()) return nullptr;
+  if (!m_Header) m_Header = ReadSoundHeader(m_PendingFile);
+  return m_Header && m_Header->frames > 0 ? &*m_Header : nullptr;
+}
+
 int AudioClip::samples() const {
+  if (const SoundHeader* header = PendingHeader()) return static_cast<int>(header->frames);
   const auto& samples = data();
   return samples ? static_cast<int>(samples->size()) : 0;
+}
+
+int AudioClip::frequency() const {
+  if (const SoundHeader* header = PendingHeader()) return header->frequency;
+  data();
+  return m_nFrequency;
 }
 
 bool AudioClip::isDecoded() const {
@@ -173,16 +187,24 @@ std::shared_ptr<AudioClipRequest> AudioClipRequest::Start(const std::string& pat
   request->m_Path = path;
   Engine* engine = Engine::TryCurrent();
   request->m_nRequestFrame = engine ? Time::frameCount() : 0;
+  // Headless, nothing needs the samples before a clip is first heard (see Load).
+  request->m_bHeadless = Application::isHeadless();
+  if (request->m_bHeadless) return request;
   request->m_Decode = std::async(std::launch::async, [file = Resources::Resolve(path)] { return AudioClip::Decode(file); });
   return request;
 }
 
 bool AudioClipRequest::isDone() {
   if (m_bDone) return true;
-  if (Application::isHeadless()) {
-    // The frame after the request, however long the decode takes.
+  if (m_bHeadless) {
+    // The frame after the request.
     if (Engine::TryCurrent() && Time::frameCount() <= m_nRequestFrame) return false;
-  } else if (m_Decode.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    m_bDone = true;
+    if (ReadSoundHeader(Resources::Resolve(m_Path))) m_Clip = AudioClip::Load(m_Path);
+    if (!m_Clip) Log::Error("[AudioClip] (LoadAsync) {0} could not be decoded", m_Path);
+    return true;
+  }
+  if (m_Decode.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
     return false;
   }
   auto decoded = m_Decode.get();

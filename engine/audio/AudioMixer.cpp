@@ -35,19 +35,38 @@ void AudioMixer::Play(int voice, std::shared_ptr<const Samples> samples, int fre
   std::lock_guard lock(m_Lock);
   Voice& v = m_Voices.at(static_cast<size_t>(voice));
   v.samples = std::move(samples);
+  v.count = v.samples ? static_cast<int64_t>(v.samples->size()) : 0;
   v.decoding = {};
   v.frequency = frequency > 0 ? frequency : m_nSampleRate;
   v.step = static_cast<double>(v.frequency) / m_nSampleRate;
   v.position = 0.0;
   v.delay = static_cast<int64_t>(std::llround(std::max(0.0, delaySeconds) * m_nSampleRate));
-  v.playing = v.samples && !v.samples->empty();
+  v.playing = v.count > 0;
   v.paused = false;
+}
+
+void AudioMixer::PlayUnheard(int voice, int64_t frames, int frequency, double delaySeconds) {
+  Play(voice, nullptr, frequency, delaySeconds);
+  std::lock_guard lock(m_Lock);
+  Voice& v = m_Voices.at(static_cast<size_t>(voice));
+  v.count = std::max<int64_t>(frames, 0);
+  v.playing = v.count > 0;
+}
+
+bool AudioMixer::heard() const {
+  std::lock_guard lock(m_Lock);
+  return m_bHeard;
+}
+void AudioMixer::SetHeard(bool heard) {
+  std::lock_guard lock(m_Lock);
+  m_bHeard = heard;
 }
 
 void AudioMixer::PlayWhenDecoded(int voice, std::shared_future<Sound> decode, double delaySeconds) {
   std::lock_guard lock(m_Lock);
   Voice& v = m_Voices.at(static_cast<size_t>(voice));
   v.samples.reset();
+  v.count = 0;
   v.decoding = std::move(decode);
   v.frequency = 0;
   v.position = 0.0;
@@ -67,9 +86,10 @@ bool AudioMixer::TakeDecoded(Voice& v, int sampleRate) {
   }
   v.decoding = {};
   v.samples = std::move(sound.samples);
+  v.count = v.samples ? static_cast<int64_t>(v.samples->size()) : 0;
   v.frequency = sound.frequency > 0 ? sound.frequency : sampleRate;
   v.step = static_cast<double>(v.frequency) / sampleRate;
-  v.playing = v.samples && !v.samples->empty();
+  v.playing = v.count > 0;
   return v.playing;
 }
 
@@ -81,6 +101,7 @@ void AudioMixer::Stop(int voice) {
   v.position = 0.0;
   v.delay = 0;
   v.samples.reset();
+  v.count = 0;
   v.decoding = {};
 }
 
@@ -110,8 +131,8 @@ double AudioMixer::Time(int voice) const {
 void AudioMixer::SetTime(int voice, double seconds) {
   std::lock_guard lock(m_Lock);
   Voice& v = m_Voices.at(static_cast<size_t>(voice));
-  if (!v.samples) return;
-  const double frames = static_cast<double>(v.samples->size());
+  if (v.count == 0) return;
+  const double frames = static_cast<double>(v.count);
   v.position = std::clamp(seconds * v.frequency, 0.0, std::max(0.0, frames - 1.0));
 }
 
@@ -187,8 +208,10 @@ void AudioMixer::MixVoice(Voice& v, float gain, float* out, int frames) {
   }
   // A sound still decoding is silent until it is there; the delay above ran meanwhile.
   if (start == frames || !TakeDecoded(v, m_nSampleRate)) return;
-  const float* data = v.samples->data();
-  const size_t count = v.samples->size();
+  // A sound played unheard has no samples: it only moves on, as when nobody listens.
+  const float* data = v.samples ? v.samples->data() : nullptr;
+  if (!data) out = nullptr;
+  const size_t count = static_cast<size_t>(v.count);
   const double length = static_cast<double>(count);
   const double step = v.step * std::max(0.0f, v.settings.pitch);
   double position = v.position;
@@ -206,6 +229,7 @@ void AudioMixer::MixVoice(Voice& v, float gain, float* out, int frames) {
       if (!v.settings.loop) {
         v.playing = false;
         v.samples.reset();
+        v.count = 0;
         position = 0.0;
         break;
       }

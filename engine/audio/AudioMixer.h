@@ -46,6 +46,13 @@ public:
   void SetSettings(int voice, const Settings& settings);
   // Starts the samples from the top after `delaySeconds` of silence.
   void Play(int voice, std::shared_ptr<const Samples> samples, int frequency, double delaySeconds);
+  // The same for a sound of `frames` samples that nobody hears: the voice plays and ends
+  // as with its samples, and a mix makes silence for it.
+  void PlayUnheard(int voice, int64_t frames, int frequency, double delaySeconds);
+  // Whether anything hears the mix (a device or a capture; the audio module says so).
+  // Unheard, a sound only needs its length (PlayUnheard).
+  bool heard() const;
+  void SetHeard(bool heard);
   // The same for a sound still being decoded on another thread: the voice counts as
   // playing at once, its delay runs meanwhile, and the sound starts from the top with the
   // first mix after both the delay has passed and the decode is done (never waiting for
@@ -80,7 +87,8 @@ private:
   struct Voice {
     bool used = false;
     Settings settings{};
-    std::shared_ptr<const Samples> samples{};
+    std::shared_ptr<const Samples> samples{};  // null for a sound played unheard
+    int64_t count = 0;  // its length in samples
     std::shared_future<Sound> decoding{};  // valid while the samples are still to come
     int frequency = 0;
     double step = 1.0;  // source samples per output sample at pitch 1
@@ -99,6 +107,7 @@ private:
   const int m_nSampleRate;
   mutable std::mutex m_Lock;
   std::vector<Voice> m_Voices;
+  bool m_bHeard = true;
   bool m_bListenerPaused = false;
   float m_fListenerVolume = 1.0f;
   float m_fMasterGain = 1.0f;

@@ -19,6 +19,7 @@ struct AudioModule::Capture {
 };
 
 AudioModule::AudioModule(Output output, int sampleRate) : m_Mixer(std::make_shared<AudioMixer>(sampleRate)), m_Output(Output::Stepped) {
+  m_Mixer->SetHeard(false);  // until a device opens or a capture starts
   if (output != Output::Device) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning("[Audio] No audio ({0}): the mix is stepped by the frames", SDL_GetError());
@@ -40,6 +41,7 @@ AudioModule::AudioModule(Output output, int sampleRate) : m_Mixer(std::make_shar
     return;
   }
   m_Output = Output::Device;
+  m_Mixer->SetHeard(true);
   SDL_PauseAudioDevice(m_Device, 0);
 }
 
@@ -78,12 +80,14 @@ bool AudioModule::StartCapture(const std::string& wavPath) {
   capture->file = file;
   std::lock_guard lock(m_CaptureLock);
   m_Capture = std::move(capture);
+  m_Mixer->SetHeard(true);
   return true;
 }
 
 void AudioModule::StopCapture() {
   std::lock_guard lock(m_CaptureLock);
   m_Capture.reset();
+  m_Mixer->SetHeard(m_Output == Output::Device);
 }
 
 int64_t AudioModule::mixedSamples() const {

@@ -43,6 +43,9 @@ void AudioSource::PlayDelayed(float delaySeconds) {
   // A clip the decoder's threads still have starts when they are done, never holding
   // up the frame.
   if (!m_Clip->isDecoded()) m_Mixer->PlayWhenDecoded(m_nVoice, m_Clip->decoding(), delaySeconds);
+  // Headless and unheard, a clip not yet decoded never needs to be: its length will do.
+  else if (m_Clip->awaitsDecode() && !m_Mixer->heard())
+    m_Mixer->PlayUnheard(m_nVoice, m_Clip->samples(), m_Clip->frequency(), delaySeconds);
   else m_Mixer->Play(m_nVoice, m_Clip->data(), m_Clip->frequency(), delaySeconds);
 }
 

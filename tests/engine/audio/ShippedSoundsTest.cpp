@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundHeader.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,12 @@ TEST(ShippedSounds, EveryFileDecodesToAnAudibleMonoClip) {
     ++files;
     auto clip = engine::AudioClip::Decode(entry.path());
     ASSERT_TRUE(clip) << entry.path();
+    // An unheard headless run ends each sound by the header alone: it must say what a
+    // decode gives, to the sample.
+    const auto header = engine::ReadSoundHeader(entry.path());
+    ASSERT_TRUE(header) << entry.path();
+    EXPECT_EQ(header->frames, clip->samples()) << entry.path();
+    EXPECT_EQ(header->frequency, clip->frequency()) << entry.path();
     EXPECT_EQ(clip->frequency(), 22050) << entry.path();
     EXPECT_GT(clip->length(), 0.02f) << entry.path();
     float peak = 0.0f;
