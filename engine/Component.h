@@ -55,9 +55,12 @@ public:
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base frame hooks do nothing. The first call marks the component, and the
+  // frame's walks pass it by from then on (its class never changes), so a frame costs
+  // what the components that do something each frame do.
+  virtual void FixedUpdate() { m_nIdleHooks |= kIdleFixedUpdate; }
+  virtual void Update() { m_nIdleHooks |= kIdleUpdate; }
+  virtual void LateUpdate() { m_nIdleHooks |= kIdleLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -76,7 +79,9 @@ public:
 private:
   friend class Engine;
   friend class GameObject;
+  static constexpr uint8_t kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
   GameObject* m_GameObject = nullptr;
+  uint8_t m_nIdleHooks = 0;  // the frame hooks this component's class leaves to the base
   bool m_bEnabled = true;
   bool m_bAwoken = false;
   bool m_bStarted = false;

@@ -63,7 +63,7 @@ void Engine::Frame(float unscaledDeltaTime) {
     m_Accumulator -= step;
     m_FixedTime += step;
     m_bInFixedStep = true;
-    WalkActive(&Component::FixedUpdate);
+    WalkActive(&Component::FixedUpdate, Component::kIdleFixedUpdate);
     for (auto& module : m_Modules) module->OnPhysicsStep(m_FixedDeltaTime);
     m_bInFixedStep = false;
     ResumeRoutines(RoutineWait::FixedStep);
@@ -71,7 +71,7 @@ void Engine::Frame(float unscaledDeltaTime) {
 
   // 3. updates, routines, delayed calls
   RunPendingStarts();
-  WalkActive(&Component::Update);
+  WalkActive(&Component::Update, Component::kIdleUpdate);
   ResumeRoutines(RoutineWait::NextFrame);
   FireTimedCalls();
 
@@ -79,7 +79,7 @@ void Engine::Frame(float unscaledDeltaTime) {
   for (auto& module : m_Modules) module->OnAnimate(m_DeltaTime, m_UnscaledDeltaTime);
 
   // 5. late updates, end of frame, render
-  WalkActive(&Component::LateUpdate);
+  WalkActive(&Component::LateUpdate, Component::kIdleLateUpdate);
   ResumeRoutines(RoutineWait::EndOfFrame);
   for (auto& module : m_Modules) module->OnRender();
   for (auto& module : m_Modules) module->OnAfterRender();
@@ -89,12 +89,17 @@ void Engine::Frame(float unscaledDeltaTime) {
   for (auto& module : m_Modules) module->OnFrameEnd();
 }
 
-void Engine::WalkActive(void (Component::*hook)()) {
+void Engine::WalkActive(void (Component::*hook)(), uint8_t idle) {
   // Hooks may enable, disable, create or destroy components: after a change the walk
   // goes on after the one just called, by creation order, as if it walked every
   // component and asked each whether it is active when it came to it.
   for (size_t i = 0; i < m_Active.size();) {
     Component* c = m_Active[i];
+    // A base hook does nothing, and so changes nothing the walk depends on.
+    if (c->m_nIdleHooks & idle) {
+      ++i;
+      continue;
+    }
     const uint64_t order = c->m_nOrder;
     const uint64_t version = m_ActiveVersion;
     if (c->m_bStarted && c->m_bEnabled && !c->IsDestroying() && c->m_GameObject->m_bActiveInHierarchy) (c->*hook)();

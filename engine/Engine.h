@@ -134,7 +134,9 @@ private:
   void DestroyNow(GameObject* object);
   void RemoveDestroyed();
   void RunPendingStarts();
-  void WalkActive(void (Component::*hook)());
+  // Calls the hook on every active component that has one of its own (`idle`: the
+  // component's mark for a class that leaves this hook to the base).
+  void WalkActive(void (Component::*hook)(), uint8_t idle);
   size_t ActiveIndexAfter(uint64_t order) const;
   void ListActive(Component* component);
   void UnlistActive(Component* component);
