@@ -199,6 +199,38 @@ void AudioMixer::Limit(float* out, int frames) {
   }
 }
 
+bool AudioMixer::SkipExactly(Voice& v, double step, int frames) {
+  // In steps of 2^-20 of a sample, the rate ratios that are a power of two apart (the
+  // game's 22050 Hz clips at 44.1 kHz: half a sample a step) and any position they
+  // reach are whole numbers, and every sum the loop below makes is exact: counting the
+  // steps to the end gives the same position and the same last sample as taking them.
+  constexpr double kUnits = 1 << 20;
+  const double s = step * kUnits, p = v.position * kUnits, l = static_cast<double>(v.count) * kUnits;
+  if (s <= 0.0 || s != std::floor(s) || p != std::floor(p) || l >= 0x1p52) return false;
+  const auto unitStep = static_cast<int64_t>(s), unitLength = static_cast<int64_t>(l);
+  auto position = static_cast<int64_t>(p);
+  int64_t left = frames;
+  while (left > 0) {
+    const int64_t toEnd = (unitLength - position + unitStep - 1) / unitStep;  // steps until at or past the end
+    if (toEnd > left) {
+      position += left * unitStep;
+      break;
+    }
+    position += toEnd * unitStep;
+    left -= toEnd;
+    if (!v.settings.loop) {
+      v.playing = false;
+      v.samples.reset();
+      v.count = 0;
+      v.position = 0.0;
+      return true;
+    }
+    position %= unitLength;
+  }
+  v.position = static_cast<double>(position) / kUnits;
+  return true;
+}
+
 void AudioMixer::MixVoice(Voice& v, float gain, float* out, int frames) {
   int start = 0;
   if (v.delay > 0) {
@@ -214,6 +246,7 @@ void AudioMixer::MixVoice(Voice& v, float gain, float* out, int frames) {
   const size_t count = static_cast<size_t>(v.count);
   const double length = static_cast<double>(count);
   const double step = v.step * std::max(0.0f, v.settings.pitch);
+  if (!out && SkipExactly(v, step, frames - start)) return;
   double position = v.position;
   for (int i = start; i < frames; ++i) {
     if (out) {

@@ -100,6 +100,9 @@ private:
   // Moves the voice on by `frames` output samples, adding them times `gain` to `out`
   // unless it is null.
   void MixVoice(Voice& voice, float gain, float* out, int frames);
+  // Moves an unheard voice on by `frames` output samples without stepping through them,
+  // where that gives exactly what the steps would; false (nothing done) elsewhere.
+  static bool SkipExactly(Voice& voice, double step, int frames);
   // Takes a finished decode's samples; false while the voice still waits for them.
   static bool TakeDecoded(Voice& voice, int sampleRate);
   void Limit(float* out, int frames);

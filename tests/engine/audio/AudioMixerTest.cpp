@@ -214,28 +214,40 @@ TEST(AudioMixer, AVoiceWhoseDecodeFailsOrIsStoppedWhileWaitingStaysSilent) {
 
 // Unheard, a voice still moves on sample for sample: it ends, loops and reports its
 // time where a mixed one does, in whatever chunks the frames hand over.
+// The unheard side plays by the length alone, as a headless run nobody hears does.
+// Rates a power of two apart from the output's are moved on without stepping through
+// the samples; the others step as the mix does.
 TEST(AudioMixer, AdvancingMovesVoicesOnExactlyAsMixingDoes) {
   const struct {
     const char* name;
+    int frequency;
     double delay;
     float pitch;
     bool loop;
     bool pausedListener;
   } cases[] = {
-      {"plain", 0.0, 1.0f, false, false},
-      {"delayed", 0.137, 1.0f, false, false},
-      {"pitched", 0.0, 1.37f, false, false},
-      {"looped and pitched", 0.01, 0.73f, true, false},
-      {"held by the listener's pause", 0.0, 1.0f, false, true},
+      {"plain", 441, 0.0, 1.0f, false, false},
+      {"delayed", 441, 0.137, 1.0f, false, false},
+      {"pitched", 441, 0.0, 1.37f, false, false},
+      {"looped and pitched", 441, 0.01, 0.73f, true, false},
+      {"held by the listener's pause", 441, 0.0, 1.0f, false, true},
+      {"at half the rate", 500, 0.0, 1.0f, false, false},
+      {"at a quarter, an octave up, delayed", 250, 0.137, 2.0f, false, false},
+      {"at half, an octave up", 500, 0.0, 2.0f, false, false},
+      {"at half, looped", 500, 0.01, 1.0f, true, false},
+      {"at half, pitched off the grid", 500, 0.0, 1.37f, false, false},
+      {"at the output rate, looped", kRate, 0.0, 1.0f, true, false},
   };
   for (const auto& c : cases) {
     engine::AudioMixer heard(kRate), unheard(kRate);
+    heard.AddVoice();
+    unheard.AddVoice();
     for (engine::AudioMixer* mixer : {&heard, &unheard}) {
-      const int voice = mixer->AddVoice();
-      mixer->SetSettings(voice, {.pitch = c.pitch, .loop = c.loop});
-      mixer->Play(voice, Level(0.5f, 333), 44100 / 100, c.delay);
+      mixer->SetSettings(0, {.pitch = c.pitch, .loop = c.loop});
       mixer->SetListenerPaused(c.pausedListener);
     }
+    heard.Play(0, Level(0.5f, 333), c.frequency, c.delay);
+    unheard.PlayUnheard(0, 333, c.frequency, c.delay);
     for (int chunk : {7, 120, 1, 333, 64, 500, 250}) {
       Mix(heard, chunk);
       unheard.Advance(chunk);

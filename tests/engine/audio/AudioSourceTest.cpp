@@ -205,6 +205,39 @@ TEST_F(AudioSourceTest, AHeadlessAsynchronousLoadIsDoneOnTheFrameAfterTheRequest
   EXPECT_FALSE(missing->asset());
 }
 
+TEST_F(AudioSourceTest, AHeadlessClipNobodyHearsEndsByItsHeaderAndIsDecodedOnlyOnceHeard) {
+  const bool headless = engine::Application::isHeadless();
+  engine::Application::SetHeadless(true);
+  WriteSoundFile(m_Dir + "/hit.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, std::vector<float>(2205, 0.5f));
+  const auto loaded = engine::AudioClip::Load("hit.ogg");
+  const auto decoded = engine::AudioClip::Decode(m_Dir + "/hit.ogg");
+  ASSERT_TRUE(loaded);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(loaded->samples(), decoded->samples());
+  EXPECT_EQ(loaded->frequency(), decoded->frequency());
+  auto* unheard = NewSource("unheard");
+  auto* reference = NewSource("decoded");
+  unheard->SetClip(loaded);
+  reference->SetClip(decoded);
+  unheard->Play();
+  reference->Play();
+  for (int frame = 0; frame < 30; ++frame) {
+    EXPECT_EQ(unheard->isPlaying(), reference->isPlaying()) << "frame " << frame;
+    EXPECT_EQ(unheard->time(), reference->time()) << "frame " << frame;
+    Frames(1);
+  }
+  EXPECT_FALSE(unheard->isPlaying());
+  EXPECT_TRUE(loaded->awaitsDecode()) << "nobody heard it, so it was never decoded";
+  // Heard (a capture), the next play decodes it.
+  ASSERT_TRUE(engine::AudioModule::Ensure().StartCapture(m_Dir + "/capture.wav"));
+  unheard->Play();
+  EXPECT_FALSE(loaded->awaitsDecode());
+  ASSERT_TRUE(loaded->data());
+  EXPECT_EQ(*loaded->data(), *decoded->data());
+  engine::AudioModule::Ensure().StopCapture();
+  engine::Application::SetHeadless(headless);
+}
+
 TEST_F(AudioSourceTest, TheCaptureHoldsWhatTheMixerPlayedAtItsRate) {
   auto* source = NewSource();
   source->SetClip(Tone(0.1f, 0.5f, 22050));  // resampled up to the output rate
