@@ -12,23 +12,24 @@
 // target is at least 200), with the seconds of play each run lasted. Pin it to one
 // core (taskset -c N) so the save writer's thread shares it, as on a phone's busy core.
 //
-// Figures (RelWithDebInfo, taskset to one core of the shared build machine, 5 runs each,
-// two alternating passes side by side with the build before the engine walked only the
-// active components and characters shared their meshes, this file built against both;
-// the machine was busy, load about 20 on 15 cores, and one pass's wall times differ
-// from the next by up to 1.7 times, so the instruction counts are the firm figure:
-// callgrind of the executable playing each run's script, from the frame the level
-// starts to the results, and its peak RSS over the whole process):
-//   level   seconds of play     sim s / wall s        instructions        peak RSS MB
-//                               before    after       before   after      before  after
-//   1       15.9 (touchdown)    117-122   119-205     1.26 G   0.93 G     142     58
-//   10      24.4 (touchdown)     92-113    87-172     1.75 G   1.34 G     145     58
-//   40       6.7 (tackled)       64-69     90-141     1.07 G   0.76 G     157     59
-//   76       7.7 (trucked)       39-40     55-68      2.12 G   1.47 G     173     60
-// The stadium's navmesh is read as the build baked it, the menu panorama is painted only
-// when drawn, and the headless mix only moves its voices on. What is left is mostly
-// Bullet's solver and collision tests (55 % of level 1's run, 56 % of level 76's) and
-// clips decoded on their first play (a quarter of level 1's).
+// Figures, side by side with the build of the game before the engine walked only the
+// active components and characters shared their meshes (RelWithDebInfo, the shared
+// build machine under a load of 12-20 on 15 cores, so the instruction counts are the
+// firm figure: callgrind of the executable playing each run's script, seed 1, run = from
+// the frame the level starts to the results; CPU time = user + sys of that process,
+// taskset to one core, 3 alternating passes; peak RSS over the whole process):
+//   level   seconds     run instructions        whole process          run sim s /     peak RSS MB
+//           of play     before   after          before   after         CPU s           before  after
+//   1       15.9        1.28 G   0.72 G (1.78x) 2.56 G   1.29 G (1.99x) 70-115 / 134-303  142     56
+//   10      24.4        1.77 G   1.11 G (1.60x) 3.05 G   1.68 G (1.81x) 63-84  / 137-142  145     56
+//   40       6.7        1.09 G   0.58 G (1.88x) 2.37 G   1.15 G (2.06x) 47-73  / 79-107   157     57
+//   76       7.7        2.13 G   1.24 G (1.72x) 3.41 G   1.82 G (1.88x) 25-41  / 46-69    173     58
+// Since the last figures: a headless sound nobody hears (no capture) is timed by its
+// file's header instead of being decoded, the unheard mix skips ahead where that is
+// exact, and the frame walks pass by components that have no hook of their own. What
+// is left is Bullet's step: 68-72 % of a run (level 10: the solver 41 %, a third of it
+// the ragdolls' cone-twist joints, the collision tests 18 %, the bounds 11 %), every
+// character's ragdoll being driven and jointed each step.
 #include "app/GameRunner.h"
 #include "core/Main.h"
 #include "gameflow/cGameManager.h"
