@@ -50,7 +50,8 @@ cLevelIndex cLevelIndex::FromText(const std::string& text) {
   return index;
 }
 
-std::string cLevelIndex::ToText() const { return cJsonIO::Dump(Json{{"levels", m_Levels}}); }
+// Without indents: it is read at every start and by nobody else.
+std::string cLevelIndex::ToText() const { return Json{{"levels", m_Levels}}.dump(); }
 
 const Json* cLevelIndex::Fields(const std::string& name) const {
   const auto entry = m_Levels.find(name);
