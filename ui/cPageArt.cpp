@@ -95,9 +95,8 @@ std::shared_ptr<engine::Sprite> cPageArt::Disc() {
 
 std::shared_ptr<engine::Sprite> cPageArt::Badge(engine::Color colour, engine::Color ink, const std::string& word) {
   constexpr int kSize = kDiscSize;
-  auto texture = std::make_shared<engine::Texture2D>(kSize, kSize, engine::Color32(0, 0, 0, 0));
   // Painted when first drawn or read: most badges sit on pages a headless run never draws.
-  texture->SetDeferredFill([colour, ink, word](engine::Texture2D& painted) {
+  auto texture = std::make_shared<engine::Texture2D>(kSize, kSize, [colour, ink, word](engine::Texture2D& painted) {
     for (int y = 0; y < kSize; ++y)
       for (int x = 0; x < kSize; ++x) {
         engine::Color c = colour;

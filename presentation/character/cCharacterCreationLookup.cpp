@@ -100,9 +100,8 @@ std::shared_ptr<engine::Texture2D> Paint(const Json& recipe) {
                              ? glm::vec2(cJsonIO::Vec4Or(recipe["size"], glm::vec4(64, 64, 0, 0)))
                              : glm::vec2(64, 64);
   const int w = std::max(1, static_cast<int>(size.x)), h = std::max(1, static_cast<int>(size.y));
-  auto texture = std::make_shared<engine::Texture2D>(w, h, engine::Color32(0, 0, 0, 0));
+  auto texture = std::make_shared<engine::Texture2D>(w, h, [recipe](engine::Texture2D& painted) { PaintPixels(recipe, painted); });
   texture->SetWrapMode(recipe.value("repeat", false) ? engine::TextureWrapMode::Repeat : engine::TextureWrapMode::Clamp);
-  texture->SetDeferredFill([recipe](engine::Texture2D& painted) { PaintPixels(recipe, painted); });
   return texture;
 }
 
