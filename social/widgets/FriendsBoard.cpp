@@ -4,9 +4,9 @@
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "social/widgets/cAvatarDisplay.h"
 #include "social/widgets/cInviteFriendsAvatarDisaply.h"
@@ -86,6 +86,9 @@ cInviteFriendsList* FriendsBoard::BuildInvites(engine::Transform& parent, const 
   auto* list = board->AddComponent<cInviteFriendsList>();
   engine::GameObject* panel = AddWidget(board->transform(), "Panel");
   panel->AddComponent<engine::Image>();
+  // The panel takes the touches on it as a button that does nothing: the title's tap to
+  // play knows the page's buttons from its start, and the rows come later.
+  panel->AddComponent<engine::Button>();
   AddText(panel->transform(), "Header");
   list->m_RowParent = &AddScrollColumn(panel->transform())->transform();
   list->m_RowTemplate = [rowArt](engine::Transform& rows) { return BuildInviteRow(rows, rowArt); };

@@ -232,6 +232,8 @@ TEST_F(FacebookFlow, TheTitlesInviteListInvitesTheTickedFriendsByTouches) {
   EXPECT_EQ(rows[0]->GetPlayerInviteToken(), "inv-ed");
   EXPECT_FALSE(rows[0]->IsTicked());
   EXPECT_EQ(Main::FacebookManager->GetNumberOfInvitableFriends(), 1);
+  // The touches on the list were the list's, not the title's tap to play.
+  EXPECT_FALSE(game->Logged("info: [cTapToPlay] (Update) No level played yet: the tap is ignored"));
 
   // The picture: the list on the title's right, its rows in the row colour with a tick each.
   int width = 0, height = 0;
