@@ -9,6 +9,7 @@
 #include "progression/freegift/cLocalNotificationRules.h"
 #include "engine/GameObject.h"
 #include "services/cUserNotificationManager.h"
+#include "services/cRemoteDataManager.h"
 #include "services/remote/cRemoteData.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,22 @@ TEST_F(FreeGift, TheFreeCoinsThresholdShortensAfterAVideo) {
   EXPECT_EQ(player->GetFreeCoinsThreshold(), 5);
   coins->CalculateThreshold(false);
   EXPECT_EQ(player->GetFreeCoinsThreshold(), 10);
+  // The offer is due once the games counted reach the threshold.
+  for (int played = 0; played < 10; ++played) {
+    EXPECT_FALSE(coins->CanShowFreeCoins()) << played << " games";
+    player->IncreaseFreeCoinsGameCount();
+  }
+  EXPECT_TRUE(coins->CanShowFreeCoins());
+
+  // A remote update of the tunables reaches the thresholds.
+  cRemoteData set("tweakables", cRemoteData::eFileType::XML);
+  set.SetData("<tweakables><FreeCoinsFirstThreshold>12</FreeCoinsFirstThreshold>"
+              "<FreeCoinsWatchedOneVideoThreshold>2</FreeCoinsWatchedOneVideoThreshold>"
+              "<FreeCoinsContinuingThreshold>4</FreeCoinsContinuingThreshold></tweakables>");
+  cRemoteDataManager::NotifyRemoteDataProcessed(set, "tweakables");
+  EXPECT_EQ(coins->m_FirstThreshold, 12);
+  EXPECT_EQ(coins->m_WatchedOneVideoThreshold, 2);
+  EXPECT_EQ(coins->m_ContinuingThreshold, 4);
 }
 
 }  // namespace
