@@ -52,16 +52,9 @@ void cFreeGiftScreen::OnAwake() {
   if (cFreeGiftManager* gifts = Main::FreeGiftManager.get()) gifts->m_FreeGiftScreen = this;
   FindDisplays();
   if (m_CoinDisplay) m_CoinDisplay->SetDelayedForAnimation(true);
-  // Only the outcome of the video this page started doubles its prize.
-  if (m_VideoHandler == 0)
-    m_VideoHandler = cVideoAdsManager::VideoOutcome.Add([this](cVideoAdsManager::eAdType type, int amount) {
-      if (!m_bWaitingForVideo || type != cVideoAdsManager::eAdType::DOUBLE_REWARD) return;
-      m_bWaitingForVideo = false;
-      AdvertSeen(amount > 0);
-    });
 }
 
-void cFreeGiftScreen::OnDestroy() {
+void cFreeGiftScreen::OnDisable() {
   cVideoAdsManager::VideoOutcome.Remove(m_VideoHandler);
   m_VideoHandler = 0;
 }
@@ -75,6 +68,14 @@ void cFreeGiftScreen::FindDisplays() {
 }
 
 void cFreeGiftScreen::OnEnable() {
+  // Only the outcome of the video this page started doubles its prize; the page stays up
+  // under the video.
+  if (m_VideoHandler == 0)
+    m_VideoHandler = cVideoAdsManager::VideoOutcome.Add([this](cVideoAdsManager::eAdType type, int amount) {
+      if (!m_bWaitingForVideo || type != cVideoAdsManager::eAdType::DOUBLE_REWARD) return;
+      m_bWaitingForVideo = false;
+      AdvertSeen(amount > 0);
+    });
   SetState(eState::PREPARE);
   if (m_Animator) {
     m_Animator->SetEnabled(true);

@@ -42,7 +42,7 @@ public:
 
   void OnAwake() override;
   void OnEnable() override;
-  void OnDestroy() override;
+  void OnDisable() override;
   void Update() override;
   bool OnMessage(const std::string& method, const std::string& argument) override;
 
