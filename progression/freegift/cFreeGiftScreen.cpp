@@ -217,9 +217,9 @@ void cFreeGiftScreen::FillRewardText() {
 void cFreeGiftScreen::OnDoublePressed() {
   if (m_State != eState::WAIT_FOR_PLAYER_TO_EXIT_SCREEN || m_bDoubleReward || m_bWaitingForVideo) return;
   if (Main::AudioManager) Main::AudioManager->TryPlaySound(cAudioManager::eSound::BUTTON_PRESS);
-  // The page stays up under the video; its buttons wait for the outcome.
   cVideoAdsManager* videos = Main::VideoAdsManager.get();
   if (!videos || videos->IsBusy()) return;  // another advert's outcome is not ours
+  // The page stays up under the video; its buttons wait for the outcome.
   SetPageButtonsInteractable(false);
   m_bWaitingForVideo = true;
   videos->AttemptToWatchVideo(cVideoAdsManager::eAdType::DOUBLE_REWARD, cGameManager::eState::NONE, cPage::ePage::NOT_SET);
