@@ -110,6 +110,8 @@ std::map<std::string, std::unique_ptr<Shader>, std::less<>>& BuiltIns() {
     };
     add("Unlit/Color", kUnlitColor, {});
     add("Unlit/Texture", kUnlitTexture, {});
+    // Graphics::Blit: a target stretched over another as one textured quad.
+    add("Hidden/Stretch", kUnlitTexture, {.depthTest = false, .depthWrite = false, .cull = CullMode::Off});
     add("Simple Lit", std::string("#version 330 core\n") + kLitLibrary + kSimpleLitMain, {});
     add("Vertex Colour", kVertexColour, {.cull = CullMode::Off});
     add("UI/Default", kUIDefault,
@@ -172,6 +174,12 @@ Shader* Shader::Register(std::string name, std::string vertexSource, std::string
 }
 
 const char* Shader::standardVertexSource() { return kVertexShader; }
+
+std::vector<Shader*> Shader::all() {
+  std::vector<Shader*> shaders;
+  for (auto& [name, shader] : BuiltIns()) shaders.push_back(shader.get());
+  return shaders;
+}
 
 const char* Shader::litFragmentLibrary() { return kLitLibrary; }
 
