@@ -27,6 +27,15 @@
 //   after                                            229-237 ms   47.4 MB
 //   (callgrind: 0.72 G instructions to the title against 0.57 G; what is left is the
 //   level files' parsing, a third, and the title music's decoding, an eighth)
+// Later, the level files' fields read from the build's level index (each layout read when
+// its level is played) and the badges and kit textures painted when first drawn or read;
+// the old build, main before, and after, alternating (load 15 to 20, taskset to one core):
+//   old build                                        310 ms     126.8 MB
+//   main before                                      220 ms      48.5 MB
+//   after                                            140 ms      46.5 MB
+//   (callgrind: 0.72 G, 0.58 G and 0.32 G instructions; of what is left the title music's
+//   decoding is 74 M, the loader's relocations of 92 shared libraries 45 M, and building
+//   the pages, the sign-up's preview character among them, about 90 M)
 #include <nlohmann/json.hpp>
 
 #include <benchmark/benchmark.h>

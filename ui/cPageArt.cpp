@@ -95,31 +95,33 @@ std::shared_ptr<engine::Sprite> cPageArt::Disc() {
 
 std::shared_ptr<engine::Sprite> cPageArt::Badge(engine::Color colour, engine::Color ink, const std::string& word) {
   constexpr int kSize = kDiscSize;
-  auto texture = std::make_shared<engine::Texture2D>(kSize, kSize, engine::Color32(0, 0, 0, 0));
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) {
-      engine::Color c = colour;
-      c.a *= DiscCoverage(x, y);
-      texture->SetPixel(x, y, c.ToColor32());
-    }
-  // The word fitted across the middle of the disc, keeping its shape.
-  const auto font = engine::Font::GetDefault();
-  const auto glyphs = font && !word.empty() ? font->RenderText(word, 40) : nullptr;
-  if (glyphs && glyphs->width() > 0 && glyphs->height() > 0) {
-    const float scale = std::min(kSize * 0.8f / glyphs->width(), kSize * 0.34f / glyphs->height());
-    const float ox = (kSize - glyphs->width() * scale) * 0.5f, oy = (kSize - glyphs->height() * scale) * 0.5f;
+  // Painted when first drawn or read: most badges sit on pages a headless run never draws.
+  auto texture = std::make_shared<engine::Texture2D>(kSize, kSize, [colour, ink, word](engine::Texture2D& painted) {
     for (int y = 0; y < kSize; ++y)
       for (int x = 0; x < kSize; ++x) {
-        const int gx = static_cast<int>((x - ox) / scale), gy = static_cast<int>((y - oy) / scale);
-        if (gx < 0 || gy < 0 || gx >= glyphs->width() || gy >= glyphs->height()) continue;
-        const float a = ink.a * glyphs->GetPixel(gx, gy).a / 255.0f;
-        engine::Color under(texture->GetPixel(x, y));
-        texture->SetPixel(x, y, engine::Color(under.r + (ink.r - under.r) * a, under.g + (ink.g - under.g) * a,
-                                              under.b + (ink.b - under.b) * a, under.a + (1.0f - under.a) * a)
-                                    .ToColor32());
+        engine::Color c = colour;
+        c.a *= DiscCoverage(x, y);
+        painted.SetPixel(x, y, c.ToColor32());
       }
-  }
-  texture->Apply();
+    // The word fitted across the middle of the disc, keeping its shape.
+    const auto font = engine::Font::GetDefault();
+    const auto glyphs = font && !word.empty() ? font->RenderText(word, 40) : nullptr;
+    if (glyphs && glyphs->width() > 0 && glyphs->height() > 0) {
+      const float scale = std::min(kSize * 0.8f / glyphs->width(), kSize * 0.34f / glyphs->height());
+      const float ox = (kSize - glyphs->width() * scale) * 0.5f, oy = (kSize - glyphs->height() * scale) * 0.5f;
+      for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+          const int gx = static_cast<int>((x - ox) / scale), gy = static_cast<int>((y - oy) / scale);
+          if (gx < 0 || gy < 0 || gx >= glyphs->width() || gy >= glyphs->height()) continue;
+          const float a = ink.a * glyphs->GetPixel(gx, gy).a / 255.0f;
+          engine::Color under(painted.GetPixel(x, y));
+          painted.SetPixel(x, y, engine::Color(under.r + (ink.r - under.r) * a, under.g + (ink.g - under.g) * a,
+                                               under.b + (ink.b - under.b) * a, under.a + (1.0f - under.a) * a)
+                                     .ToColor32());
+        }
+    }
+    painted.Apply();
+  });
   return engine::Sprite::Create(texture);
 }
 

@@ -25,6 +25,12 @@ Texture2D::Texture2D(int width, int height, Color32 fill)
     : Texture(std::max(1, width), std::max(1, height)),
       m_Pixels(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height), fill) {}
 
+Texture2D::Texture2D(int width, int height, std::function<void(Texture2D&)> fill)
+    : Texture(std::max(1, width), std::max(1, height)) {
+  if (fill) SetDeferredFill(std::move(fill));
+  else m_Pixels.assign(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height), Color32(0, 0, 0, 0));
+}
+
 Texture2D::~Texture2D() {
   if (m_DeferredFill) std::erase(Deferred(), this);
   if (m_Name && m_Generation == GraphicsDevice::generation()) glDeleteTextures(1, &m_Name);

@@ -16,6 +16,9 @@ namespace engine {
 class Texture2D final : public Texture {
 public:
   Texture2D(int width, int height, Color32 fill = Color32(255, 255, 255, 255));
+  // A texture whose pixels `fill` makes when first needed (SetDeferredFill): it holds
+  // none till then, so a large picture nobody looks at costs no memory. No fill: clear.
+  Texture2D(int width, int height, std::function<void(Texture2D&)> fill);
   ~Texture2D() override;
 
   // Decodes a PNG or JPEG file; null (and an error in the log) when it cannot.

@@ -40,14 +40,10 @@ engine::Color32 Blend(engine::Color32 under, const engine::Color& over, float co
 
 // A texture painted from its recipe: a fill, then rectangles, circles, letters and
 // grain in order. Masks are painted the same way with pure channel colours.
-std::shared_ptr<engine::Texture2D> Paint(const Json& recipe) {
-  const glm::vec2 size = recipe.is_object() && recipe.contains("size")
-                             ? glm::vec2(cJsonIO::Vec4Or(recipe["size"], glm::vec4(64, 64, 0, 0)))
-                             : glm::vec2(64, 64);
-  const int w = std::max(1, static_cast<int>(size.x)), h = std::max(1, static_cast<int>(size.y));
+void PaintPixels(const Json& recipe, engine::Texture2D& texture) {
+  const int w = texture.width(), h = texture.height();
   const engine::Color fill = ColourOf(recipe.value("fill", Json()), engine::Color::white());
-  auto texture = std::make_shared<engine::Texture2D>(w, h, fill.ToColor32());
-  std::vector<engine::Color32> pixels = texture->GetPixels32();
+  std::vector<engine::Color32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h), fill.ToColor32());
   auto at = [&](int x, int y) -> engine::Color32& { return pixels[static_cast<size_t>(y * w + x)]; };
   const Json paint = recipe.value("paint", Json::array());
   for (const Json& op : paint) {
@@ -93,9 +89,19 @@ std::shared_ptr<engine::Texture2D> Paint(const Json& recipe) {
       }
     }
   }
-  texture->SetPixels32(std::move(pixels));
+  texture.SetPixels32(std::move(pixels));
+  texture.Apply();
+}
+
+// The texture of a recipe, its size and wrap now and its pixels when first drawn or read:
+// the kits' many textures are looked up at the start, most by pages a headless run never draws.
+std::shared_ptr<engine::Texture2D> Paint(const Json& recipe) {
+  const glm::vec2 size = recipe.is_object() && recipe.contains("size")
+                             ? glm::vec2(cJsonIO::Vec4Or(recipe["size"], glm::vec4(64, 64, 0, 0)))
+                             : glm::vec2(64, 64);
+  const int w = std::max(1, static_cast<int>(size.x)), h = std::max(1, static_cast<int>(size.y));
+  auto texture = std::make_shared<engine::Texture2D>(w, h, [recipe](engine::Texture2D& painted) { PaintPixels(recipe, painted); });
   texture->SetWrapMode(recipe.value("repeat", false) ? engine::TextureWrapMode::Repeat : engine::TextureWrapMode::Clamp);
-  texture->Apply();
   return texture;
 }
 

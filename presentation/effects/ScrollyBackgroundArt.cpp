@@ -152,9 +152,8 @@ void ScrollyBackgroundArt::PaintAhead() {
 std::shared_ptr<engine::Texture2D> ScrollyBackgroundArt::StripTexture() {
   static std::weak_ptr<engine::Texture2D> shared;
   if (auto texture = shared.lock()) return texture;
-  auto texture = std::make_shared<engine::Texture2D>(kTextureSize, kTextureSize);
   // Filled when first drawn or read: a headless run, which draws nothing, never pays for it.
-  texture->SetDeferredFill([](engine::Texture2D& self) {
+  auto texture = std::make_shared<engine::Texture2D>(kTextureSize, kTextureSize, [](engine::Texture2D& self) {
     self.SetPixels32(PaintingAhead().valid() ? PaintingAhead().get() : PaintStrips());
     self.Apply();
   });

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "run/level/cLevelIndex.h"
 
 #include <algorithm>
 #ifdef __GLIBC__
@@ -53,23 +54,30 @@ std::shared_ptr<cLevelListTRVK> cLevelListTRVK::Load(const cLevelTRVK::TeamResol
     return list;
   }
   const std::vector<std::string> names = NamesFromText(*text, &list->m_sSearchString);
-  // Parsing the level files is most of the game's start: they are read and parsed side
-  // by side, then built in list order, so what is logged comes in the same order.
+  // Parsing the level files was most of the game's start: the build's index gives the
+  // fields of each level it holds, and each level's layout is read when it is played.
+  const cLevelIndex index = cLevelIndex::Read();
+  std::vector<const cJsonIO::Json*> indexed(names.size());
+  std::vector<size_t> unindexed;
+  for (size_t i = 0; i < names.size(); ++i)
+    if (!(indexed[i] = index.Fields(names[i]))) unindexed.push_back(i);
+  // The levels it does not hold are read and parsed side by side, then built in list
+  // order, so what is logged comes in the same order.
   std::vector<cLevelTRVK::sLevelFile> files(names.size());
   std::atomic<size_t> next = 0;
   {
-    const size_t count = std::min<size_t>(names.size(), std::max(1u, std::thread::hardware_concurrency()));
+    const size_t count = std::min<size_t>(unindexed.size(), std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::jthread> readers;
     for (size_t i = 0; i < count; ++i)
       readers.emplace_back([&] {
-        for (size_t n = next++; n < names.size(); n = next++) files[n] = cLevelTRVK::ReadFile(names[n]);
+        for (size_t n = next++; n < unindexed.size(); n = next++) files[unindexed[n]] = cLevelTRVK::ReadFile(names[unindexed[n]]);
       });
   }
   // The index is the level's identity (saved stars, unlocks, the map): a broken level keeps
   // its slot, empty, rather than moving every later level down one.
   list->m_LevelNames = names;
   for (size_t i = 0; i < names.size(); ++i) {
-    auto level = cLevelTRVK::Build(files[i], names[i], teams);
+    auto level = indexed[i] ? cLevelTRVK::FromFields(*indexed[i], names[i], teams) : cLevelTRVK::Build(files[i], names[i], teams);
     if (!level)
       engine::Log::Error("[cLevelListTRVK] level {0} \"{1}\" failed to load and is refused; the other levels keep their numbers",
                          i + 1, names[i]);
@@ -79,7 +87,7 @@ std::shared_ptr<cLevelListTRVK> cLevelListTRVK::Load(const cLevelTRVK::TeamResol
 #ifdef __GLIBC__
   // The parsed files lived in the readers' own heaps, which keep the freed pages for
   // threads that are gone: hand them back, or they stay in the game's memory for good.
-  malloc_trim(0);
+  if (!unindexed.empty()) malloc_trim(0);
 #endif
   return list;
 }

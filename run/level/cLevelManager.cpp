@@ -53,6 +53,8 @@ bool cLevelManager::SetLevel(int index) {
   }
   m_iCurrentLevelIndex = index;
   m_currentLevel = m_LevelList->m_Levels[static_cast<size_t>(index)];
+  // A level from the build's index has its layout read when it is first played.
+  m_currentLevel->LoadLayout();
   return true;
 }
 

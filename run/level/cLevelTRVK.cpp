@@ -212,13 +212,38 @@ std::shared_ptr<cLevelTRVK> cLevelTRVK::FromJson(const Json& json, const TeamRes
       level->m_TimeBonusses.push_back(bonus);
     }
   }
-  if (auto it = json.find("m_LevelFeatures"); it != json.end() && it->is_array())
-    for (const Json& entry : *it) level->m_LevelFeatures.push_back(sLevelFeature::FromJson(entry));
   cJsonIO::Read(json, "m_vSpawnPosition", level->m_vSpawnPosition);
   cJsonIO::Read(json, "m_qSpawnRotation", level->m_qSpawnRotation);
-  if (auto it = json.find("m_DangerZones"); it != json.end() && it->is_array())
-    for (const Json& entry : *it) level->m_DangerZones.push_back(cDangerZone::FromJson(entry));
+  level->ReadLayout(json);
   return level;
+}
+
+bool cLevelTRVK::IsLayoutKey(const std::string& key) { return key == "m_LevelFeatures" || key == "m_DangerZones"; }
+
+void cLevelTRVK::ReadLayout(const Json& json) {
+  m_LevelFeatures.clear();
+  m_DangerZones.clear();
+  if (auto it = json.find("m_LevelFeatures"); it != json.end() && it->is_array())
+    for (const Json& entry : *it) m_LevelFeatures.push_back(sLevelFeature::FromJson(entry));
+  if (auto it = json.find("m_DangerZones"); it != json.end() && it->is_array())
+    for (const Json& entry : *it) m_DangerZones.push_back(cDangerZone::FromJson(entry));
+}
+
+std::shared_ptr<cLevelTRVK> cLevelTRVK::FromFields(const Json& fields, const std::string& name, const TeamResolver& teams) {
+  auto level = FromJson(fields, teams);
+  if (!level) return nullptr;
+  level->m_Name = name;
+  level->m_bLayoutPending = true;
+  return level;
+}
+
+void cLevelTRVK::LoadLayout() {
+  if (!m_bLayoutPending) return;
+  m_bLayoutPending = false;
+  const sLevelFile file = ReadFile(m_Name);
+  if (!file.text) engine::Log::Error("[cLevelTRVK] levels/{0}.json not found", m_Name);
+  else if (!file.json) cJsonIO::Parse(*file.text, "level " + m_Name);  // logs why
+  else ReadLayout(*file.json);
 }
 
 std::shared_ptr<cLevelTRVK> cLevelTRVK::FromText(const std::string& text, const std::string& name,

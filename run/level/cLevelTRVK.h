@@ -91,6 +91,9 @@ public:
 
   // Asset name (the file name without ".json"); not stored in the file.
   std::string m_Name;
+  // Read from the level index without its layout (the features and danger areas), which
+  // LoadLayout reads from the level's file.
+  bool m_bLayoutPending = false;
 
   // A stored rotation as a rotation: new features and spawns start all zero, which
   // means none.
@@ -113,6 +116,15 @@ public:
   // "levels/<name>.json" below the content folder; none when missing or broken.
   static std::shared_ptr<cLevelTRVK> Load(const std::string& name, const TeamResolver& teams);
 
+  // The keys of a level file that hold its layout: the placed objects and danger areas.
+  static bool IsLayoutKey(const std::string& key);
+  // A level from its file's fields but the layout (cLevelIndex); its layout is pending.
+  static std::shared_ptr<cLevelTRVK> FromFields(const cJsonIO::Json& fields, const std::string& name,
+                                                const TeamResolver& teams);
+  // Reads the pending layout from "levels/<m_Name>.json"; nothing to do when it is not
+  // pending. A file gone or broken since leaves the layout empty, logged as Load logs it.
+  void LoadLayout();
+
   // Load in two steps, so many files can be read and parsed side by side and still be
   // built in order: ReadFile logs nothing (any thread); Build logs what Load logs.
   struct sLevelFile {
@@ -121,6 +133,9 @@ public:
   };
   static sLevelFile ReadFile(const std::string& name);
   static std::shared_ptr<cLevelTRVK> Build(const sLevelFile& file, const std::string& name, const TeamResolver& teams);
+
+private:
+  void ReadLayout(const cJsonIO::Json& json);
 };
 
 // Readers of a level also name its stadium and weather through the level service.

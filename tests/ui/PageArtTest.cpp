@@ -15,6 +15,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "run/flow/cCountDown.h"
@@ -452,3 +453,21 @@ TEST(PageArt, CountdownNumberShowsInItsDiscInTheMiddleOfTheHud) {
 }
 
 }  // namespace
+
+// Badges sit on pages a headless run may never draw: each is painted when first read or
+// drawn, a disc of its colour with its word inked across the middle.
+TEST(PageArt, ABadgeIsPaintedWhenFirstReadAsADiscWithItsWordAcrossIt) {
+  const std::string content = engine::Application::contentPath();
+  engine::Application::SetContentPath(GAME_CONTENT_DIR);
+  const auto badge = cPageArt::Badge(engine::Color(1.0f, 0.0f, 0.0f, 1.0f), engine::Color(0.0f, 0.0f, 1.0f, 1.0f), "GO");
+  auto* texture = dynamic_cast<engine::Texture2D*>(badge->texture.get());
+  ASSERT_NE(texture, nullptr);
+  EXPECT_TRUE(texture->HasDeferredFill());
+  EXPECT_EQ(texture->GetPixel(0, 0).a, 0) << "outside the disc";
+  EXPECT_FALSE(texture->HasDeferredFill());
+  EXPECT_TRUE(Near(texture->GetPixel(texture->width() / 2, 4), engine::Color32(255, 0, 0, 255), 1)) << "inside its rim";
+  int ink = 0;
+  for (int x = 0; x < texture->width(); ++x) ink += Near(texture->GetPixel(x, texture->height() / 2), {0, 0, 255, 255}, 60);
+  EXPECT_GT(ink, 4) << "the word across the middle";
+  engine::Application::SetContentPath(content);
+}

@@ -178,3 +178,24 @@ TEST(Texture2D, ContentImagesLoadOnceWhileHeld) {
   EXPECT_EQ(Texture2D::LoadContent("ui/missing.png"), nullptr);
   std::filesystem::remove_all(dir);
 }
+
+// A texture made with its fill starts empty on a clear background and paints once, when
+// first read; the fill may read what it paints. Made without one, it is clear at once.
+TEST(Texture2D, ATextureMadeWithItsFillPaintsOnceWhenFirstRead) {
+  int fills = 0;
+  Texture2D painted(3, 2, [&fills](Texture2D& self) {
+    ++fills;
+    EXPECT_EQ(self.GetPixel(2, 1), Color32(0, 0, 0, 0));
+    self.SetPixel(2, 1, {1, 2, 3, 4});
+    self.SetPixel(0, 0, self.GetPixel(2, 1));
+  });
+  EXPECT_TRUE(painted.HasDeferredFill());
+  EXPECT_EQ(fills, 0);
+  EXPECT_EQ(painted.GetPixel(0, 0), Color32(1, 2, 3, 4));
+  EXPECT_EQ(painted.GetPixels32().size(), 6u);
+  EXPECT_EQ(fills, 1);
+
+  Texture2D clear(2, 2, std::function<void(Texture2D&)>());
+  EXPECT_FALSE(clear.HasDeferredFill());
+  EXPECT_EQ(clear.GetPixels32(), std::vector<Color32>(4, Color32(0, 0, 0, 0)));
+}
