@@ -169,11 +169,14 @@ void BuildMain(engine::Scene&) {
   auto* facebook = engine::GameObject::Create("FacebookManager");
   auto* loginRewards = facebook->AddComponent<cFBLoginRewards>();
   auto* sharing = facebook->AddComponent<cFBSharing>();
+  auto* client = facebook->AddComponent<cFacebookManager>();
   if (auto settings = engine::Resources::LoadJson("social/facebook.json"); settings && settings->is_object()) {
     if (settings->contains("login_rewards")) loginRewards->ReadRewards((*settings)["login_rewards"].dump());
     sharing->m_AppCenterRoot = settings->value("app_center_root", sharing->m_AppCenterRoot);
+    // The network's own invite page, where its app is installed.
+    client->m_InviteAppLink = settings->value("invite_app_link", client->m_InviteAppLink);
+    client->m_InvitePreviewImageLinkFile = settings->value("invite_preview_image", client->m_InvitePreviewImageLinkFile);
   }
-  facebook->AddComponent<cFacebookManager>();
   // The game service; its module addresses its messages to this object's name.
   auto* gpgs = engine::GameObject::Create("GoogleServicesManager")->AddComponent<cGoogleServicesManager>();
   gpgs->m_GPGSLeaderboardDefinitions = {

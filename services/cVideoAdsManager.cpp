@@ -124,4 +124,5 @@ void cVideoAdsManager::HandleOutcome(int amount) {
   }
   m_ViewAttempted = false;
   SetEnabled(false);
+  VideoOutcome(m_CurrentAdType, amount);
 }

@@ -6,6 +6,7 @@
 // either goes on to the state the caller named or brings the asking page back. When no
 // video can be shown a native alert says so.
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "gameflow/cGameManager.h"
 #include "ui/cPage.h"
 
@@ -23,6 +24,11 @@ public:
   // A video the library has ended without any reward message counts as not complete
   // after this long (unscaled seconds with nothing on screen).
   static constexpr float kOutcomeTimeout = 10.0f;
+
+  // Raised once for every started video, when its outcome has been handled: its kind and
+  // what this video paid (0 or less: not complete). A caller waiting for its own video
+  // listens here; the advert manager's last reward per currency may be an earlier one's.
+  static inline engine::Event<eAdType, int> VideoOutcome;
 
   bool m_ViewAttempted = false;
   cGameManager::eState m_OnSuccessState = cGameManager::eState::NONE;

@@ -19,7 +19,6 @@
 #include "progression/cZelStoreManager.h"
 #include "progression/freegift/cFreeGiftManager.h"
 #include "run/input/cInputManager.h"
-#include "services/AdFrameworkManager.h"
 #include "services/cVideoAdsManager.h"
 #include "ui/PageBuilder.h"
 #include "ui/cButton.h"
@@ -55,6 +54,11 @@ void cFreeGiftScreen::OnAwake() {
   if (m_CoinDisplay) m_CoinDisplay->SetDelayedForAnimation(true);
 }
 
+void cFreeGiftScreen::OnDisable() {
+  cVideoAdsManager::VideoOutcome.Remove(m_VideoHandler);
+  m_VideoHandler = 0;
+}
+
 void cFreeGiftScreen::FindDisplays() {
   // The page shows the prize landing on the top bar's counters.
   if (cTopBarScreen* bar = Main::m_TopBarScreen.get()) {
@@ -64,6 +68,14 @@ void cFreeGiftScreen::FindDisplays() {
 }
 
 void cFreeGiftScreen::OnEnable() {
+  // Only the outcome of the video this page started doubles its prize; the page stays up
+  // under the video.
+  if (m_VideoHandler == 0)
+    m_VideoHandler = cVideoAdsManager::VideoOutcome.Add([this](cVideoAdsManager::eAdType type, int amount) {
+      if (!m_bWaitingForVideo || type != cVideoAdsManager::eAdType::DOUBLE_REWARD) return;
+      m_bWaitingForVideo = false;
+      AdvertSeen(amount > 0);
+    });
   SetState(eState::PREPARE);
   if (m_Animator) {
     m_Animator->SetEnabled(true);
@@ -102,15 +114,6 @@ void cFreeGiftScreen::SetState(eState state) {
 }
 
 void cFreeGiftScreen::Update() {
-  if (m_bWaitingForVideo) {
-    const cVideoAdsManager* videos = Main::VideoAdsManager.get();
-    if (!videos || !videos->IsBusy()) {
-      m_bWaitingForVideo = false;
-      const AdFrameworkManager* adverts = Main::AdFrameworkManager.get();
-      const std::string currency = "FreeGift";
-      AdvertSeen(adverts && adverts->GetLastReward(currency) > 0);
-    }
-  }
   switch (m_State) {
     case eState::PREPARE:
       if (m_RewardText) m_RewardText->SetText("");
@@ -214,11 +217,17 @@ void cFreeGiftScreen::FillRewardText() {
 void cFreeGiftScreen::OnDoublePressed() {
   if (m_State != eState::WAIT_FOR_PLAYER_TO_EXIT_SCREEN || m_bDoubleReward || m_bWaitingForVideo) return;
   if (Main::AudioManager) Main::AudioManager->TryPlaySound(cAudioManager::eSound::BUTTON_PRESS);
+  cVideoAdsManager* videos = Main::VideoAdsManager.get();
+  if (!videos || videos->IsBusy()) return;  // another advert's outcome is not ours
   // The page stays up under the video; its buttons wait for the outcome.
   SetPageButtonsInteractable(false);
   m_bWaitingForVideo = true;
-  if (cVideoAdsManager* videos = Main::VideoAdsManager.get())
-    videos->AttemptToWatchVideo(cVideoAdsManager::eAdType::DOUBLE_REWARD, cGameManager::eState::NONE, cPage::ePage::NOT_SET);
+  videos->AttemptToWatchVideo(cVideoAdsManager::eAdType::DOUBLE_REWARD, cGameManager::eState::NONE, cPage::ePage::NOT_SET);
+  // No video to show: the manager has said so and given the buttons back; nothing doubles.
+  if (!videos->m_ViewAttempted) {
+    m_bWaitingForVideo = false;
+    AdvertSeen(false);
+  }
 }
 
 void cFreeGiftScreen::AdvertSeen(bool bReceiveReward) {
@@ -265,8 +274,11 @@ cFreeGiftScreen* cFreeGiftScreen::Build(engine::GameObject& content) {
   screen->m_ButtonsAnimator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
   buttons->AddComponent<engine::ClipPlayer>()->SetClips(engine::AnimationClipLibrary::Load(kClips));
   auto& row = buttons->transform();
-  screen->m_NextButtonCentre = &cButton::Create(row, "NextButtonCentre", cButton::eButton::FREE_GIFT_LEAVE)->gameObject();
-  screen->m_NextButtonRight = &cButton::Create(row, "NextButtonRight", cButton::eButton::FREE_GIFT_LEAVE)->gameObject();
+  // NEXT is the page's way back, and the back key's once it is up.
+  screen->m_NextButtonCentre =
+      &cButton::CreateWayBack(row, "NextButtonCentre", cButton::eButton::FREE_GIFT_LEAVE)->gameObject();
+  screen->m_NextButtonRight =
+      &cButton::CreateWayBack(row, "NextButtonRight", cButton::eButton::FREE_GIFT_LEAVE)->gameObject();
   // Doubling is this screen's own: a toolkit button, not a menu action.
   auto* doubleObject = PageBuilder::AddWidget(row, "DoubleButton");
   auto* doubleButton = doubleObject->AddComponent<engine::Button>();

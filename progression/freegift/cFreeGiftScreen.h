@@ -42,6 +42,7 @@ public:
 
   void OnAwake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   bool OnMessage(const std::string& method, const std::string& argument) override;
 
@@ -49,7 +50,7 @@ public:
   void PrizeAnimationCompleted();
   void AdvertSeen(bool bReceiveReward);
   bool HasDoubleReward() const { return m_bDoubleReward; }
-  // The double button: a rewarded video whose result comes back to AdvertSeen.
+  // The double button: a rewarded video whose own outcome comes back to AdvertSeen.
   void OnDoublePressed();
 
   // The box, the prize, the buttons and this screen under a page's content.
@@ -83,4 +84,5 @@ private:
   int m_nCredited = 0;            // what the prize put on the balance
   bool m_bCollectionRecorded = false;
   bool m_bWaitingForVideo = false;  // the double button's video has not ended yet
+  int m_VideoHandler = 0;
 };

@@ -4,10 +4,13 @@
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "social/widgets/cAvatarDisplay.h"
+#include "social/widgets/cInviteFriendsAvatarDisaply.h"
+#include "social/widgets/cInviteFriendsList.h"
 #include "social/widgets/cLeaderboardDisplay.h"
 #include "social/widgets/cNativeSocialLoginStatusDisplay.h"
 #include "ui/PageBuilder.h"
@@ -39,12 +42,11 @@ cAvatarDisplay* FriendsBoard::BuildRow(engine::Transform& parent, const nlohmann
   return display;
 }
 
-cLeaderboardDisplay* FriendsBoard::Build(engine::Transform& parent, const nlohmann::json& rowArt) {
-  engine::GameObject* board = AddWidget(parent, "FriendsBoard");
-  board->AddComponent<engine::Image>();
-  AddText(board->transform(), "Header");
+namespace {
 
-  engine::GameObject* scroll = AddWidget(board->transform(), "Scroll");
+// A vertical scroll view under `parent` whose content stacks its children from the top.
+engine::GameObject* AddScrollColumn(engine::Transform& parent) {
+  engine::GameObject* scroll = AddWidget(parent, "Scroll");
   auto* view = scroll->AddComponent<engine::ScrollRect>();
   view->horizontal = false;
   view->movementType = engine::ScrollRect::MovementType::Clamped;
@@ -56,6 +58,56 @@ cLeaderboardDisplay* FriendsBoard::Build(engine::Transform& parent, const nlohma
   column->childForceExpandWidth = column->childForceExpandHeight = false;
   column->spacing = 4.0f;
   content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  return content;
+}
+
+}  // namespace
+
+cInviteFriendsAvatarDisaply* FriendsBoard::BuildInviteRow(engine::Transform& parent, const nlohmann::json& rowArt) {
+  engine::GameObject* object = AddWidget(parent, "InviteRow");
+  engine::Transform& row = object->transform();
+  // The whole row takes the touch that ticks or unticks the friend.
+  AddImage(row, "Background", PageBuilder::eTouch::Takes);
+  auto* display = object->AddComponent<cInviteFriendsAvatarDisaply>();
+  engine::Image* box = AddImage(row, "Tick");
+  display->m_TickRect = box->gameObject().GetComponent<engine::RectTransform>();
+  display->m_TickIcon = &AddImage(box->transform(), "Mark")->gameObject();
+  display->m_Avatar = AddImage(row, "Avatar");
+  display->m_PlayerName = AddText(row, "Name");
+  display->m_NameType = cAvatarDisplay::eNameType::FULL_NAME;
+  object->AddComponent<engine::Button>()->AddListener([display] { display->ToggleTick(); });
+  cPageArt::Place(*object->GetComponent<engine::RectTransform>(), rowArt);
+  cPageArt::Apply(rowArt, nlohmann::json::object(), *object, "invite row");
+  return display;
+}
+
+cInviteFriendsList* FriendsBoard::BuildInvites(engine::Transform& parent, const nlohmann::json& rowArt) {
+  engine::GameObject* board = AddWidget(parent, "InviteBoard");
+  auto* list = board->AddComponent<cInviteFriendsList>();
+  engine::GameObject* panel = AddWidget(board->transform(), "Panel");
+  panel->AddComponent<engine::Image>();
+  // The panel takes the touches on it as a button that does nothing: the title's tap to
+  // play knows the page's buttons from its start, and the rows come later.
+  panel->AddComponent<engine::Button>();
+  AddText(panel->transform(), "Header");
+  list->m_RowParent = &AddScrollColumn(panel->transform())->transform();
+  list->m_RowTemplate = [rowArt](engine::Transform& rows) { return BuildInviteRow(rows, rowArt); };
+  list->m_Status = AddText(panel->transform(), "Status");
+  // The button's own action is none: the list sends the invite.
+  auto* invite = cButton::Create(panel->transform(), "InviteButton", cButton::eButton::FB_INVITE);
+  invite->gameObject().GetComponent<engine::Button>()->AddListener([list] { list->SendInvites(); });
+  list->m_InviteButton = &invite->gameObject();
+  list->m_Panel = panel;
+  return list;
+}
+
+cLeaderboardDisplay* FriendsBoard::Build(engine::Transform& parent, const nlohmann::json& rowArt) {
+  engine::GameObject* board = AddWidget(parent, "FriendsBoard");
+  board->AddComponent<engine::Image>();
+  AddText(board->transform(), "Header");
+
+  engine::GameObject* content = AddScrollColumn(board->transform());
+  auto* view = content->transform().parent()->gameObject().GetComponent<engine::ScrollRect>();
 
   // On top of the rows while Me has not signed in to the game service.
   auto* incentive = cButton::Create(content->transform(), "GooglePlayIncentive", cButton::eButton::NATIVE_SERVICE_LOGIN);
@@ -70,8 +122,7 @@ cLeaderboardDisplay* FriendsBoard::Build(engine::Transform& parent, const nlohma
   list->m_SocialTypes = {SOCIAL_SELF, SOCIAL_FACEBOOK, SOCIAL_NATIVE};
   list->m_GameCenterLoginIncentiveDisplay = &incentive->gameObject();
   list->m_GameCenterLoginIncentivePosition = 0;
-  // The Facebook client's login incentive goes beside it (m_FacebookLoginIncentiveDisplay),
-  // and its invitable friends in a list of their own on this board.
+  // The Facebook client's login incentive goes beside it (m_FacebookLoginIncentiveDisplay).
   list->m_RefreshingDisplay = &AddText(board->transform(), "Refreshing")->gameObject();
   list->m_ItemTemplate = [rowArt](engine::Transform& rows) { return &BuildRow(rows, rowArt)->gameObject(); };
 

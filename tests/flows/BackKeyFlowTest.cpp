@@ -6,6 +6,7 @@
 
 #include "core/save/cSaveDataComponent_Player.h"
 #include "engine/input/Input.h"
+#include "progression/freegift/cFreeGiftScreen.h"
 #include "progression/skills/cTraitPupupWindow.h"
 #include "progression/skills/cTraitsScreen.h"
 #include "run/flow/cGameModeManager.h"
@@ -51,6 +52,21 @@ bool InARun(GameHarness& game) {
     return Main::GameModeManager->GetGameState() == Run::Gameplay && GameHarness::PageIn(P::GAMEPLAY_SCREEN);
   };
   return game.RunUntil(running, 1500);
+}
+
+cFreeGiftScreen* GiftScreen() {
+  return Main::UIManager->TryGetPage(P::FREE_GIFT_SCREEN)->GetComponentInChildren<cFreeGiftScreen>(true);
+}
+
+// The title's free gift, its box tapped open and its prize up with NEXT under it.
+bool GiftShown(GameHarness& game) {
+  if (!Enter(game, S::FREE_GIFT_ENTER, P::FREE_GIFT_SCREEN)) return false;
+  game.Frames(40);  // past the half second before a tap counts
+  engine::Input::Instance()->PushTouch(0, engine::TouchPhase::Began, {640, 370}, engine::Time::unscaledTimeAsDouble());
+  game.Frames(2);
+  engine::Input::Instance()->PushTouch(0, engine::TouchPhase::Ended, {640, 370}, engine::Time::unscaledTimeAsDouble());
+  using G = cFreeGiftScreen::eState;
+  return game.RunUntil([] { return GiftScreen()->m_State == G::WAIT_FOR_PLAYER_TO_EXIT_SCREEN; }, 300);
 }
 
 struct BackCase {
@@ -130,6 +146,15 @@ INSTANTIATE_TEST_SUITE_P(
                    return g.RunUntil([] { return GameHarness::PageIn(P::RATE_ME_SCREEN); }, 120);
                  },
                  S::TITLE_SCREEN, [] { return !Main::UIManager->IsPageActive(P::RATE_ME_SCREEN); }},
+        BackCase{"TheGiftsNextGoesToTheTitle", GiftShown, S::TITLE_SCREEN,
+                 [] { return GameHarness::PageIn(P::TITLE_SCREEN) && Main::SaveDataPlayer()->GetFreeGiftRecievedCount() == 1; }},
+        // Until the box is open the page has no way back: the gift waits for its tap.
+        BackCase{"AClosedGiftBoxKeepsThePage",
+                 [](GameHarness& g) { return Enter(g, S::FREE_GIFT_ENTER, P::FREE_GIFT_SCREEN); }, S::FREE_GIFT_ENTER,
+                 [] {
+                   return GameHarness::PageIn(P::FREE_GIFT_SCREEN) &&
+                          GiftScreen()->m_State == cFreeGiftScreen::eState::WAIT_TO_OPEN_GIFT;
+                 }},
         BackCase{"ARunPauses", InARun, S::PAUSED, [] { return GameHarness::PageIn(P::CONTINUE_SCREEN); }},
         BackCase{"ThePausePageResumesTheRun",
                  [](GameHarness& g) {

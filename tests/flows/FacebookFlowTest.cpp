@@ -3,6 +3,9 @@
 // as its Graph root. The player logs in from the settings page by touches; the next
 // launch over the same data folder finds the login kept and gives the login rewards.
 #include "core/Main.h"
+#include "engine/GameObject.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Text.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/render/Texture2D.h"
@@ -11,6 +14,8 @@
 #include "social/cSocialPlayerManager.h"
 #include "social/facebook/cFBSharing.h"
 #include "social/facebook/cFacebookManager.h"
+#include "social/widgets/cInviteFriendsAvatarDisaply.h"
+#include "social/widgets/cInviteFriendsList.h"
 #include "support/GameHarness.h"
 #include "support/TestHttps.h"
 #include "support/TestTempDir.h"
@@ -29,12 +34,16 @@ extern char** environ;
 
 namespace {
 
-// Ann plays with Bo; Dee refuses to share her friends.
+// Ann plays with Bo and may invite three friends who do not play; Dee refuses to share
+// her friends.
 constexpr const char* kAccounts = R"({"accounts": [
   {"token": "tok-ann", "id": "1001", "first_name": "Ann", "last_name": "Lee", "picture": "png",
    "permissions": {"public_profile": "granted", "user_friends": "granted"},
    "friends": [{"id": "2002", "first_name": "Bo", "last_name": "Ray", "installed": true, "picture": "jpeg"},
-               {"id": "3003", "first_name": "Cy", "last_name": "Dee", "picture": "png"}]},
+               {"id": "3003", "first_name": "Cy", "last_name": "Dee", "picture": "png"}],
+   "invitable_friends": [{"id": "inv-di", "name": "Di Eve", "picture": "png"},
+                         {"id": "inv-ed", "name": "Ed Fox", "picture": "jpeg"},
+                         {"id": "inv-flo", "name": "Flo Gee", "picture": "small"}]},
   {"token": "tok-dee", "id": "4004", "first_name": "Dee", "last_name": "Moe", "picture": "png",
    "permissions": {"public_profile": "granted", "user_friends": "declined"},
    "friends": [{"id": "2002", "first_name": "Bo", "last_name": "Ray", "installed": true, "picture": "jpeg"}]}]})";
@@ -74,9 +83,10 @@ protected:
     platform::FB::Reset();
   }
 
-  std::unique_ptr<GameHarness> Launch(const std::string& script) {
+  std::unique_ptr<GameHarness> Launch(const std::string& script, std::vector<engine::SnapshotRequest> snapshots = {}) {
     platform::FB::Reset();
-    auto game = std::make_unique<GameHarness>(script, dir + "/player", std::nullopt, [this](GameOptions& options) {
+    auto game = std::make_unique<GameHarness>(script, dir + "/player", std::nullopt, [&, this](GameOptions& options) {
+      options.snapshots = snapshots;
       options.network = true;
       options.contentRoots = {"127.0.0.1:" + std::to_string(RefusingPort())};
       options.caFile = pki.caFile;
@@ -176,6 +186,68 @@ TEST_F(FacebookFlow, ADeclinedFriendsPermissionAddsNoFriendAndACancelledShareIsT
   for (const auto& line : game->Lines("facebook"))
     tracedCancelled |= line.value("call", "") == "FeedShare" && line.value("answer", "") == "cancelled";
   EXPECT_TRUE(tracedCancelled);
+}
+
+// docs/examples/facebook-invite.jsonl: logged in from the settings, the title's invite
+// list shows Ann's friends who do not play, with their pictures; a touch unticks Ed, and
+// INVITE invites the other two, who then leave the list.
+TEST_F(FacebookFlow, TheTitlesInviteListInvitesTheTickedFriendsByTouches) {
+  constexpr int kUntickFrame = 900, kEndFrame = 1100;
+  const std::string picture = dir + "/invite_list.png";
+  auto game = Launch(GameHarness::Example("facebook-invite.jsonl"), {{kUntickFrame - 10, picture}});
+  const auto list = [] {
+    engine::GameObject* board = engine::GameObject::Find("InviteBoard");
+    return board ? board->GetComponent<cInviteFriendsList>() : nullptr;
+  };
+  const auto shown = [&list] {
+    std::vector<cInviteFriendsAvatarDisaply*> rows;
+    for (auto* row : list()->Rows())
+      if (row->gameObject().activeInHierarchy()) rows.push_back(row);
+    return rows;
+  };
+  ASSERT_TRUE(game->RunUntil([] { return !Waiting() && engine::Time::frameCount() >= kUntickFrame - 5; }, kUntickFrame));
+  ASSERT_EQ(Main::GameManager->m_State, cGameManager::eState::TITLE_SCREEN);
+  ASSERT_NE(list(), nullptr);
+  ASSERT_EQ(list()->Showing(), cInviteFriendsList::eShowing::FRIENDS) << Dump(*game);
+  std::vector<std::string> names;
+  std::vector<int> widths;
+  for (auto* row : shown()) {
+    names.push_back(row->m_PlayerName->text());
+    widths.push_back(row->IsTextureValid() ? row->m_Texture->width() : 0);
+    EXPECT_TRUE(row->IsTicked());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Di Eve", "Ed Fox", "Flo Gee"}));
+  // Di's PNG, Ed's JPEG, and the registry's default picture for Flo's 8 x 8 one.
+  EXPECT_EQ(widths, (std::vector<int>{32, 24, Main::SocialPlayerManager->GetDefaultTexture()->width()}));
+
+  ASSERT_TRUE(game->RunUntil([] { return !Waiting() && engine::Time::frameCount() >= kEndFrame; }, kEndFrame));
+  nlohmann::json opened, answered;
+  for (const auto& line : game->Lines("facebook"))
+    if (line.value("call", "") == "AppRequest") (line.value("event", "") == "open" ? opened : answered) = line;
+  EXPECT_EQ(opened.value("to_count", 0), 2) << Dump(*game);
+  EXPECT_EQ(opened.value("max_recipients", 0), 1000);
+  EXPECT_EQ(answered.value("answer", ""), "success");
+  const auto rows = shown();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->GetPlayerInviteToken(), "inv-ed");
+  EXPECT_FALSE(rows[0]->IsTicked());
+  EXPECT_EQ(Main::FacebookManager->GetNumberOfInvitableFriends(), 1);
+  // The touches on the list were the list's, not the title's tap to play.
+  EXPECT_FALSE(game->Logged("info: [cTapToPlay] (Update) No level played yet: the tap is ignored"));
+
+  // The picture: the list on the title's right, its rows in the row colour with a tick each.
+  int width = 0, height = 0;
+  std::vector<engine::Color32> pixels;
+  ASSERT_TRUE(engine::PngFile::Read(picture, width, height, pixels));
+  const auto at = [&](float x, float y) {
+    return pixels[static_cast<size_t>(static_cast<int>(y * static_cast<float>(height) / 720.0f) * width +
+                                      static_cast<int>(x * static_cast<float>(width) / 1280.0f))];
+  };
+  for (const float y : {370.0f, 322.0f, 274.0f}) {
+    const engine::Color32 mark = at(900.0f, y), row = at(1240.0f, y);
+    EXPECT_GT(mark.g, mark.r + 60) << "the tick's mark at y " << y;
+    EXPECT_LT(row.r, 0x40) << "the row at y " << y;
+  }
 }
 
 }  // namespace

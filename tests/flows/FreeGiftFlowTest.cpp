@@ -31,7 +31,9 @@ bool IsGiftText(const std::string& text) {
 }
 
 TEST(FreeGiftFlow, APlayerCollectsTheGiftAndItsNotificationsComeAndGoByTouches) {
-  GameHarness game(GameHarness::Example("free-gift.jsonl"));
+  // On the game's own clock, as the walks play: each alarm's time is the clock's now plus its
+  // delay, and a busy machine's real clock moves on between the two alarms of one trip.
+  GameHarness game(GameHarness::Example("free-gift.jsonl"), "", 1);
   // Back on the career map after level 1, a day after the first launch: the request, and Yes.
   ASSERT_TRUE(game.RunUntil([] { return engine::Time::frameCount() >= 3410; }, 3500));
   EXPECT_EQ(engine::PlayerPrefs::GetInt(cUserNotificationManager::m_PermissionsKey), 1) << "allowed";
@@ -51,6 +53,7 @@ TEST(FreeGiftFlow, APlayerCollectsTheGiftAndItsNotificationsComeAndGoByTouches) 
   EXPECT_EQ(Main::ZelStoreManager->GetItemBalance("currency_coins"), 5 + amount);
   EXPECT_EQ(Main::SaveDataPlayer()->GetFreeGiftRecievedCount(), 1);
   EXPECT_FALSE(Main::FreeGiftManager->IsFreeGiftReady()) << "ten minutes to the next";
+  const int64_t collectedMs = Main::SaveDataPlayer()->m_LastFreeGiftGiven * 1000LL;
 
   // The trip to the background sets the gift's two alarms: when it is ready and three hours on.
   game.RunUntil([] { return engine::Time::frameCount() >= 3930; });
@@ -64,6 +67,8 @@ TEST(FreeGiftFlow, APlayerCollectsTheGiftAndItsNotificationsComeAndGoByTouches) 
   }
   ASSERT_EQ(gift.size(), 2u) << "the gift's two alarms";
   const int64_t ready = gift[0]["time"], reminder = gift[1]["time"];
+  EXPECT_GE(ready, collectedMs + 600 * 1000LL) << "when the next gift is ready";
+  EXPECT_LT(ready, collectedMs + 601 * 1000LL) << "its wait is whole seconds";
   EXPECT_EQ(reminder - ready, 10800 * 1000LL);
   EXPECT_NE(gift[0]["extras"][kText], gift[1]["extras"][kText]) << "two different messages";
   for (const auto& l : gift) {

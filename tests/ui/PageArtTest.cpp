@@ -166,8 +166,10 @@ TEST(PageArt, TitlePageInksItsTitleAndDrawsItsButtonsWhereTheArtPutsThem) {
       EXPECT_FALSE(object->gameObject().activeInHierarchy()) << "a new player's title";
       continue;
     }
-    // The friends list lays its sign-in incentive out among its rows.
-    if (name.starts_with("FriendsBoard/")) continue;
+    // The friends list lays its sign-in incentive out among its rows; the invite list
+    // shows only while the player is logged in to the social network (its flow test
+    // pictures it).
+    if (name.starts_with("FriendsBoard/") || name.starts_with("InviteBoard/")) continue;
     const engine::UIRect drawn = Pixels(*object->gameObject().GetComponent<engine::RectTransform>());
     const glm::vec2 size = glm::vec2(element["size"][0].get<float>(), element["size"][1].get<float>()) * canvas.scaleFactor();
     EXPECT_NEAR(drawn.min.x + drawn.size.x / 2, ArtCentre(element, canvas).x, 0.5f);

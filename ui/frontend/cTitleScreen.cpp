@@ -27,11 +27,14 @@ cTitleScreen* cTitleScreen::Build(engine::GameObject& content) {
   auto* gift = cButton::Create(content.transform(), "GiftButton", cButton::eButton::FREE_GIFT_ENTER);
   gift->gameObject().AddComponent<cFreeGiftButton>();
   // Me and the friends by their best score, with the game service's buttons.
-  nlohmann::json rowArt = nlohmann::json::object();
-  if (auto art = engine::Resources::LoadJson(cPageArt::kArtFile))
-    rowArt = art->value(nlohmann::json::json_pointer("/pages/" + cPage::PageName(cPage::ePage::TITLE_SCREEN) + "/friends_row"),
-                        nlohmann::json::object());
-  FriendsBoard::Build(content.transform(), rowArt);
+  const auto art = engine::Resources::LoadJson(cPageArt::kArtFile);
+  const auto rowArt = [&art](const char* row) {
+    const std::string pointer = "/pages/" + cPage::PageName(cPage::ePage::TITLE_SCREEN) + "/" + row;
+    return art ? art->value(nlohmann::json::json_pointer(pointer), nlohmann::json::object()) : nlohmann::json::object();
+  };
+  FriendsBoard::Build(content.transform(), rowArt("friends_row"));
+  // Beside it, the social network's friends who do not play yet, to invite.
+  FriendsBoard::BuildInvites(content.transform(), rowArt("invite_row"));
   // The title comes with the top bar and the menus' background behind it.
   auto* tap = content.AddComponent<cTapToPlay>();
   tap->m_Pages = {cPage::ePage::TITLE_SCREEN, cPage::ePage::TOP_BAR_SCREEN, cPage::ePage::VIDEO_BACKGROUND_SCREEN};

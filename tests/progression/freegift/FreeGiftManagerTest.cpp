@@ -6,9 +6,12 @@
 #include "progression/cZelStoreManager.h"
 #include "progression/freegift/cFreeCoinsManager.h"
 #include "progression/freegift/cFreeGiftManager.h"
+#include "progression/freegift/cLocalNotificationFreeGift.h"
 #include "progression/freegift/cLocalNotificationRules.h"
+#include "platform/device/DeviceEvents.h"
 #include "engine/GameObject.h"
 #include "services/cUserNotificationManager.h"
+#include "services/cRemoteDataManager.h"
 #include "services/remote/cRemoteData.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +24,12 @@ namespace {
 using S = cGameManager::eState;
 const std::string kCoins = "currency_coins";
 const std::string kKeys = "currency_lcoker_keys";
+
+// The clock held still for a test's lifetime.
+struct HeldClock {
+  HeldClock() { engine::Clock::SetFixed(engine::Clock::Now()); }
+  ~HeldClock() { engine::Clock::UseReal(); }
+};
 
 // A booted game with the gift's manager, the store and the player record.
 class FreeGift : public ::testing::Test {
@@ -95,10 +104,7 @@ TEST_F(FreeGift, TheSecondGiftIsThreeKeysUpToTheRowOfThree) {
 
 TEST_F(FreeGift, TheWaitsFollowTheIntervalsAndTheLastRepeats) {
   // The waits are whole seconds from the clock: held still, a busy machine can't tick one away.
-  struct HeldClock {
-    HeldClock() { engine::Clock::SetFixed(engine::Clock::Now()); }
-    ~HeldClock() { engine::Clock::UseReal(); }
-  } held;
+  const HeldClock held;
   gifts->m_FreeGiftTimeIntervals = {600, 3600, 14400};
   std::vector<float> waits;
   for (int gift = 0; gift < 4; ++gift) {
@@ -209,6 +215,52 @@ TEST_F(FreeGift, GiftsCountTowardTheNotificationRequest) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt(cLocalNotificationRules::m_FreeGiftIndexKey), 2) << "past the list's end, its last step repeats";
 }
 
+TEST_F(FreeGift, TheTripToTheBackgroundAnnouncesTheGiftAndRemindsOfItLater) {
+  const HeldClock held;
+  Main::UserNotificationManager->PlayerResponse_AllowNotifications();
+  auto* component = engine::GameObject::Find("FreeGiftNotifications")->GetComponent<cLocalNotificationFreeGift>();
+  ASSERT_NE(component, nullptr);
+  const auto options = component->m_NotificationOptions;
+  gifts->m_FreeGiftTimeIntervals = {600};
+  Main::SaveDataPlayer()->m_LastFreeGiftIndex = 0;
+  struct Case {
+    const char* name;
+    float running;     // the countdown as the app leaves
+    int recorded;      // the wait the player record gives
+    size_t options;    // notification texts to draw from
+    std::vector<long long> delays;
+  };
+  const Case cases[] = {
+      {"ready as the app leaves: the reminder only", 0, 0, 3, {10800}},
+      {"due in 20 s: after three minutes", 20, 20, 3, {180, 180 + 10800}},
+      {"due in 30 s: after 30 s", 30, 30, 3, {30, 30 + 10800}},
+      {"the record ready though the countdown ran", 5, 0, 3, {10800}},
+      {"one text for both", 300, 300, 1, {300, 300 + 10800}},
+  };
+  for (const Case& c : cases) {
+    Main::UserNotificationManager->CancelAllNotifications();
+    platform::DeviceEvents::Flush();
+    const size_t before = game.Lines("alarm").size();
+    component->m_NotificationOptions.assign(options.begin(), options.begin() + static_cast<long>(c.options));
+    Main::SaveDataPlayer()->m_LastFreeGiftGiven = static_cast<int>(engine::Clock::UnixSeconds()) - (600 - c.recorded);
+    gifts->m_TimeRemaining = c.running;
+    component->OnApplicationPause(true);
+    platform::DeviceEvents::Flush();
+    const auto lines = game.Lines("alarm");
+    const long long now = engine::Clock::UnixSeconds() * 1000LL + engine::Clock::Millisecond();
+    std::vector<long long> delays;
+    std::set<std::string> texts;
+    for (size_t i = before; i < lines.size(); ++i) {
+      if (lines[i]["event"] != "set") continue;
+      delays.push_back((lines[i]["time"].get<long long>() - now) / 1000);
+      texts.insert(lines[i]["extras"]["com.zelmont.notifications.TEXT"].get<std::string>());
+    }
+    EXPECT_EQ(delays, c.delays) << c.name;
+    EXPECT_EQ(texts.size(), std::min(c.options, c.delays.size())) << c.name << ": two texts differ when there are two";
+  }
+  component->m_NotificationOptions = options;
+}
+
 TEST_F(FreeGift, TheFreeCoinsThresholdShortensAfterAVideo) {
   cFreeCoinsManager* coins = Main::FreeCoinsManager.get();
   ASSERT_NE(coins, nullptr);
@@ -219,6 +271,22 @@ TEST_F(FreeGift, TheFreeCoinsThresholdShortensAfterAVideo) {
   EXPECT_EQ(player->GetFreeCoinsThreshold(), 5);
   coins->CalculateThreshold(false);
   EXPECT_EQ(player->GetFreeCoinsThreshold(), 10);
+  // The offer is due once the games counted reach the threshold.
+  for (int played = 0; played < 10; ++played) {
+    EXPECT_FALSE(coins->CanShowFreeCoins()) << played << " games";
+    player->IncreaseFreeCoinsGameCount();
+  }
+  EXPECT_TRUE(coins->CanShowFreeCoins());
+
+  // A remote update of the tunables reaches the thresholds.
+  cRemoteData set("tweakables", cRemoteData::eFileType::XML);
+  set.SetData("<tweakables><FreeCoinsFirstThreshold>12</FreeCoinsFirstThreshold>"
+              "<FreeCoinsWatchedOneVideoThreshold>2</FreeCoinsWatchedOneVideoThreshold>"
+              "<FreeCoinsContinuingThreshold>4</FreeCoinsContinuingThreshold></tweakables>");
+  cRemoteDataManager::NotifyRemoteDataProcessed(set, "tweakables");
+  EXPECT_EQ(coins->m_FirstThreshold, 12);
+  EXPECT_EQ(coins->m_WatchedOneVideoThreshold, 2);
+  EXPECT_EQ(coins->m_ContinuingThreshold, 4);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "support/AnalyticsRecord.h"
+#include "support/FramesUntil.h"
 #include "support/GameHarness.h"
 
 #include "core/save/cSaveDataComponent_Player.h"
@@ -8,10 +9,16 @@
 #include "progression/cZelStoreManager.h"
 #include "progression/freegift/cFreeGiftManager.h"
 #include "progression/freegift/cFreeGiftScreen.h"
+#include "services/AdFrameworkInterface.h"
+#include "services/AdFrameworkManager.h"
+#include "services/cVideoAdsManager.h"
+#include "engine/ui/Button.h"
 #include "ui/cButton.h"
 #include "ui/cUIManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -87,6 +94,53 @@ TEST_F(FreeGiftPage, ADoubledCoinPrizeIsCreditedAgainAndRecordedOnce) {
     if (e["event"] == "Locker Screen") reports.push_back(AnalyticsRecord::Pairs(e).back());
   ASSERT_FALSE(reports.empty());
   for (const std::string& watched : reports) EXPECT_EQ(watched, "Watched Video=YES");
+}
+
+// The double button as a player presses it, over the real advert library, whose
+// "FreeGift" placement each case sets; true once the video's outcome has come back.
+bool PressDoubleAndWait(GameHarness& game, cFreeGiftScreen* screen, const std::string& placement) {
+  Main::AdFrameworkInterface->SetNewData(R"({"locations": {"FreeGift": )" + placement + "}}");
+  if (!screen->m_DoubleButton->GetComponent<engine::Button>()->Click()) return false;
+  const cVideoAdsManager* videos = Main::VideoAdsManager.get();
+  return FramesUntil([&game] { game.Frames(1); }, [videos] { return !videos->IsBusy(); }) &&
+         game.RunUntil([screen] { return screen->m_State == G::WAIT_FOR_PLAYER_TO_EXIT_SCREEN; }, 120);
+}
+
+TEST_F(FreeGiftPage, OnlyThisVideosOwnRewardDoublesThePrize) {
+  cFreeGiftScreen* screen = OpenAndShowPrize();
+  int prize = screen->m_NumItemsToGive;
+  int before = Main::ZelStoreManager->GetItemBalance("currency_coins");
+  ASSERT_TRUE(PressDoubleAndWait(game, screen, R"({"fill": true, "duration": 0.1, "reward": {"currency": "FreeGift", "amount": 1}})"));
+  EXPECT_TRUE(screen->HasDoubleReward());
+  EXPECT_EQ(Main::ZelStoreManager->GetItemBalance("currency_coins"), before + prize) << "doubled once";
+  EXPECT_EQ(std::count(given.begin(), given.end(), "currency_coins " + std::to_string(prize) + " Free gift prize (doubled)"), 1);
+  EXPECT_EQ(Main::SaveDataPlayer()->GetFreeGiftRecievedCount(), 1) << "recorded once";
+  ASSERT_EQ(Main::AdFrameworkManager->GetLastReward("FreeGift"), 1) << "the earlier video's reward stays on record";
+
+  // Later gifts whose videos pay nothing: the reward on record is not theirs.
+  struct Case {
+    const char* name;
+    const char* placement;
+  };
+  for (const Case& c : {Case{"ended in an error", R"({"fill": true, "duration": 0.1, "error": 7})"},
+                        Case{"left unfinished", R"({"fill": true, "duration": 0.1, "reward": {"currency": "FreeGift", "amount": 0}})"},
+                        Case{"no video to show", R"({"fill": false})"}}) {
+    cButton::PerformAction(cButton::eButton::FREE_GIFT_LEAVE, S::NONE, "test");
+    ASSERT_TRUE(game.ReachState(S::TITLE_SCREEN)) << c.name;
+    game.Frames(30);
+    Main::SaveDataPlayer()->m_FreeGiftsRecieved = 0;  // a coin prize again
+    Main::FreeGiftManager->SetTimeRemainingToZero();
+    screen = OpenAndShowPrize();
+    given.clear();
+    before = Main::ZelStoreManager->GetItemBalance("currency_coins");
+    ASSERT_TRUE(PressDoubleAndWait(game, screen, c.placement)) << c.name;
+    EXPECT_FALSE(screen->HasDoubleReward()) << c.name;
+    EXPECT_EQ(Main::ZelStoreManager->GetItemBalance("currency_coins"), before) << c.name;
+    EXPECT_TRUE(given.empty()) << c.name << ": nothing paid again";
+    EXPECT_TRUE(screen->m_DoubleButton->activeSelf()) << c.name << ": the offer stays";
+    EXPECT_TRUE(screen->m_DoubleButton->GetComponent<engine::Button>()->IsInteractable()) << c.name;
+    EXPECT_EQ(Main::SaveDataPlayer()->GetFreeGiftRecievedCount(), 1) << c.name;
+  }
 }
 
 TEST_F(FreeGiftPage, AKeyPrizeIsNeverDoubledAndAtTheCapIsNoGift) {

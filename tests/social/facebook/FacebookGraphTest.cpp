@@ -101,7 +101,7 @@ TEST_F(FacebookGraph, AFailedPictureIsTriedABoundedNumberOfTimesAndHoldsNoOtherB
   EXPECT_EQ(client->m_InvitableFriendsAvatarStatus, cFacebookManager::AVATAR_IDLE);
 }
 
-TEST_F(FacebookGraph, WithTheAppInstalledTheInviteListStandsForTheAppsOwnPage) {
+TEST_F(FacebookGraph, WithoutTheAppShellTheAppCountsAsNotInstalled) {
   // No app shell: the app counts as not installed and the list is fetched.
   MakeClient();
   Frame();
@@ -143,6 +143,29 @@ TEST_F(FacebookGraph, ADeclinedPublishPermissionUnlocksNothing) {
   EXPECT_FALSE(platform::FB::OpenDialogue());
   EXPECT_FALSE(engine::PlayerPrefs::HasKey(cFacebookManager::kObjectToLikeKey));
   cFacebookManager::OnFBGraphLikeFailed.Remove(hook);
+}
+
+// The publish login failed or cancelled: its own line, no like posted, nothing asked again.
+TEST_F(FacebookGraph, AFailedOrCancelledPublishLoginSaysWhyAndLikesNothing) {
+  struct Case {
+    Answer answer;
+    std::string logged;
+  };
+  LogIn();
+  for (const auto& c : {Case{Outcome(Answer::Outcome::Error, "denied"), "Write Permissions Request Error: denied"},
+                        Case{Outcome(Answer::Outcome::Cancelled), "Write Permissions Error: Not logged in"}}) {
+    SCOPED_TRACE(c.logged);
+    logs.clear();
+    client->CallLikeRequest("page-7");
+    ASSERT_EQ(platform::FB::OpenDialogue(), platform::FB::Dialogue::PublishLogin);
+    platform::FB::AnswerDialogue(c.answer);
+    ASSERT_TRUE(UntilGraphRests());
+    bool logged = false;
+    for (const auto& line : logs) logged |= line.text == c.logged;
+    EXPECT_TRUE(logged);
+    EXPECT_TRUE(RequestsStartingWith("POST").empty());
+    EXPECT_FALSE(platform::FB::OpenDialogue());
+  }
 }
 
 TEST_F(FacebookGraph, CheckDeleteAndFreeRequestsUseTheirPathsAndMethods) {
