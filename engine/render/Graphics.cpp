@@ -86,15 +86,58 @@ void Graphics::SetRenderTarget(RenderTexture* target) {
 
 RenderTexture* Graphics::renderTarget() { return State().target; }
 
+namespace {
+// Two triangles over the whole target in clip space, the texture's corners on its own.
+Mesh& TargetQuad() {
+  static auto* quad = [] {
+    auto* mesh = new Mesh();  // kept to the end, with the context
+    mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+    mesh->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    mesh->SetTriangles(std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
+    return mesh;
+  }();
+  return *quad;
+}
+
+// Draws the quad over the active target's viewport, in clip space.
+void DrawTargetQuad(Material& material, const MaterialPropertyBlock* block) {
+  DrawState& d = State();
+  const glm::mat4 worldToClip = d.worldToClip;
+  d.worldToClip = glm::mat4(1.0f);
+  Graphics::DrawMesh(TargetQuad(), glm::mat4(1.0f), material, block);
+  d.worldToClip = worldToClip;
+}
+}  // namespace
+
 void Graphics::Blit(RenderTexture& source, RenderTexture* destination) {
   if (!GraphicsDevice::isActive()) return;
-  RenderTexture* to = destination ? destination : GraphicsDevice::screenTarget();
-  if (!to) return;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, source.NativeFramebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination ? destination->NativeFramebuffer() : GraphicsDevice::screenFramebuffer());
-  glBlitFramebuffer(0, 0, source.width(), source.height(), 0, 0, to->width(), to->height(), GL_COLOR_BUFFER_BIT,
-                    GL_LINEAR);
-  SetRenderTarget(State().target);
+  static auto* stretch = new Material("Hidden/Stretch");
+  static auto* block = new MaterialPropertyBlock();
+  RenderTexture* previous = State().target;
+  SetRenderTarget(destination);
+  // Not owned: the block lets go of it before this returns.
+  block->SetTexture("_MainTex", std::shared_ptr<Texture>(std::shared_ptr<Texture>(), &source));
+  DrawTargetQuad(*stretch, block);
+  block->Clear();
+  SetRenderTarget(previous);
+}
+
+void Graphics::WarmUp() {
+  if (!GraphicsDevice::isActive()) return;
+  RenderTexture* previous = State().target;
+  RenderTexture small(4, 4, true);
+  for (RenderTexture* target : {&small, static_cast<RenderTexture*>(nullptr)}) {
+    SetRenderTarget(target);
+    SetViewport(0, 0, 4, 4);
+    for (Shader* shader : Shader::all()) {
+      Material material(shader);
+      DrawTargetQuad(material, nullptr);
+    }
+  }
+  Blit(small, nullptr);
+  SetRenderTarget(nullptr);
+  Clear(true, true, Color::clear());
+  SetRenderTarget(previous);
 }
 
 int Graphics::targetWidth() {

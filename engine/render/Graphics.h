@@ -30,8 +30,15 @@ public:
   static void DrawMesh(Mesh& mesh, const glm::mat4& objectToWorld, Material& material,
                        const MaterialPropertyBlock* block = nullptr, int subMesh = -1);
   // Stretches the whole of `source` over the whole of `destination` (null: the
-  // screen), smoothly filtered; colour only. The active target is left as it was.
+  // screen), smoothly filtered; colour only, as one textured quad ("Hidden/Stretch").
+  // The active target is left as it was.
   static void Blit(RenderTexture& source, RenderTexture* destination);
+  // Draws every shader once into a small target of the kind cameras draw into and
+  // into the screen, and stretches one over the screen, then clears the screen. A
+  // software rasteriser builds each program's code for its target on its first
+  // draw, which would stall the first frame to show it; a window does this at its
+  // first frame (the one that opens it).
+  static void WarmUp();
   // A rectangle of the active target in RGBA8, row 0 at the bottom.
   static std::vector<Color32> ReadPixels(int x, int y, int width, int height);
 

@@ -78,7 +78,10 @@ void RenderModule::OnRender() {
       m_bRenderEveryFrame ||
       std::any_of(m_Snapshots.begin(), m_Snapshots.end(), [frame](const SnapshotRequest& s) { return s.frame == frame; });
   // Asked only for a frame to draw: asking opens a context that waits for its first use.
-  if (wanted && GraphicsDevice::isActive()) RenderFrame();
+  if (!wanted || !GraphicsDevice::isActive()) return;
+  if (!m_bWarmedUp && GraphicsDevice::backend() == GraphicsBackend::Window) Graphics::WarmUp();
+  m_bWarmedUp = true;
+  RenderFrame();
 }
 
 void RenderModule::OnAfterRender() {

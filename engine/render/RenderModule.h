@@ -49,6 +49,7 @@ private:
   std::vector<std::string> m_Written;
   std::vector<std::string> m_Failed;
   bool m_bRenderEveryFrame = true;
+  bool m_bWarmedUp = false;  // a window's shaders drawn once before its first frame
 };
 
 }  // namespace engine

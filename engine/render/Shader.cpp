@@ -40,6 +40,15 @@ out vec4 o_Color;
 void main() { o_Color = _Color; }
 )";
 
+// A texture copied as it is (the stretch): nothing but the fetch, which a software
+// rasteriser may run on its fast copying path.
+const char* kTextureCopy = R"(#version 330 core
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+out vec4 o_Color;
+void main() { o_Color = texture(_MainTex, v_UV); }
+)";
+
 const char* kUnlitTexture = R"(#version 330 core
 in vec2 v_UV;
 uniform vec4 _Color;
@@ -110,6 +119,8 @@ std::map<std::string, std::unique_ptr<Shader>, std::less<>>& BuiltIns() {
     };
     add("Unlit/Color", kUnlitColor, {});
     add("Unlit/Texture", kUnlitTexture, {});
+    // Graphics::Blit: a target stretched over another as one textured quad.
+    add("Hidden/Stretch", kTextureCopy, {.depthTest = false, .depthWrite = false, .cull = CullMode::Off});
     add("Simple Lit", std::string("#version 330 core\n") + kLitLibrary + kSimpleLitMain, {});
     add("Vertex Colour", kVertexColour, {.cull = CullMode::Off});
     add("UI/Default", kUIDefault,
@@ -172,6 +183,12 @@ Shader* Shader::Register(std::string name, std::string vertexSource, std::string
 }
 
 const char* Shader::standardVertexSource() { return kVertexShader; }
+
+std::vector<Shader*> Shader::all() {
+  std::vector<Shader*> shaders;
+  for (auto& [name, shader] : BuiltIns()) shaders.push_back(shader.get());
+  return shaders;
+}
 
 const char* Shader::litFragmentLibrary() { return kLitLibrary; }
 

@@ -49,6 +49,8 @@ public:
   // The vertex stage the built-ins share: position, normal, uv ("_MainTex_ST")
   // and colour into v_UV, v_Color and v_Normal.
   static const char* standardVertexSource();
+  // Every shader that Find answers for: the built-in ones and those registered.
+  static std::vector<Shader*> all();
   // The lighting of "Simple Lit" for a fragment stage over the standard vertex
   // stage: its inputs and uniforms and `vec4 SimpleLit()`, the fragment's main
   // texture x "_Color" x vertex colour under the global light and ambient. Goes

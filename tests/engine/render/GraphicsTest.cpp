@@ -11,7 +11,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 using namespace engine;
 
@@ -311,4 +314,50 @@ TEST_F(HeadlessRenderTest, OpaqueDrawsGoNearToFarAfterBackdropsAndTransparentOne
   shape("near box", {-1, 0, -6}, lit, 1);
   camera->Render();
   EXPECT_EQ(order, (std::vector<std::string>{"backdrop", "near box", "far box", "floor", "far glass", "near glass"}));
+}
+
+TEST_F(HeadlessRenderTest, BlitStretchesTheWholeSourceSmoothlyAndKeepsTheActiveTarget) {
+  // Two pixels, red then blue, stretched over eight: the ends keep their colours and
+  // the middle blends them; the active target and the camera's matrices stay.
+  RenderTexture source(2, 1, false);
+  RenderTexture::SetActive(&source);
+  Graphics::Clear(true, false, Color(1, 0, 0, 1));
+  Graphics::SetViewProjection(glm::mat4(1.0f), glm::mat4(1.0f));
+  Material blue("Vertex Colour");
+  blue.SetColor(Color(0, 0, 1, 1));
+  // The unit quad moved over the right half of the target, in clip space.
+  const glm::mat4 rightHalf = glm::translate(glm::mat4(1.0f), {0.5f, 0, 0}) * glm::scale(glm::mat4(1.0f), {1, 2, 1});
+  Graphics::DrawMesh(*Mesh::GetPrimitive(PrimitiveType::Quad), rightHalf, blue);
+  RenderTexture wide(8, 2);
+  RenderTexture other(4, 4);
+  RenderTexture::SetActive(&other);
+  const glm::mat4 camera = glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+  Graphics::SetViewProjection(glm::mat4(1.0f), camera);
+
+  Graphics::Blit(source, &wide);
+  EXPECT_EQ(Graphics::renderTarget(), &other);
+  EXPECT_EQ(Graphics::worldToClip(), camera);
+  const auto pixels = wide.ReadPixels();
+  RenderTexture::SetActive(nullptr);
+  for (int y = 0; y < 2; ++y) {
+    EXPECT_TRUE(Near(At(pixels, 8, 0, y), {255, 0, 0, 255})) << testing::PrintToString(At(pixels, 8, 0, y));
+    EXPECT_TRUE(Near(At(pixels, 8, 7, y), {0, 0, 255, 255})) << testing::PrintToString(At(pixels, 8, 7, y));
+    const Color32 middle = At(pixels, 8, 4, y);
+    EXPECT_GT(middle.r, 40) << testing::PrintToString(middle);
+    EXPECT_GT(middle.b, 40) << testing::PrintToString(middle);
+  }
+  EXPECT_EQ(Graphics::TakeError(), 0u);
+}
+
+TEST_F(HeadlessRenderTest, WarmingUpDrawsEveryShaderAndLeavesTheScreenClearAndTheTargetAsItWas) {
+  RenderTexture target(4, 4);
+  RenderTexture::SetActive(&target);
+  Graphics::ResetStatistics();
+  Graphics::WarmUp();
+  // Each shader into a camera-like target and into the screen, and one stretch.
+  EXPECT_EQ(Graphics::drawCalls(), 2 * static_cast<int>(Shader::all().size()) + 1);
+  EXPECT_EQ(Graphics::renderTarget(), &target);
+  RenderTexture::SetActive(nullptr);
+  for (const Color32& p : Graphics::ReadPixels(0, 0, 4, 4)) ASSERT_TRUE(Near(p, {0, 0, 0, 0}, 0));
+  EXPECT_EQ(Graphics::TakeError(), 0u);
 }
