@@ -18,7 +18,7 @@ using S = cGameManager::eState;
 using P = cPage::ePage;
 
 // On the 1280 x 720 screen, from the bottom left.
-constexpr glm::vec2 kCareer{640, 302}, kSkills{1120, 69}, kSkillsBack{149, 69}, kDialogue{640, 500};
+constexpr glm::vec2 kCareer{640, 302}, kSkills{1120, 69}, kSkillsBack{149, 69};
 
 bool PageIn(P page) {
   const cPage* p = Main::UIManager ? Main::UIManager->TryGetPage(page) : nullptr;

@@ -44,7 +44,6 @@ protected:
 };
 
 TEST_F(TweakablesManager, StartsFromTheBuiltInDefaults) {
-  const sTweakables defaults;
   EXPECT_EQ(manager->m_NumberOfRunsForRateMe, 5);
   EXPECT_EQ(manager->m_RateMeRewardAmount, 10);
   EXPECT_EQ(manager->m_NumberOfRunsBeforeZMMessage, 0);
