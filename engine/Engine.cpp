@@ -8,6 +8,7 @@
 #include "engine/Trace.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <stdexcept>
 
@@ -24,7 +25,7 @@ Engine::Engine() {
 Engine::~Engine() {
   // Everything is destroyed with its hooks, as at the end of the app.
   for (auto& object : m_Objects)
-    if (!object->IsDestroying()) MarkForDestroy(object.get());
+    if (!object->IsDestroying()) MarkForDestroy(*object);
   RemoveDestroyed();
   for (auto& entry : m_Routines)
     if (entry.handle) entry.handle.destroy();
@@ -89,45 +90,66 @@ void Engine::Frame(float unscaledDeltaTime) {
   for (auto& module : m_Modules) module->OnFrameEnd();
 }
 
+namespace {
+// The walk of a hook by its idle mark (one bit per hook).
+int WalkIndex(uint8_t idle) { return std::countr_zero(idle); }
+}  // namespace
+
+size_t Engine::IndexAfter(const std::vector<Component*>& list, uint64_t order) {
+  const auto at = std::upper_bound(list.begin(), list.end(), order,
+                                   [](uint64_t o, const Component* c) { return o < c->m_nOrder; });
+  return static_cast<size_t>(at - list.begin());
+}
+
 void Engine::WalkActive(void (Component::*hook)(), uint8_t idle) {
   // Hooks may enable, disable, create or destroy components: after a change the walk
   // goes on after the one just called, by creation order, as if it walked every
   // component and asked each whether it is active when it came to it.
-  for (size_t i = 0; i < m_Active.size();) {
-    Component* c = m_Active[i];
+  std::vector<Component*>& walk = m_Walks[WalkIndex(idle)];
+  bool foundIdle = false;
+  for (size_t i = 0; i < walk.size();) {
+    Component* c = walk[i];
     // A base hook does nothing, and so changes nothing the walk depends on.
     if (c->m_nIdleHooks & idle) {
+      foundIdle = true;
       ++i;
       continue;
     }
     const uint64_t order = c->m_nOrder;
     const uint64_t version = m_ActiveVersion;
-    if (c->m_bStarted && c->m_bEnabled && !c->IsDestroying() && c->m_GameObject->m_bActiveInHierarchy) (c->*hook)();
+    if (c->m_bStarted && c->m_bEnabled && !c->IsDestroying() && c->m_GameObject->m_bActiveInHierarchy) {
+      (c->*hook)();
+      // Components are freed only at the end of the frame: `c` is still there.
+      foundIdle = foundIdle || (c->m_nIdleHooks & idle) != 0;
+    }
     if (m_ActiveVersion == version) ++i;
-    else i = ActiveIndexAfter(order);
+    else i = IndexAfter(walk, order);
   }
-}
-
-size_t Engine::ActiveIndexAfter(uint64_t order) const {
-  const auto at = std::upper_bound(m_Active.begin(), m_Active.end(), order,
-                                   [](uint64_t o, const Component* c) { return o < c->m_nOrder; });
-  return static_cast<size_t>(at - m_Active.begin());
+  // Those the walk passes by for good leave it now, between walks, where no index moves.
+  if (foundIdle) std::erase_if(walk, [idle](const Component* c) { return (c->m_nIdleHooks & idle) != 0; });
 }
 
 void Engine::ListActive(Component* c) {
-  // Most are enabled in creation order: the end of the list is the usual place.
-  const auto at = m_Active.empty() || m_Active.back()->m_nOrder < c->m_nOrder
-                      ? m_Active.end()
-                      : m_Active.begin() + static_cast<std::ptrdiff_t>(ActiveIndexAfter(c->m_nOrder));
-  m_Active.insert(at, c);
+  ++m_nActive;
+  for (int w = 0; w < kWalkedHooks; ++w) {
+    if (c->m_nIdleHooks & (1u << w)) continue;
+    std::vector<Component*>& walk = m_Walks[w];
+    // Most are enabled in creation order: the end of the list is the usual place.
+    const auto at = walk.empty() || walk.back()->m_nOrder < c->m_nOrder
+                        ? walk.end()
+                        : walk.begin() + static_cast<std::ptrdiff_t>(IndexAfter(walk, c->m_nOrder));
+    walk.insert(at, c);
+  }
   ++m_ActiveVersion;
 }
 
 void Engine::UnlistActive(Component* c) {
-  const auto at = std::lower_bound(m_Active.begin(), m_Active.end(), c->m_nOrder,
-                                   [](const Component* a, uint64_t o) { return a->m_nOrder < o; });
-  if (at == m_Active.end() || *at != c) return;
-  m_Active.erase(at);
+  --m_nActive;
+  for (std::vector<Component*>& walk : m_Walks) {
+    const auto at = std::lower_bound(walk.begin(), walk.end(), c->m_nOrder,
+                                     [](const Component* a, uint64_t o) { return a->m_nOrder < o; });
+    if (at != walk.end() && *at == c) walk.erase(at);
+  }
   ++m_ActiveVersion;
 }
 
@@ -208,17 +230,26 @@ Engine::BuildScope::~BuildScope() {
 }
 
 void Engine::MarkForDestroy(Object* object) {
-  if (object->m_bDestroying) return;
-  object->m_bDestroying = true;
+  // An object is a scene object or a component; below the first, the classes are known.
+  if (auto* go = FastCast<GameObject>(object)) MarkForDestroy(*go);
+  else if (auto* c = dynamic_cast<Component*>(object)) MarkForDestroy(*c);
+}
+
+void Engine::MarkForDestroy(GameObject& object) {
+  if (object.m_bDestroying) return;
+  object.m_bDestroying = true;
   m_bHasDestroyed = true;
-  if (auto* go = dynamic_cast<GameObject*>(object)) {
-    for (auto& c : go->m_Components) MarkForDestroy(c.get());
-    for (int i = 0; i < go->m_Transform.childCount(); ++i) MarkForDestroy(&go->m_Transform.GetChild(i)->gameObject());
-  } else if (auto* c = dynamic_cast<Component*>(object)) {
-    StopRoutines(c);
-    for (auto& call : m_TimedCalls)
-      if (call.owner == c) call.cancelled = true;
-  }
+  for (auto& c : object.m_Components) MarkForDestroy(*c);
+  for (Transform* child : object.m_Transform.m_Children) MarkForDestroy(child->gameObject());
+}
+
+void Engine::MarkForDestroy(Component& c) {
+  if (c.m_bDestroying) return;
+  c.m_bDestroying = true;
+  m_bHasDestroyed = true;
+  StopRoutines(&c);
+  for (auto& call : m_TimedCalls)
+    if (call.owner == &c) call.cancelled = true;
 }
 
 void Engine::RemoveDestroyed() {

@@ -14,6 +14,7 @@
 // (a list kept as they are enabled and disabled), so a frame costs what is alive, not
 // what was ever built.
 // Exactly one engine is current at a time (the game runner's, or a test's).
+#include "engine/FastCast.h"
 #include "engine/Module.h"
 #include "engine/Routine.h"
 
@@ -54,7 +55,7 @@ public:
   template <class T>
   T* GetModule() const {
     for (const auto& m : m_Modules)
-      if (auto* t = dynamic_cast<T*>(m.get())) return t;
+      if (auto* t = FastCast<T>(m.get())) return t;
     return nullptr;
   }
 
@@ -79,7 +80,7 @@ public:
 
   size_t liveComponentCount() const { return m_Components.size(); }
   // Components the frame's phases walk: awake, enabled and active in the hierarchy.
-  size_t activeComponentCount() const { return m_Active.size(); }
+  size_t activeComponentCount() const { return m_nActive; }
   size_t liveObjectCount() const { return m_Objects.size(); }
   size_t runningRoutineCount() const;
 
@@ -131,13 +132,16 @@ private:
   void EnableComponent(Component* component);
   void DisableComponent(Component* component);
   void MarkForDestroy(Object* object);
+  void MarkForDestroy(GameObject& object);
+  void MarkForDestroy(Component& component);
   void DestroyNow(GameObject* object);
   void RemoveDestroyed();
   void RunPendingStarts();
   // Calls the hook on every active component that has one of its own (`idle`: the
   // component's mark for a class that leaves this hook to the base).
   void WalkActive(void (Component::*hook)(), uint8_t idle);
-  size_t ActiveIndexAfter(uint64_t order) const;
+  // The index of the first in `list` (creation order) made after `order`.
+  static size_t IndexAfter(const std::vector<Component*>& list, uint64_t order);
   void ListActive(Component* component);
   void UnlistActive(Component* component);
 
@@ -164,9 +168,14 @@ private:
   std::vector<std::unique_ptr<Module>> m_Modules;
   std::vector<std::unique_ptr<GameObject>> m_Objects;
   std::vector<Component*> m_Components;  // creation order
-  std::vector<Component*> m_Active;      // OnEnable ran and OnDisable has not, creation order
+  // Per frame hook (FixedUpdate, Update, LateUpdate), the components it walks: those that
+  // OnEnable ran for and OnDisable has not, in creation order, less those found to leave
+  // that hook to the base (left out as the hook's walk ends, as they are found).
+  static constexpr int kWalkedHooks = 3;
+  std::vector<Component*> m_Walks[kWalkedHooks];
+  size_t m_nActive = 0;  // OnEnable ran and OnDisable has not
   uint64_t m_NextOrder = 0;
-  uint64_t m_ActiveVersion = 0;  // raised by every change of m_Active
+  uint64_t m_ActiveVersion = 0;  // raised by every listing and unlisting
   std::vector<Component*> m_PendingStart;
   std::vector<Component*> m_PendingAwake;
   int m_BuildDepth = 0;

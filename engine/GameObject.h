@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, its transform and its components.
+#include "engine/FastCast.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 
@@ -55,22 +56,21 @@ public:
   template <class T>
   T* GetComponent() const {
     for (const auto& c : m_Components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroying()) return t;
+      if (auto* t = FastCast<T>(c.get()); t && !t->IsDestroying()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : m_Components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroying()) out.push_back(t);
+    AppendComponents(out);
     return out;
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !m_bActiveInHierarchy) return nullptr;
     if (T* t = GetComponent<T>()) return t;
-    for (int i = 0; i < m_Transform.childCount(); ++i)
-      if (T* t = m_Transform.GetChild(i)->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+    for (const Transform* child : m_Transform.m_Children)
+      if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
   template <class T>
@@ -99,11 +99,16 @@ private:
   void RefreshActiveInHierarchy(bool parentActive);
   void CollectTagged(std::string_view tag, std::vector<GameObject*>& out);
   template <class T>
+  void AppendComponents(std::vector<T*>& out) const {
+    for (const auto& c : m_Components)
+      if (auto* t = FastCast<T>(c.get()); t && !t->IsDestroying()) out.push_back(t);
+  }
+  // Straight into `out`: a page's walk passes thousands of objects, most with nothing to add.
+  template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !m_bActiveInHierarchy) return;
-    for (T* t : GetComponents<T>()) out.push_back(t);
-    for (int i = 0; i < m_Transform.childCount(); ++i)
-      m_Transform.GetChild(i)->gameObject().CollectInChildren(out, includeInactive);
+    AppendComponents(out);
+    for (const Transform* child : m_Transform.m_Children) child->gameObject().CollectInChildren(out, includeInactive);
   }
 
   std::string m_Name;

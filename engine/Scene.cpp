@@ -105,7 +105,7 @@ Scene* Engine::CreateScene(const std::string& name) {
 }
 
 void Engine::DestroyScene(Scene* scene) {
-  for (GameObject* root : scene->m_Roots) MarkForDestroy(root);
+  for (GameObject* root : scene->m_Roots) MarkForDestroy(*root);
   RemoveDestroyed();
   if (m_ActiveScene == scene) m_ActiveScene = nullptr;
   std::erase_if(m_Scenes, [scene](const auto& s) { return s.get() == scene; });

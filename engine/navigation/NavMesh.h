@@ -18,7 +18,7 @@ class dtQueryFilter;
 
 namespace engine {
 
-class NavMesh : public Module {
+class NavMesh final : public Module {
 public:
   NavMesh();
   ~NavMesh() override;

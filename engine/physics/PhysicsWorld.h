@@ -25,7 +25,7 @@ class CharacterJoint;
 class Collider;
 class Rigidbody;
 
-class PhysicsWorld : public Module {
+class PhysicsWorld final : public Module {
 public:
   PhysicsWorld();
   ~PhysicsWorld() override;

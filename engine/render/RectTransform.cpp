@@ -5,23 +5,39 @@
 namespace engine {
 
 UIRect RectTransform::canvasRect() const {
-  Canvas* own = GetComponent<Canvas>();
-  if (own && own->isRootCanvas()) return {glm::vec2(0.0f), own->size()};
-  const UIRect parent = parentRect();
+  if (const Canvas* root = OwnRootCanvas()) return {glm::vec2(0.0f), root->size()};
+  return PlaceIn(parentRect());
+}
+
+UIRect RectTransform::canvasRectIn(const UIRect& parent) const {
+  if (const Canvas* root = OwnRootCanvas()) return {glm::vec2(0.0f), root->size()};
+  return PlaceIn(parent);
+}
+
+UIRect RectTransform::parentRect() const {
+  if (const Transform* p = transform().parent()) return ChildArea(*p);
+  return {};
+}
+
+UIRect RectTransform::ChildArea(const Transform& parent) {
+  const GameObject& object = parent.gameObject();
+  if (auto* pr = object.GetComponent<RectTransform>()) return pr->canvasRect();
+  if (auto* pc = object.GetComponentInParent<Canvas>()) return {glm::vec2(0.0f), pc->rootCanvas()->size()};
+  return {};
+}
+
+const Canvas* RectTransform::OwnRootCanvas() const {
+  const Canvas* own = GetComponent<Canvas>();
+  return own && own->isRootCanvas() ? own : nullptr;
+}
+
+UIRect RectTransform::PlaceIn(const UIRect& parent) const {
   const glm::vec2 anchorLo = parent.min + parent.size * anchorMin;
   const glm::vec2 anchorHi = parent.min + parent.size * anchorMax;
   glm::vec2 size = anchorHi - anchorLo + sizeDelta;
   const glm::vec2 pivotAt = anchorLo + (anchorHi - anchorLo) * pivot + anchoredPosition;
   size *= glm::vec2(transform().localScale());
   return {pivotAt - size * pivot, size};
-}
-
-UIRect RectTransform::parentRect() const {
-  if (Transform* p = transform().parent()) {
-    if (auto* pr = p->gameObject().GetComponent<RectTransform>()) return pr->canvasRect();
-    if (auto* pc = p->gameObject().GetComponentInParent<Canvas>()) return {glm::vec2(0.0f), pc->rootCanvas()->size()};
-  }
-  return {};
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Canvas;
+
 struct UIRect {
   glm::vec2 min{0.0f};
   glm::vec2 size{0.0f};
@@ -30,8 +32,13 @@ public:
   // The rectangle within the canvas, after the parents' rectangles and the local
   // scale (about the pivot).
   UIRect canvasRect() const;
+  // The same, given parentRect() already: a layout placing many children works their
+  // parent's rectangle out once, not once for each of them.
+  UIRect canvasRectIn(const UIRect& parent) const;
   // The rectangle the anchors are fractions of: the parent's, else the canvas's.
   UIRect parentRect() const;
+  // The rectangle the children of `parent` are placed in (their parentRect()).
+  static UIRect ChildArea(const Transform& parent);
   // Size along one axis (0 x, 1 y) in canvas units, whatever the anchors stretch.
   void SetSizeWithCurrentAnchors(int axis, float size);
   enum class Edge { Left, Right, Bottom, Top };
@@ -40,6 +47,11 @@ public:
   // Whether a screen point (pixels from the bottom left) falls inside the
   // rectangle, for touches on overlay canvases.
   bool ContainsScreenPoint(const glm::vec2& screen) const;
+
+private:
+  // Its own canvas when that is a root canvas: its rectangle is then the canvas's.
+  const Canvas* OwnRootCanvas() const;
+  UIRect PlaceIn(const UIRect& parent) const;
 };
 
 }  // namespace engine

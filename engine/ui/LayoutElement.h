@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class LayoutElement : public Component {
+class LayoutElement final : public Component {
 public:
   bool ignoreLayout = false;
   float minWidth = -1.0f, minHeight = -1.0f;

@@ -29,14 +29,15 @@ float HorizontalOrVerticalLayoutGroup::Padding(int axis) const {
 }
 
 // A child's (min, preferred, flexible): its own size when the group leaves its size alone.
-glm::vec3 HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis) const {
+// `area` is the rectangle the children are placed in (RectTransform::ChildArea).
+glm::vec3 HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis, const UIRect& area) const {
   const bool control = axis == 0 ? childControlWidth : childControlHeight;
   const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
   glm::vec3 sizes;
   if (control) {
     sizes = LayoutUtility::GetLayoutSizes(child, axis);
   } else {
-    const float own = child.canvasRect().size[axis];
+    const float own = child.canvasRectIn(area).size[axis];
     sizes = {own, own, 0.0f};
   }
   if (expand) sizes.z = std::max(sizes.z, 1.0f);
@@ -48,8 +49,11 @@ glm::vec3 HorizontalOrVerticalLayoutGroup::LayoutSizes(int axis) const {
   const bool across = m_bVertical != (axis == 1);
   glm::vec3 total(pad, pad, 0.0f);
   const std::vector<RectTransform*> children = Children();
+  const bool control = axis == 0 ? childControlWidth : childControlHeight;
+  // Only children whose size the group leaves alone need the rectangle they sit in.
+  const UIRect area = control || children.empty() ? UIRect{} : RectTransform::ChildArea(transform());
   for (RectTransform* child : children) {
-    const glm::vec3 s = ChildSizes(*child, axis);
+    const glm::vec3 s = ChildSizes(*child, axis, area);
     if (across) {
       total.x = std::max(s.x + pad, total.x);
       total.y = std::max(s.y + pad, total.y);
@@ -71,8 +75,7 @@ float HorizontalOrVerticalLayoutGroup::AlignmentOnAxis(int axis) const {
   return axis == 0 ? (anchor % 3) * 0.5f : (anchor / 3) * 0.5f;  // y counts from the top
 }
 
-float HorizontalOrVerticalLayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
-  const float available = GetComponent<RectTransform>()->canvasRect().size[axis];
+float HorizontalOrVerticalLayoutGroup::StartOffset(int axis, float available, float requiredWithoutPadding) const {
   const float surplus = available - (requiredWithoutPadding + Padding(axis));
   return (axis == 0 ? padding.left : padding.top) + surplus * AlignmentOnAxis(axis);
 }
@@ -80,7 +83,9 @@ float HorizontalOrVerticalLayoutGroup::StartOffset(int axis, float requiredWitho
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
   auto* own = GetComponent<RectTransform>();
   if (!own) return;
-  const float size = own->canvasRect().size[axis];
+  // Placing a child changes only that child: the group's rectangle holds for the whole pass.
+  const UIRect area = own->canvasRect();
+  const float size = area.size[axis];
   const bool control = axis == 0 ? childControlWidth : childControlHeight;
   const float alignment = AlignmentOnAxis(axis);
   const auto edge = axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top;
@@ -95,9 +100,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
   if (m_bVertical != (axis == 1)) {
     const float inner = size - Padding(axis);
     for (RectTransform* child : children) {
-      const glm::vec3 s = ChildSizes(*child, axis);
+      const glm::vec3 s = ChildSizes(*child, axis, area);
       const float required = std::clamp(inner, s.x, s.z > 0.0f ? size : s.y);
-      place(*child, StartOffset(axis, required), required, child->canvasRect().size[axis]);
+      place(*child, StartOffset(axis, size, required), required, child->canvasRectIn(area).size[axis]);
     }
     return;
   }
@@ -106,15 +111,15 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
   float perFlexible = 0.0f;
   const float surplus = size - total.y;
   if (surplus > 0.0f) {
-    if (total.z == 0.0f) pos = StartOffset(axis, total.y - Padding(axis));
+    if (total.z == 0.0f) pos = StartOffset(axis, size, total.y - Padding(axis));
     else perFlexible = surplus / total.z;
   }
   const float minToPreferred =
       total.x != total.y ? std::clamp((size - total.x) / (total.y - total.x), 0.0f, 1.0f) : 0.0f;
   for (RectTransform* child : children) {
-    const glm::vec3 s = ChildSizes(*child, axis);
+    const glm::vec3 s = ChildSizes(*child, axis, area);
     const float cell = s.x + (s.y - s.x) * minToPreferred + s.z * perFlexible;
-    place(*child, pos, cell, child->canvasRect().size[axis]);
+    place(*child, pos, cell, child->canvasRectIn(area).size[axis]);
     pos += cell + spacing;
   }
 }

@@ -14,6 +14,7 @@
 namespace engine {
 
 class RectTransform;
+struct UIRect;
 
 struct RectOffset {
   float left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;
@@ -40,9 +41,9 @@ protected:
 
 private:
   std::vector<RectTransform*> Children() const;
-  glm::vec3 ChildSizes(RectTransform& child, int axis) const;
+  glm::vec3 ChildSizes(RectTransform& child, int axis, const UIRect& area) const;
   float AlignmentOnAxis(int axis) const;
-  float StartOffset(int axis, float requiredWithoutPadding) const;
+  float StartOffset(int axis, float available, float requiredWithoutPadding) const;
   float Padding(int axis) const;
   bool m_bVertical;
 };

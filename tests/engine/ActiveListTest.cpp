@@ -151,4 +151,61 @@ TEST_F(ActiveList, ComponentsOfHiddenObjectsAreNotWalked) {
   EXPECT_EQ(e.activeComponentCount(), 1u);
 }
 
+// Logs its late updates only: its class leaves Update and FixedUpdate to the base.
+class LateActor : public engine::Component {
+public:
+  LateActor(HookLog& log, std::string name) : m_Log(log), m_Name(std::move(name)) {}
+  void LateUpdate() override {
+    m_Log.Add("late " + m_Name);
+    if (action) std::exchange(action, nullptr)();
+  }
+  std::function<void()> action;
+
+private:
+  HookLog& m_Log;
+  std::string m_Name;
+};
+
+TEST_F(ActiveList, EachPhaseWalksItsHooksInCreationOrderWhateverTheOthersLeaveToTheBase) {
+  Actor* a = Make("a");
+  auto* l = engine::GameObject::Create("l")->AddComponent<LateActor>(log, "l");
+  Actor* b = Make("b");
+  auto* both = b->gameObject().AddComponent<LateActor>(log, "b");
+  EXPECT_EQ(Frame(), (Names{"a", "b", "late l", "late b"}));
+  EXPECT_EQ(Frame(), (Names{"a", "b", "late l", "late b"})) << "passing the base hooks by changes nothing";
+
+  // Unlisted and listed again, each comes back once, in its place in every phase.
+  l->SetEnabled(false);
+  a->SetEnabled(false);
+  EXPECT_EQ(Frame(), (Names{"b", "late b"}));
+  l->SetEnabled(true);
+  a->SetEnabled(true);
+  EXPECT_EQ(Frame(), (Names{"a", "b", "late l", "late b"}));
+  EXPECT_EQ(e.activeComponentCount(), 4u);
+
+  // Destroyed while passed by in one phase and walked in another, it leaves both.
+  engine::Destroy(l);
+  a->action = [&] { engine::Destroy(both); };
+  EXPECT_EQ(Frame(), (Names{"a", "b"}));
+  EXPECT_EQ(Frame(), (Names{"a", "b"}));
+  EXPECT_EQ(e.activeComponentCount(), 2u);
+}
+
+TEST_F(ActiveList, AChangeInAWalkAmongBaseHooksGoesOnAfterTheOneCalled) {
+  // The late walk meets a and b's base hooks, marks them, and l1 changes the list.
+  Make("a");
+  auto* l1 = engine::GameObject::Create("l1")->AddComponent<LateActor>(log, "l1");
+  Make("b");
+  auto* l2 = engine::GameObject::Create("l2")->AddComponent<LateActor>(log, "l2");
+  engine::GameObject::Create("l3")->AddComponent<LateActor>(log, "l3");
+  auto* l4 = engine::GameObject::Create("l4")->AddComponent<LateActor>(log, "l4");
+  l4->SetEnabled(false);
+  l1->action = [&] {
+    l2->SetEnabled(false);
+    l4->SetEnabled(true);
+  };
+  EXPECT_EQ(Frame(), (Names{"a", "b", "late l1", "late l3"})) << "l4 starts with the next frame";
+  EXPECT_EQ(Frame(), (Names{"a", "b", "late l1", "late l3", "late l4"}));
+}
+
 }  // namespace
