@@ -14,6 +14,8 @@ namespace {
 class Base : public engine::Component {};
 class Derived : public Base {};
 class Leaf final : public Derived {};
+template <int N>
+class Other : public engine::Component {};
 
 class ComponentLookup : public ::testing::Test {
 protected:
@@ -40,6 +42,28 @@ TEST_F(ComponentLookup, FindsTheFirstOfAClassOrOfOneDerivedFromIt) {
   EXPECT_EQ(object->GetComponent<engine::VerticalLayoutGroup>(), nullptr);
   EXPECT_EQ(object->GetComponents<Base>(), (std::vector<Base*>{derived, leaf}));
   EXPECT_EQ(object->GetComponents<engine::Graphic>(), (std::vector<engine::Graphic*>{image}));
+}
+
+TEST_F(ComponentLookup, ManyClassesThatAreNotTheOneAskedForDoNotHideOneThatIs) {
+  // More classes than a lookup remembers misses for, in turns with ones that match.
+  engine::GameObject* other = engine::GameObject::Create("other");
+  for (engine::GameObject* o : {object, other}) {
+    o->AddComponent<Other<0>>(), o->AddComponent<Other<1>>(), o->AddComponent<Other<2>>();
+    o->AddComponent<Other<3>>(), o->AddComponent<Other<4>>(), o->AddComponent<Other<5>>();
+    o->AddComponent<Other<6>>(), o->AddComponent<Other<7>>(), o->AddComponent<Other<8>>();
+  }
+  auto* derived = object->AddComponent<Derived>();
+  auto* leaf = other->AddComponent<Leaf>();
+  for (int pass = 0; pass < 3; ++pass) {
+    EXPECT_EQ(object->GetComponent<Base>(), derived);
+    EXPECT_EQ(other->GetComponent<Base>(), leaf);
+    EXPECT_EQ(other->GetComponent<Derived>(), leaf);
+    EXPECT_EQ(object->GetComponent<Other<8>>(), object->components()[8].get());
+    EXPECT_EQ(object->GetComponent<engine::Graphic>(), nullptr);
+  }
+  auto* base = other->AddComponent<Base>();
+  EXPECT_EQ(other->GetComponents<Base>(), (std::vector<Base*>{leaf, base}));
+  EXPECT_EQ(other->GetComponent<Derived>(), leaf);
 }
 
 TEST_F(ComponentLookup, AComponentBeingDestroyedIsNotFoundAndAddingOneFindsIt) {
