@@ -5,8 +5,9 @@
 //  - T final: the object is a T exactly when its class is T, which comparing type
 //    identities tells. A class has one type_info object in a program linked as one
 //    binary, as the game and every test are.
-//  - Otherwise: whether a class derives from T never changes, so each thread keeps, per
-//    T, the last few classes a cast found not to be one, and answers those at once.
+//  - Otherwise: an object whose class is T is found the same way; and whether a class
+//    derives from T never changes, so each thread keeps, per T, the last few classes a
+//    cast found not to be one, and answers those at once.
 #include <cstddef>
 #include <type_traits>
 #include <typeinfo>
@@ -21,10 +22,13 @@ T* FastCast(From* p) {
     return p && &typeid(*p) == &typeid(T) ? static_cast<T*>(p) : nullptr;
   } else {
     if (!p) return nullptr;
+    const std::type_info* type = &typeid(*p);
+    if constexpr (std::is_base_of_v<From, T>) {
+      if (type == &typeid(T)) return static_cast<T*>(p);
+    }
     constexpr size_t kMisses = 8;
     thread_local const std::type_info* misses[kMisses] = {};
     thread_local size_t nextMiss = 0;
-    const std::type_info* type = &typeid(*p);
     for (const std::type_info* miss : misses)
       if (miss == type) return nullptr;
     T* t = dynamic_cast<T*>(p);
