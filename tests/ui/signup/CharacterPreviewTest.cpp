@@ -54,10 +54,11 @@ protected:
     const auto& cameras = engine::Camera::allCameras();
     return std::find(cameras.begin(), cameras.end(), preview->m_Camera.get()) != cameras.end();
   }
-  std::shared_ptr<engine::Material> Kit() const {
-    const auto& kit = preview->m_CharacterRefs->m_CurrentKitRenderers();
+  static std::shared_ptr<engine::Material> KitOf(const cCharacterPreview& shown) {
+    const auto& kit = shown.m_CharacterRefs->m_CurrentKitRenderers();
     return kit.front()->sharedMaterials()[cCharacterCreationManager::m_nKitIndex];
   }
+  std::shared_ptr<engine::Material> Kit() const { return KitOf(*preview); }
 
   cCharacterPreview* preview = nullptr;
 };
@@ -92,6 +93,40 @@ TEST_F(CharacterPreviewTest, TheModelWearsTheRecordsTeamSkinAndShirtNumber) {
     EXPECT_EQ(helmet->GetTexture("_DecalRGBA"), lookup.Texture(team.m_Emblem));
     const auto body = preview->m_CharacterRefs->m_CurrentBodyRenderers().front()->sharedMaterials()[0];
     EXPECT_EQ(body->GetColor("_Skin_ColourR"), lookup.m_SkinColours[static_cast<size_t>(c.skin)].m_SkinColour);
+  }
+}
+
+TEST_F(CharacterPreviewTest, AWaitingPreviewBuildsItsFigureOnceWhenFirstDressedOrShown) {
+  // Hidden, as the pages' previews wait from start-up until their page is first shown.
+  auto* holder = engine::GameObject::Create("Holder", &preview->transform().parent()->gameObject().transform());
+  holder->SetActive(false);
+  Main::SaveDataPlayer()->SetPlayerTeam(4);
+  const cTeamData& team = *Main::m_CharacterCreationManager->m_TeamArray[4];
+  for (const bool dressedFirst : {true, false}) {
+    SCOPED_TRACE(dressedFirst ? "dressed first" : "shown first");
+    holder->SetActive(false);
+    cCharacterPreview* waiting = cCharacterPreview::Build(holder->transform());
+    engine.Frame(kFrame);
+    EXPECT_FALSE(waiting->m_CharacterRefs) << "no figure while it waits";
+    EXPECT_EQ(waiting->m_Stage->transform().childCount(), 1) << "the stage holds only its camera";
+
+    if (dressedFirst) waiting->InitializeAsPlayer();
+    holder->SetActive(true);
+    Frames(0.1f);
+    ASSERT_TRUE(waiting->m_CharacterRefs);
+    const cCharacterCreationReferences* figure = waiting->m_CharacterRefs.get();
+    EXPECT_EQ(KitOf(*waiting)->GetColor("_BaseColour"), team.m_ColourScheme.m_KitColours.m_BaseColour);
+    EXPECT_EQ(figure->gameObject().layer(), cCharacterPreview::kPreviewLayer) << "its camera sees it";
+    EXPECT_TRUE(figure->gameObject().activeInHierarchy());
+
+    // Shown again and dressed again, it keeps the one figure.
+    holder->SetActive(false);
+    holder->SetActive(true);
+    waiting->InitializeAsPlayer();
+    EXPECT_EQ(waiting->Figure(), figure);
+    EXPECT_EQ(waiting->m_Stage->transform().childCount(), 2);
+    engine::Destroy(&waiting->gameObject());
+    engine.Frame(kFrame);
   }
 }
 
