@@ -60,6 +60,10 @@ Built BuildShape(const Json& shape, const glm::vec3& buildScale) {
   const engine::Bounds& bounds = primitive->bounds();
   const float bottom = bounds.min().y, height = std::max(bounds.max().y - bottom, 1e-4f);
   Built out;
+  const auto count = static_cast<size_t>(primitive->vertexCount());
+  out.vertices.reserve(count);
+  out.normals.reserve(count);
+  out.uv.reserve(count);
   for (int i = 0; i < primitive->vertexCount(); ++i) {
     const glm::vec3 v = primitive->vertices()[static_cast<size_t>(i)];
     const float around = std::atan2(v.x, -v.z) / (2.0f * 3.14159265f) + 0.5f;
