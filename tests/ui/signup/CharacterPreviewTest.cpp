@@ -4,6 +4,7 @@
 
 #include "core/Main.h"
 #include "core/save/cSaveDataComponent_Player.h"
+#include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -16,6 +17,7 @@
 #include "presentation/character/cCharacterCreationManager.h"
 #include "presentation/character/cCharacterCreationReferences.h"
 #include "presentation/character/cCharacterCreationTypes.h"
+#include "ui/signup/CharacterSelectAnimator.h"
 #include "ui/signup/cCharacterSelectScreen.h"
 #include "support/PageHarness.h"
 
@@ -128,6 +130,30 @@ TEST_F(CharacterPreviewTest, AWaitingPreviewBuildsItsFigureOnceWhenFirstDressedO
     engine::Destroy(&waiting->gameObject());
     engine.Frame(kFrame);
   }
+}
+
+TEST_F(CharacterPreviewTest, AFigureBuiltLaterFidgetsInTheOrderOfOneBuiltWithItsPreview) {
+  // The fidget order is seeded from the clock; a page's figure is built minutes after the
+  // page, and must move as if it had been built with it.
+  struct RealClockAfter {
+    ~RealClockAfter() { engine::Clock::UseReal(); }
+  } restore;
+  engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(1'800'000'000)));
+  auto* holder = engine::GameObject::Create("Holder", &preview->transform().parent()->gameObject().transform());
+  holder->SetActive(false);
+  cCharacterPreview* withPage = cCharacterPreview::Build(holder->transform());
+  cCharacterPreview* later = cCharacterPreview::Build(holder->transform());
+  withPage->InitializeAsPlayer();
+  engine::Clock::Advance(std::chrono::minutes(3));
+  later->InitializeAsPlayer();
+  holder->SetActive(true);  // the figures wake and fill their bags
+  engine.Frame(kFrame);
+
+  auto* first = withPage->m_CharacterRefs->GetComponent<CharacterSelectAnimator>();
+  auto* second = later->m_CharacterRefs->GetComponent<CharacterSelectAnimator>();
+  ASSERT_TRUE(first && second);
+  ASSERT_GT(first->m_IndexBag.GetNumberOfElements(), 1);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(first->m_IndexBag.GetNext(), second->m_IndexBag.GetNext()) << "draw " << i;
 }
 
 TEST_F(CharacterPreviewTest, ANewNameIsOnTheShirtOnceItsTextureIsRendered) {
