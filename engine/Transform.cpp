@@ -118,17 +118,23 @@ void Transform::InvalidateBelow() {
   for (Transform* child : m_Children) child->Invalidate();
 }
 
-const glm::mat4& Transform::WorldMatrix() const {
+// glm's small operators (a column times a float, a matrix product) stay calls at -O2;
+// the hot paths of the pose are flattened so they run inline: the same operations in
+// the same order, so the same results.
+[[gnu::flatten]] const glm::mat4& Transform::WorldMatrix() const {
   if (m_Stale & kMatrix) {
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-                            glm::scale(glm::mat4(1.0f), m_LocalScale);
-    m_World = m_Parent ? m_Parent->WorldMatrix() * local : local;
+    if (m_bLocalStale) {
+      m_Local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
+                glm::scale(glm::mat4(1.0f), m_LocalScale);
+      m_bLocalStale = false;
+    }
+    m_World = m_Parent ? m_Parent->WorldMatrix() * m_Local : m_Local;
     m_Stale &= ~kMatrix;
   }
   return m_World;
 }
 
-const glm::mat4& Transform::InverseWorldMatrix() const {
+[[gnu::flatten]] const glm::mat4& Transform::InverseWorldMatrix() const {
   if (m_Stale & kInverse) {
     m_WorldInverse = glm::inverse(WorldMatrix());
     m_Stale &= ~kInverse;
@@ -144,7 +150,7 @@ glm::vec3 Transform::position() const {
   return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
 }
 
-glm::quat Transform::rotation() const {
+[[gnu::flatten]] glm::quat Transform::rotation() const {
   if (m_Stale & kRotation) {
     m_WorldRotation = m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
     m_Stale &= ~kRotation;
@@ -164,7 +170,7 @@ void Transform::SetPosition(const glm::vec3& p) {
   SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(p) : p);
 }
 
-void Transform::SetRotation(const glm::quat& q) {
+[[gnu::flatten]] void Transform::SetRotation(const glm::quat& q) {
   SetLocalRotation(m_Parent ? glm::normalize(glm::inverse(m_Parent->rotation()) * q) : q);
 }
 
@@ -176,11 +182,11 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
 glm::vec3 Transform::eulerAngles() const { return Mathf::ToEuler(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Mathf::Euler(degrees)); }
 
-glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+[[gnu::flatten]] glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
   return glm::vec3(WorldMatrix() * glm::vec4(p, 1.0f));
 }
 
-glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
+[[gnu::flatten]] glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
   return glm::vec3(InverseWorldMatrix() * glm::vec4(p, 1.0f));
 }
 

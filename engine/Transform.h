@@ -41,14 +41,17 @@ public:
   const glm::vec3& localScale() const { return m_LocalScale; }
   void SetLocalPosition(const glm::vec3& p) {
     m_LocalPosition = p;
+    m_bLocalStale = true;
     Invalidate();
   }
   void SetLocalRotation(const glm::quat& q) {
     m_LocalRotation = q;
+    m_bLocalStale = true;
     Invalidate();
   }
   void SetLocalScale(const glm::vec3& s) {
     m_LocalScale = s;
+    m_bLocalStale = true;
     Invalidate();
   }
   glm::vec3 localEulerAngles() const;
@@ -103,6 +106,10 @@ private:
   glm::vec3 m_LocalScale{1.0f};
 
   mutable uint8_t m_Stale = kAllStale;
+  // The local pose as a matrix, kept apart from the world one: when only a parent
+  // moved (a character carried by its body), only the product is worked out again.
+  mutable bool m_bLocalStale = true;
+  mutable glm::mat4 m_Local{1.0f};
   mutable glm::mat4 m_World{1.0f};
   mutable glm::mat4 m_WorldInverse{1.0f};
   mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -52,6 +52,8 @@ const std::vector<ClipPlayer*>& ClipPlayer::All() { return Registry(); }
 void ClipPlayer::SetClips(std::shared_ptr<const AnimationClipLibrary> clips) {
   m_Clips = std::move(clips);
   m_Bones.clear();
+  m_TrackClip = nullptr;
+  m_TrackBones.clear();
   m_Current = nullptr;
   m_LastState = 0;
 }
@@ -113,7 +115,13 @@ void ClipPlayer::OnStateLeft(const AnimatorStateInfo& state) {
 }
 
 void ClipPlayer::Step() {
-  Animator* animator = GetComponent<Animator>();
+  // Components only join at the end of the list, so the first animator stays the first
+  // until it is destroyed.
+  Animator* animator = m_Animator.get();
+  if (!animator || animator->IsDestroying()) {
+    animator = GetComponent<Animator>();
+    m_Animator = animator;
+  }
   if (!animator || !animator->isActiveAndEnabled() || !m_Clips || !animator->runtimeAnimatorController()) return;
   WatchStates(*animator);
   const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo();
@@ -130,10 +138,21 @@ void ClipPlayer::Step() {
   m_fLastTime = time;
   const float local = clip->loop && clip->length > 0.0f ? std::fmod(time, clip->length) : std::min(time, clip->length);
 
+  if (clip != m_TrackClip) {
+    m_TrackBones.clear();
+    for (const BoneTrack& track : clip->tracks) {
+      Transform* bone = FindBone(track.bone);
+      m_TrackBones.emplace_back(bone ? &bone->gameObject() : nullptr);
+    }
+    m_TrackClip = clip;
+  }
+
   const BoneTrack* rootTrack = animator->applyRootMotion ? clip->FindTrack(rootBone) : nullptr;
-  for (const BoneTrack& track : clip->tracks) {
-    Transform* bone = FindBone(track.bone);
-    if (!bone) continue;
+  for (size_t i = 0; i < clip->tracks.size(); ++i) {
+    const BoneTrack& track = clip->tracks[i];
+    GameObject* boneObject = m_TrackBones[i].get();
+    if (!boneObject) continue;
+    Transform* bone = &boneObject->transform();
     glm::vec3 position = bone->localPosition();
     glm::quat rotation = bone->localRotation();
     glm::vec3 scale = bone->localScale();

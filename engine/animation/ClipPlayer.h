@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -46,6 +47,10 @@ private:
 
   std::shared_ptr<const AnimationClipLibrary> m_Clips;
   std::unordered_map<std::string, Handle<GameObject>> m_Bones;  // looked up once
+  // The bone of each track of the clip last played, so a step looks no name up.
+  const AnimationClip* m_TrackClip = nullptr;
+  std::vector<Handle<GameObject>> m_TrackBones;
+  Handle<Animator> m_Animator;  // the object's animator, found once
   const AnimationClip* m_Current = nullptr;
   int m_LastState = 0;
   float m_fLastTime = 0.0f;  // unwrapped clip time of the last step

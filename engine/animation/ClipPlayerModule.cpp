@@ -9,11 +9,11 @@
 namespace engine {
 
 void ClipPlayerModule::OnAnimate(float, float) {
-  // Events may create or destroy players: walk a snapshot and skip the dead.
-  std::vector<Handle<ClipPlayer>> players(ClipPlayer::All().begin(), ClipPlayer::All().end());
-  for (const auto& handle : players)
-    if (ClipPlayer* player = handle.get(); player && !player->IsDestroying() && player->isActiveAndEnabled())
-      player->Step();
+  // Events may create or destroy players: walk a snapshot and skip the destroyed
+  // (as the animators' module does, with plain pointers in a kept buffer).
+  m_Walk.assign(ClipPlayer::All().begin(), ClipPlayer::All().end());
+  for (ClipPlayer* player : m_Walk)
+    if (!player->IsDestroying() && player->isActiveAndEnabled()) player->Step();
 }
 
 ClipPlayerModule& ClipPlayerModule::Ensure() {

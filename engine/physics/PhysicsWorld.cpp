@@ -335,7 +335,8 @@ void PhysicsWorld::SyncAfterStep() {
     body->m_bHasMovePosition = body->m_bHasMoveRotation = false;
     if (body->m_bKinematic ? !moved : !rb.isActive()) continue;
     Transform& t = body->transform();
-    t.SetPositionAndRotation(body->position(), body->rotation());
+    const glm::quat rotation = body->rotation();
+    t.SetPositionAndRotation(body->PositionAt(rotation), rotation);
     // Read back: under a parent the stored local pose rounds differently.
     body->m_SyncedPosition = t.position();
     body->m_SyncedRotation = t.rotation();

@@ -123,7 +123,7 @@ void PhysicsWorld::ReportContacts() {
       Collider* b = zeroIsA ? c1 : c0;
       const uint64_t key = IdPair(a->GetInstanceID(), b->GetInstanceID());
       if (m_Found.empty() || m_Found.back().key != key) {
-        Pair pair;
+        Pair& pair = m_Found.emplace_back();  // filled in place: the record is big
         pair.key = key;
         pair.a = a;
         pair.b = b;
@@ -135,7 +135,6 @@ void PhysicsWorld::ReportContacts() {
         const glm::vec3 v0 = rb0 && body0 ? rb0->m_PreStepVelocity : glm::vec3(0.0f);
         const glm::vec3 v1 = rb1 && body1 ? rb1->m_PreStepVelocity : glm::vec3(0.0f);
         pair.relativeVelocity = zeroIsA ? v0 - v1 : v1 - v0;
-        m_Found.push_back(pair);
       }
       Pair& pair = m_Found.back();
       // Bullet's normal points from object 1 to object 0, and so does the impulse on 0.

@@ -154,8 +154,10 @@ btTransform Rigidbody::BodyPose(const glm::vec3& position, const glm::quat& rota
   return ToBt(position + rotation * m_ShapeOffset, rotation);
 }
 
-glm::vec3 Rigidbody::position() const {
-  return ToGlm(m_Body->getWorldTransform().getOrigin()) - rotation() * m_ShapeOffset;
+glm::vec3 Rigidbody::position() const { return PositionAt(rotation()); }
+
+glm::vec3 Rigidbody::PositionAt(const glm::quat& rotation) const {
+  return ToGlm(m_Body->getWorldTransform().getOrigin()) - rotation * m_ShapeOffset;
 }
 glm::vec3 Rigidbody::worldCenterOfMass() const { return ToGlm(m_Body->getCenterOfMassPosition()); }
 

@@ -112,6 +112,9 @@ private:
   // Bullet's pose of the body for an object pose: a lone collider's centre is the
   // body's origin, which spares Bullet a compound shape for the usual case.
   btTransform BodyPose(const glm::vec3& position, const glm::quat& rotation) const;
+  // position() for the body's rotation() already read (Bullet keeps a matrix: the
+  // rotation is worked out of it on every read).
+  glm::vec3 PositionAt(const glm::quat& rotation) const;
   void ApplyForce(const glm::vec3& force, const glm::vec3* worldPoint, ForceMode mode);
   void ApplyTorque(const glm::vec3& torque, ForceMode mode);
 

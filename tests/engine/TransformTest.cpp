@@ -96,6 +96,19 @@ INSTANTIATE_TEST_SUITE_P(
                  (void)r.hand->position();
                  r.root->SetLocalRotation(glm::angleAxis(1.0f, glm::vec3(0, 0, 1)));
                }},
+        // The local matrix is kept apart: a local change on a transform already stale
+        // from above must still be seen.
+        Change{"ArmMovedAfterRootUnread",
+               [](Rig& r) {
+                 r.root->SetPosition({0, 5, 0});
+                 r.arm->SetLocalPosition({2, 0, 0});
+               }},
+        Change{"HandTurnedAndScaledAfterArmUnread",
+               [](Rig& r) {
+                 r.arm->SetLocalEulerAngles({0, 90, 0});
+                 r.hand->SetLocalRotation(glm::angleAxis(0.5f, glm::vec3(1, 0, 0)));
+                 r.hand->SetLocalScale({1, 2, 3});
+               }},
         Change{"HandReadThenArmMoved",
                [](Rig& r) {
                  // The hand's inverse is kept while the arm's is not: the arm's change must still reach it.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,26 @@ TEST_F(AnimatorTest, HooksNamedByTheControllerAreCreatedFromRegisteredTypes) {
   engine.Frame(0.1f);
   EXPECT_NE(other->GetBehaviour<Recorder>(), nullptr);
   EXPECT_NE(std::find(calls.begin(), calls.end(), "enter:named"), calls.end());
+}
+
+// Destroys another animator's object when its state is entered.
+struct Destroyer : engine::StateMachineBehaviour {
+  engine::GameObject* target = nullptr;
+  void OnStateEnter(Animator&, const AnimatorStateInfo&) override { engine::Destroy(target); }
+};
+
+TEST_F(AnimatorTest, AnimatorDestroyedByAnEarlierHookIsNotAdvancedThatFrame) {
+  auto* later = engine::GameObject::Create("Later")->AddComponent<Animator>();
+  later->SetController(controller);
+  auto hook = std::make_unique<Destroyer>();
+  hook->target = &later->gameObject();
+  animator->AddStateBehaviour("Off", std::move(hook));
+  later->AddStateBehaviour("Off", std::make_unique<Recorder>("later"));
+  engine.Frame(0.1f);  // the first animator enters "Off" and destroys the later one first
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "enter:later"), 0);
+  EXPECT_FALSE(engine::Handle<Animator>(later)) << "removed at the frame's end";
+  engine.Frame(0.1f);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "update:Off@1.00"), 1) << "the first goes on";
 }
 
 TEST(AnimatorControllerTest, BadAssetsAreRejectedWithAReason) {

@@ -153,6 +153,37 @@ TEST(ClipPlayer, ScaleKeysBlendAndATrackWithoutScalesLeavesTheScaleAlone) {
   EXPECT_NEAR(button->transform().localScale().y, 3.0f, 1e-4f);
 }
 
+// The bones a clip moves are looked up once per clip: another clip, another library
+// or a new animator must each be followed.
+TEST(ClipPlayer, FollowsTheClipTheLibraryAndTheAnimatorItIsGiven) {
+  Character c;
+  c.Frames(2);
+  engine::Transform& pelvis = *c.bones[1];
+  const glm::quat rest = pelvis.localRotation();
+  // The same clip names, but "juke" now bends the pelvis and "run" leaves the thigh.
+  c.player->SetClips(engine::AnimationClipLibrary::FromJson(nlohmann::json::parse(R"({"clips": [
+    {"name": "run", "length": 1.0, "loop": true, "tracks": [
+      {"bone": "rootbone", "keys": [{"time": 0, "position": [0, 0, 0]}, {"time": 1, "position": [0, 0, 2]}]}]},
+    {"name": "juke", "length": 0.5, "tracks": [
+      {"bone": "Bip01 Pelvis", "keys": [{"time": 0, "rotation": [0, 40, 0]}, {"time": 0.5, "rotation": [0, 40, 0]}]}]}]})")));
+  const glm::quat thigh = c.bones[2]->localRotation();
+  c.Frames(2);
+  EXPECT_EQ(c.bones[2]->localRotation(), thigh) << "the new run has no thigh track";
+  EXPECT_EQ(pelvis.localRotation(), rest);
+  c.animator->SetTrigger("juke");
+  c.Frames(2);
+  EXPECT_NEAR(engine::Mathf::ToEuler(pelvis.localRotation()).y, 40.0f, 1e-3f) << "the juke's own bones";
+
+  // Its animator replaced, the player follows the new one (back in the run).
+  engine::Destroy(c.animator);
+  c.Frames(1);
+  auto* animator = c.object->AddComponent<engine::Animator>();
+  animator->SetController(engine::AnimatorController::FromJson(nlohmann::json::parse(kController)));
+  const float z = c.bones[0]->localPosition().z;
+  c.Frames(2);
+  EXPECT_NE(c.bones[0]->localPosition().z, z);
+}
+
 TEST(ClipPlayer, ADisabledAnimatorLeavesTheBonesAlone) {
   Character c;
   c.Frames(2);
