@@ -221,7 +221,8 @@ void BuildMain(engine::Scene&) {
   eventSystem->AddComponent<cInputManager>();
   // The level service: the career's levels and the builder that places them in a stadium.
   auto* levelManager = engine::GameObject::Create("LevelManager")->AddComponent<cLevelManager>();
-  cLevelTemplates::SetupLevelManager(*levelManager);
+  // The opponents are among the appearance builder's teams: the file is read once.
+  cLevelTemplates::SetupLevelManager(*levelManager, true, std::make_shared<const cTeamData::TeamList>(characters->m_TeamArray));
   // The levels' remote overrides: registered with their set when the object manager
   // starts, after the content service has placed its sets.
   if (levelManager->m_LevelList) {

@@ -36,6 +36,13 @@
 //   (callgrind: 0.72 G, 0.58 G and 0.32 G instructions; of what is left the title music's
 //   decoding is 74 M, the loader's relocations of 92 shared libraries 45 M, and building
 //   the pages, the sign-up's preview character among them, about 90 M)
+// Later, the sign-up's and the kit strip's preview figures built when first dressed or
+// shown and the teams file read once; main before and after, alternating (load 14 to 15,
+// taskset to one core, so only the ratio holds):
+//   main before                                  90-119 ms     38.4 MB
+//   after                                        87-108 ms     35.0 MB
+//   (callgrind: 0.239 G instructions against 0.203 G; the loader's relocations are still
+//   45 M, and building the pages about 53 M, the career map's 80 nodes 22 M of it)
 #include <nlohmann/json.hpp>
 
 #include <benchmark/benchmark.h>

@@ -15,7 +15,12 @@ unsigned SeedFromNow();
 template <class T>
 class cShuffleBag {
 public:
-  cShuffleBag() : m_Random(shuffle_bag_detail::SeedFromNow()) {}
+  cShuffleBag() : m_Random(SeedNow()) {}
+
+  // The seed a bag made now draws from.
+  static unsigned SeedNow() { return shuffle_bag_detail::SeedFromNow(); }
+  // From here on, draw from the generator a bag made with this seed started with.
+  void Reseed(unsigned seed) { m_Random.seed(seed); }
 
   void Add(const T& value) {
     m_Elements.push_back(value);

@@ -5,6 +5,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -214,15 +215,21 @@ void Mesh::JoinSubMeshes() {
 
 void Mesh::SetTriangles(std::vector<uint32_t> triangles, int subMesh) {
   const size_t whole = triangles.size() - triangles.size() % 3;
+  const uint32_t n = static_cast<uint32_t>(m_Vertices.size());
+  const auto inRange = [n](uint32_t index) { return index < n; };
   std::vector<uint32_t> kept;
-  kept.reserve(whole);
   size_t dropped = triangles.size() - whole;
-  for (size_t i = 0; i < whole; i += 3) {
-    const uint32_t n = static_cast<uint32_t>(m_Vertices.size());
-    if (triangles[i] < n && triangles[i + 1] < n && triangles[i + 2] < n) {
-      kept.insert(kept.end(), {triangles[i], triangles[i + 1], triangles[i + 2]});
-    } else {
-      dropped += 3;
+  if (dropped == 0 && std::all_of(triangles.begin(), triangles.end(), inRange)) {
+    // The usual case: every triangle is kept as given.
+    kept = std::move(triangles);
+  } else {
+    kept.reserve(whole);
+    for (size_t i = 0; i < whole; i += 3) {
+      if (inRange(triangles[i]) && inRange(triangles[i + 1]) && inRange(triangles[i + 2])) {
+        kept.insert(kept.end(), {triangles[i], triangles[i + 1], triangles[i + 2]});
+      } else {
+        dropped += 3;
+      }
     }
   }
   if (dropped) Log::Error("[Render] (SetTriangles) {0} indices dropped: out of range or not whole triangles", dropped);

@@ -16,6 +16,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -38,6 +39,22 @@ glm::quat Euler(const glm::vec3& degrees) {
          glm::angleAxis(r.z, glm::vec3(0, 0, 1));
 }
 
+// How far round its primitive each vertex lies and how far up it (0 at the bottom, 1 at
+// the top): alike for every shape made of that primitive, so worked out once for each
+// (the primitives never change).
+const std::vector<glm::vec2>& WrapOf(engine::PrimitiveType type, const engine::Mesh& primitive) {
+  static std::array<std::vector<glm::vec2>, static_cast<size_t>(engine::PrimitiveType::Quad) + 1> wraps;
+  std::vector<glm::vec2>& wrap = wraps.at(static_cast<size_t>(type));
+  if (wrap.empty()) {
+    const engine::Bounds& bounds = primitive.bounds();
+    const float bottom = bounds.min().y, height = std::max(bounds.max().y - bottom, 1e-4f);
+    wrap.reserve(primitive.vertices().size());
+    for (const glm::vec3& v : primitive.vertices())
+      wrap.emplace_back(std::atan2(v.x, -v.z) / (2.0f * 3.14159265f) + 0.5f, (v.y - bottom) / height);
+  }
+  return wrap;
+}
+
 // One shape's triangles in the variant's space, with texture coordinates wrapped round
 // the shape: u from its back (0.5) round to its front, v from its bottom to its top,
 // both into the shape's rectangle of the part's texture.
@@ -47,7 +64,9 @@ struct Built {
   std::vector<uint32_t> triangles;
 };
 Built BuildShape(const Json& shape, const glm::vec3& buildScale) {
-  const auto primitive = engine::Mesh::GetPrimitive(ShapeOf(shape.value("shape", std::string("Sphere"))));
+  const engine::PrimitiveType type = ShapeOf(shape.value("shape", std::string("Sphere")));
+  const auto primitive = engine::Mesh::GetPrimitive(type);
+  const std::vector<glm::vec2>& wrap = WrapOf(type, *primitive);
   glm::vec3 position = cJsonIO::Vec3Or(shape, "position", glm::vec3(0.0f));
   position.x *= buildScale.x;
   position.z *= buildScale.z;
@@ -57,13 +76,14 @@ Built BuildShape(const Json& shape, const glm::vec3& buildScale) {
                         glm::scale(glm::mat4(1.0f), scale);
   const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(trs));
   const glm::vec4 rect = cJsonIO::Vec4Or(shape, "uv", glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));
-  const engine::Bounds& bounds = primitive->bounds();
-  const float bottom = bounds.min().y, height = std::max(bounds.max().y - bottom, 1e-4f);
   Built out;
+  const auto count = static_cast<size_t>(primitive->vertexCount());
+  out.vertices.reserve(count);
+  out.normals.reserve(count);
+  out.uv.reserve(count);
   for (int i = 0; i < primitive->vertexCount(); ++i) {
     const glm::vec3 v = primitive->vertices()[static_cast<size_t>(i)];
-    const float around = std::atan2(v.x, -v.z) / (2.0f * 3.14159265f) + 0.5f;
-    const float up = (v.y - bottom) / height;
+    const float around = wrap[static_cast<size_t>(i)].x, up = wrap[static_cast<size_t>(i)].y;
     out.vertices.push_back(glm::vec3(trs * glm::vec4(v, 1.0f)));
     const glm::vec3 n = i < static_cast<int>(primitive->normals().size()) ? primitive->normals()[static_cast<size_t>(i)] : v;
     out.normals.push_back(glm::normalize(normalMatrix * n));

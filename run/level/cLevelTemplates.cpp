@@ -381,7 +381,8 @@ std::vector<std::shared_ptr<const cEnemyAttackData>> cLevelTemplates::AttackData
   return cEnemyAttackData::LoadAll();
 }
 
-void cLevelTemplates::SetupLevelManager(cLevelManager& manager, bool loadLevelList) {
+void cLevelTemplates::SetupLevelManager(cLevelManager& manager, bool loadLevelList,
+                                        std::shared_ptr<const cTeamData::TeamList> teams) {
   RegisterAll();
   manager.m_GroupConnectorPrefab = Find(kGroupConnector);
   manager.m_DangerArea = Find(kDangerArea);
@@ -400,7 +401,7 @@ void cLevelTemplates::SetupLevelManager(cLevelManager& manager, bool loadLevelLi
   // By cLevelManager::WeaterState: snow, fog, rain; normal weather has no effect object.
   manager.m_WeatherMappings = {{{kSnowEffect}, {kFogEffect}, {kRainEffect}, {""}}};
   if (!loadLevelList) return;
-  auto teams = std::make_shared<const cTeamData::TeamList>(cTeamData::LoadAll());
+  if (!teams) teams = std::make_shared<const cTeamData::TeamList>(cTeamData::LoadAll());
   manager.m_LevelList =
       cLevelListTRVK::Load([teams](const std::string& name) { return cTeamData::Find(*teams, name); });
 }

@@ -3,6 +3,7 @@
 // them), and the level service's editor-set values: its templates, stadium and
 // weather mappings and the defender attack data it matches by name.
 #include "run/level/cObjectTemplate.h"
+#include "run/level/cTeamData.h"
 
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ public:
   static std::vector<std::shared_ptr<const cEnemyAttackData>> AttackDataList();
 
   // Fills what the editor sets on the level service: templates, the authoring lists,
-  // the four stadium and four weather mappings, and the career's level list.
-  static void SetupLevelManager(cLevelManager& manager, bool loadLevelList = true);
+  // the four stadium and four weather mappings, and the career's level list. The levels
+  // name their opponents among `teams`, read from the shipped file when not given.
+  static void SetupLevelManager(cLevelManager& manager, bool loadLevelList = true,
+                                std::shared_ptr<const cTeamData::TeamList> teams = nullptr);
 };

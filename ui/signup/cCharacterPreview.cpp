@@ -97,7 +97,23 @@ void cCharacterPreview::SetPlayerNumberFromGeneratedNumbers() {
 }
 
 void cCharacterPreview::InitializeAsPlayer() {
-  if (cCharacterCreationReferences* model = m_CharacterRefs.get()) model->InitializeAsPlayer();
+  if (cCharacterCreationReferences* model = Figure()) model->InitializeAsPlayer();
+}
+
+cCharacterCreationReferences* cCharacterPreview::Figure() {
+  engine::GameObject* stage = m_Stage.get();
+  if (m_bFigureBuilt || !stage) return m_CharacterRefs.get();
+  m_bFigureBuilt = true;
+  // Its parts wake with the stage, as they would had the stage been built with them.
+  engine::Engine::BuildScope build;
+  engine::GameObject* model = cCharacterModel::BuildCharacter("Preview model");
+  model->transform().SetParent(&stage->transform(), false);
+  // Ahead of the camera, where it stands when the two are built together.
+  model->transform().SetSiblingIndex(0);
+  CharacterSelectAnimator::AddTo(*model)->m_IndexBag.Reseed(m_nFidgetSeed);
+  cGlobalData::SetLayerRecursively(&model->transform(), kPreviewLayer);
+  m_CharacterRefs = model->GetComponent<cCharacterCreationReferences>();
+  return m_CharacterRefs.get();
 }
 
 void cCharacterPreview::ShowNewName() {
@@ -117,6 +133,7 @@ cCharacterPreview* cCharacterPreview::Build(engine::Transform& parent) {
   image->raycastTarget = false;
   auto* preview = object->AddComponent<cCharacterPreview>();
   preview->m_Image = image;
+  preview->m_nFidgetSeed = cShuffleBag<int>::SeedNow();
 
   const int slot = TakeStage();
   engine::GameObject* root = engine::GameObject::Create("Preview stage " + std::to_string(slot));
@@ -128,10 +145,6 @@ cCharacterPreview* cCharacterPreview::Build(engine::Transform& parent) {
   stage->SetActive(false);
   preview->m_Stage = stage;
 
-  engine::GameObject* model = cCharacterModel::BuildCharacter("Preview model");
-  model->transform().SetParent(&stage->transform(), false);
-  CharacterSelectAnimator::AddTo(*model);
-  preview->m_CharacterRefs = model->GetComponent<cCharacterCreationReferences>();
 
   engine::GameObject* eye = engine::GameObject::Create("Preview camera", &stage->transform());
   eye->transform().SetLocalPosition(kCameraPosition);
@@ -156,6 +169,7 @@ void cCharacterPreview::SetStageShown(bool shown) {
 
 void cCharacterPreview::OnEnable() {
   FitTexture();
+  Figure();
   SetStageShown(true);
 }
 

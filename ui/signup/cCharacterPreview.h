@@ -8,7 +8,9 @@
 // The figure is the generic character model, dressed as the player and idling, on a
 // small stage of its own far from any stadium. A camera of the stage's own draws it into
 // a texture that fills the preview's rectangle; the stage (camera included) is on only
-// while the preview is shown.
+// while the preview is shown. The figure itself is built the first time it is dressed or
+// shown: most launches never open the sign-up page or the kit strip, and its model is
+// the dearest thing on the menus to build.
 #include "engine/Component.h"
 #include "engine/render/Color.h"
 #include "run/level/cTeamData.h"
@@ -53,8 +55,10 @@ public:
   static void GeneratePlayerNameTexture();
   static void SetPlayerNumberFromGeneratedNumbers();
 
-  // Dresses the model from the player record.
+  // Dresses the model from the player record (building it first if need be).
   void InitializeAsPlayer();
+  // The figure's look, built on the first call.
+  cCharacterCreationReferences* Figure();
   // Renders the record's name into the player's name texture and dresses the model again
   // once it is there, so the shirt's back shows a name just typed.
   void ShowNewName();
@@ -70,6 +74,7 @@ public:
   void LateUpdate() override;
   void OnDestroy() override;
 
+  // Empty until the figure is built (Figure()).
   engine::Handle<cCharacterCreationReferences> m_CharacterRefs;
   // The stage's root, which goes with the preview, and under it the figure and its
   // camera, switched on and off with the preview.
@@ -81,6 +86,11 @@ public:
   bool m_bRedressWhenNameRendered = false;
 
 private:
+  bool m_bFigureBuilt = false;
+  // The figure's fidgets are drawn in the order of a figure made with the preview (the
+  // order is seeded from the clock).
+  unsigned m_nFidgetSeed = 0;
+
   // The texture as many pixels as the rectangle covers on the screen.
   void FitTexture();
   void SetStageShown(bool shown);

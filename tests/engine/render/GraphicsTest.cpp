@@ -199,10 +199,19 @@ TEST_F(HeadlessRenderTest, CullingMaskHidesOtherLayers) {
 }
 
 TEST_F(HeadlessRenderTest, OutOfRangeTrianglesAreDroppedNotDrawn) {
-  Mesh mesh;
-  mesh.SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
-  mesh.SetTriangles(std::vector<int>{0, 1, 2, 0, 1, 7, 2});
-  EXPECT_EQ(mesh.triangles(), (std::vector<uint32_t>{0, 1, 2}));
+  struct Case {
+    std::vector<int> given;
+    std::vector<uint32_t> kept;
+  };
+  for (const Case& c : {Case{{0, 1, 2, 0, 1, 7, 2}, {0, 1, 2}},  // out of range, and a partial one
+                        Case{{0, 1, 2, 2, 1, 0}, {0, 1, 2, 2, 1, 0}},  // all whole and in range
+                        Case{{0, 1, 2, 1}, {0, 1, 2}},  // in range, with a partial one
+                        Case{{3, 1, 2, 0, 1, 2}, {0, 1, 2}}}) {
+    Mesh mesh;
+    mesh.SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+    mesh.SetTriangles(c.given);
+    EXPECT_EQ(mesh.triangles(), c.kept) << ::testing::PrintToString(c.given);
+  }
 }
 
 TEST_F(HeadlessRenderTest, RegisteredShaderReadsItsOwnProperties) {

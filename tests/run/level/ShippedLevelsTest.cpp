@@ -1,6 +1,10 @@
 #include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "run/level/cLevelListTRVK.h"
+#include "run/level/cLevelManager.h"
+#include "run/level/cLevelTemplates.h"
 #include "run/level/cLevelValidator.h"
 #include "run/level/cTeamData.h"
 #include "ui/frontend/cLeaderboardLayout.h"
@@ -46,6 +50,22 @@ TEST_F(ShippedLevels, EveryLevelPassesTheValidator) {
   const auto problems = validator.ValidateFolder(std::filesystem::path(GAME_CONTENT_DIR) / "levels", &levels);
   EXPECT_EQ(levels, 80);
   for (const auto& problem : problems) ADD_FAILURE() << problem;
+}
+
+// The game hands the level service the appearance builder's teams, so the teams file is
+// read once: every level's opponent is one of those very teams.
+TEST_F(ShippedLevels, TheLevelServiceTakesTheOpponentsFromTheTeamsItIsGiven) {
+  engine::Engine engine;
+  auto* object = engine::GameObject::Create("LevelManager");
+  object->SetActive(false);
+  auto* manager = object->AddComponent<cLevelManager>();
+  cLevelTemplates::SetupLevelManager(*manager, true, std::make_shared<const cTeamData::TeamList>(m_Teams));
+  ASSERT_TRUE(manager->m_LevelList);
+  ASSERT_EQ(manager->m_LevelList->m_Levels.size(), 80u);
+  for (const auto& level : manager->m_LevelList->m_Levels) {
+    ASSERT_TRUE(level && level->m_OpponentTeam);
+    EXPECT_NE(std::find(m_Teams.begin(), m_Teams.end(), level->m_OpponentTeam), m_Teams.end()) << level->m_Name;
+  }
 }
 
 TEST_F(ShippedLevels, AtLeastEightTeamsWithNames) {

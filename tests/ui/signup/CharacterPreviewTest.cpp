@@ -4,6 +4,7 @@
 
 #include "core/Main.h"
 #include "core/save/cSaveDataComponent_Player.h"
+#include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -16,6 +17,7 @@
 #include "presentation/character/cCharacterCreationManager.h"
 #include "presentation/character/cCharacterCreationReferences.h"
 #include "presentation/character/cCharacterCreationTypes.h"
+#include "ui/signup/CharacterSelectAnimator.h"
 #include "ui/signup/cCharacterSelectScreen.h"
 #include "support/PageHarness.h"
 
@@ -54,10 +56,11 @@ protected:
     const auto& cameras = engine::Camera::allCameras();
     return std::find(cameras.begin(), cameras.end(), preview->m_Camera.get()) != cameras.end();
   }
-  std::shared_ptr<engine::Material> Kit() const {
-    const auto& kit = preview->m_CharacterRefs->m_CurrentKitRenderers();
+  static std::shared_ptr<engine::Material> KitOf(const cCharacterPreview& shown) {
+    const auto& kit = shown.m_CharacterRefs->m_CurrentKitRenderers();
     return kit.front()->sharedMaterials()[cCharacterCreationManager::m_nKitIndex];
   }
+  std::shared_ptr<engine::Material> Kit() const { return KitOf(*preview); }
 
   cCharacterPreview* preview = nullptr;
 };
@@ -93,6 +96,64 @@ TEST_F(CharacterPreviewTest, TheModelWearsTheRecordsTeamSkinAndShirtNumber) {
     const auto body = preview->m_CharacterRefs->m_CurrentBodyRenderers().front()->sharedMaterials()[0];
     EXPECT_EQ(body->GetColor("_Skin_ColourR"), lookup.m_SkinColours[static_cast<size_t>(c.skin)].m_SkinColour);
   }
+}
+
+TEST_F(CharacterPreviewTest, AWaitingPreviewBuildsItsFigureOnceWhenFirstDressedOrShown) {
+  // Hidden, as the pages' previews wait from start-up until their page is first shown.
+  auto* holder = engine::GameObject::Create("Holder", &preview->transform().parent()->gameObject().transform());
+  holder->SetActive(false);
+  Main::SaveDataPlayer()->SetPlayerTeam(4);
+  const cTeamData& team = *Main::m_CharacterCreationManager->m_TeamArray[4];
+  for (const bool dressedFirst : {true, false}) {
+    SCOPED_TRACE(dressedFirst ? "dressed first" : "shown first");
+    holder->SetActive(false);
+    cCharacterPreview* waiting = cCharacterPreview::Build(holder->transform());
+    engine.Frame(kFrame);
+    EXPECT_FALSE(waiting->m_CharacterRefs) << "no figure while it waits";
+    EXPECT_EQ(waiting->m_Stage->transform().childCount(), 1) << "the stage holds only its camera";
+
+    if (dressedFirst) waiting->InitializeAsPlayer();
+    holder->SetActive(true);
+    Frames(0.1f);
+    ASSERT_TRUE(waiting->m_CharacterRefs);
+    const cCharacterCreationReferences* figure = waiting->m_CharacterRefs.get();
+    EXPECT_EQ(KitOf(*waiting)->GetColor("_BaseColour"), team.m_ColourScheme.m_KitColours.m_BaseColour);
+    EXPECT_EQ(figure->gameObject().layer(), cCharacterPreview::kPreviewLayer) << "its camera sees it";
+    EXPECT_TRUE(figure->gameObject().activeInHierarchy());
+
+    // Shown again and dressed again, it keeps the one figure.
+    holder->SetActive(false);
+    holder->SetActive(true);
+    waiting->InitializeAsPlayer();
+    EXPECT_EQ(waiting->Figure(), figure);
+    EXPECT_EQ(waiting->m_Stage->transform().childCount(), 2);
+    engine::Destroy(&waiting->gameObject());
+    engine.Frame(kFrame);
+  }
+}
+
+TEST_F(CharacterPreviewTest, AFigureBuiltLaterFidgetsInTheOrderOfOneBuiltWithItsPreview) {
+  // The fidget order is seeded from the clock; a page's figure is built minutes after the
+  // page, and must move as if it had been built with it.
+  struct RealClockAfter {
+    ~RealClockAfter() { engine::Clock::UseReal(); }
+  } restore;
+  engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(1'800'000'000)));
+  auto* holder = engine::GameObject::Create("Holder", &preview->transform().parent()->gameObject().transform());
+  holder->SetActive(false);
+  cCharacterPreview* withPage = cCharacterPreview::Build(holder->transform());
+  cCharacterPreview* later = cCharacterPreview::Build(holder->transform());
+  withPage->InitializeAsPlayer();
+  engine::Clock::Advance(std::chrono::minutes(3));
+  later->InitializeAsPlayer();
+  holder->SetActive(true);  // the figures wake and fill their bags
+  engine.Frame(kFrame);
+
+  auto* first = withPage->m_CharacterRefs->GetComponent<CharacterSelectAnimator>();
+  auto* second = later->m_CharacterRefs->GetComponent<CharacterSelectAnimator>();
+  ASSERT_TRUE(first && second);
+  ASSERT_GT(first->m_IndexBag.GetNumberOfElements(), 1);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(first->m_IndexBag.GetNext(), second->m_IndexBag.GetNext()) << "draw " << i;
 }
 
 TEST_F(CharacterPreviewTest, ANewNameIsOnTheShirtOnceItsTextureIsRendered) {
