@@ -24,12 +24,22 @@
 //   10      24.4        1.77 G   1.11 G (1.60x) 3.05 G   1.68 G (1.81x) 63-84  / 137-142  145     56
 //   40       6.7        1.09 G   0.58 G (1.88x) 2.37 G   1.15 G (2.06x) 47-73  / 79-107   157     57
 //   76       7.7        2.13 G   1.24 G (1.72x) 3.41 G   1.82 G (1.88x) 25-41  / 46-69    173     58
-// Since the last figures: a headless sound nobody hears (no capture) is timed by its
-// file's header instead of being decoded, the unheard mix skips ahead where that is
-// exact, and the frame walks pass by components that have no hook of their own. What
-// is left is Bullet's step: 68-72 % of a run (level 10: the solver 41 %, a third of it
-// the ragdolls' cone-twist joints, the collision tests 18 %, the bounds 11 %), every
-// character's ragdoll being driven and jointed each step.
+// Since those figures: a headless sound nobody hears (no capture) is timed by its file's
+// header instead of being decoded, the unheard mix skips ahead where that is exact, each
+// frame hook walks only the components that have it, component lookups of a final class
+// compare type identities instead of casting, a layout group works its rectangle out once
+// per pass, the animation walks copy no handles, a bone's local matrix is kept apart from
+// its world one, and the sign-up's preview figure is built when first shown. Whole
+// process against the same old build (callgrind, seed 1; peak RSS by /usr/bin/time):
+//   level   whole process                 peak RSS MB
+//           before   after                before  after
+//   1       2.55 G   0.83 G (3.08x)       142     46
+//   10      3.04 G   1.19 G (2.57x)       145     46
+//   40      2.37 G   0.71 G (3.35x)       157     47
+//   76      3.41 G   1.31 G (2.61x)       173     49
+// What is left is mostly Bullet's step (the solver, a third of it the ragdolls'
+// cone-twist joints; the collision tests; the bounds), then the loader's symbol lookups
+// across the shared libraries (about 45 M a run) and the boot's page building.
 #include "app/GameRunner.h"
 #include "core/Main.h"
 #include "gameflow/cGameManager.h"
