@@ -146,9 +146,10 @@ TEST_F(AnimatorTest, AnimatorDestroyedByAnEarlierHookIsNotAdvancedThatFrame) {
   hook->target = &later->gameObject();
   animator->AddStateBehaviour("Off", std::move(hook));
   later->AddStateBehaviour("Off", std::make_unique<Recorder>("later"));
+  const engine::Handle<Animator> laterHandle(later);  // taken while it lives
   engine.Frame(0.1f);  // the first animator enters "Off" and destroys the later one first
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "enter:later"), 0);
-  EXPECT_FALSE(engine::Handle<Animator>(later)) << "removed at the frame's end";
+  EXPECT_FALSE(laterHandle) << "removed at the frame's end";
   engine.Frame(0.1f);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "update:Off@1.00"), 1) << "the first goes on";
 }
