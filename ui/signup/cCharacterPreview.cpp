@@ -145,7 +145,6 @@ cCharacterPreview* cCharacterPreview::Build(engine::Transform& parent) {
   stage->SetActive(false);
   preview->m_Stage = stage;
 
-
   engine::GameObject* eye = engine::GameObject::Create("Preview camera", &stage->transform());
   eye->transform().SetLocalPosition(kCameraPosition);
   eye->transform().LookAt(stage->transform().TransformPoint(kLookAt));
