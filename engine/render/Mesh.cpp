@@ -115,7 +115,8 @@ std::shared_ptr<Mesh> Mesh::Clone() const {
   return copy;
 }
 
-std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
+namespace {
+std::shared_ptr<Mesh> BuildPrimitive(PrimitiveType type, RoundDetail detail) {
   Builder b;
   switch (type) {
     case PrimitiveType::Plane:
@@ -135,10 +136,10 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
       break;
     }
     case PrimitiveType::Sphere:
-      b.RoundBody(0.5f, 0.0f, 10, 16);
+      b.RoundBody(0.5f, 0.0f, detail.rings, detail.segments);
       break;
     case PrimitiveType::Capsule:
-      b.RoundBody(0.5f, 1.0f, 10, 16);
+      b.RoundBody(0.5f, 1.0f, detail.rings, detail.segments);
       break;
   }
   auto mesh = b.Finish();
@@ -146,11 +147,30 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
   return mesh;
 }
 
-std::shared_ptr<Mesh> Mesh::GetPrimitive(PrimitiveType type) {
-  static auto& shared = *new std::array<std::shared_ptr<Mesh>, 5>();  // kept to the end, with the context
-  auto& slot = shared[static_cast<size_t>(type)];
-  if (!slot) slot = CreatePrimitive(type);
-  return slot;
+RoundDetail Sane(RoundDetail detail) {
+  detail.rings = std::max(2, detail.rings + detail.rings % 2);
+  detail.segments = std::max(3, detail.segments);
+  return detail;
+}
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) { return BuildPrimitive(type, RoundDetail{}); }
+
+std::shared_ptr<Mesh> Mesh::GetPrimitive(PrimitiveType type) { return GetPrimitive(type, RoundDetail{}); }
+
+std::shared_ptr<Mesh> Mesh::GetPrimitive(PrimitiveType type, RoundDetail detail) {
+  const bool round = type == PrimitiveType::Sphere || type == PrimitiveType::Capsule;
+  detail = round ? Sane(detail) : RoundDetail{};
+  struct Shared {
+    PrimitiveType type;
+    RoundDetail detail;
+    std::shared_ptr<Mesh> mesh;
+  };
+  static auto& shared = *new std::vector<Shared>();  // kept to the end, with the context
+  for (const Shared& s : shared)
+    if (s.type == type && s.detail == detail) return s.mesh;
+  shared.push_back({type, detail, BuildPrimitive(type, detail)});
+  return shared.back().mesh;
 }
 
 void Mesh::Clear() {

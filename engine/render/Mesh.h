@@ -14,6 +14,15 @@ namespace engine {
 
 enum class PrimitiveType { Plane, Cube, Sphere, Capsule, Quad };
 
+// How finely a sphere or capsule is cut: latitude rings from pole to pole (even, so a
+// capsule splits at its equator) and segments round it. The plain primitives are cut
+// at the default; distant characters are built of coarser ones.
+struct RoundDetail {
+  int rings = 10;
+  int segments = 16;
+  bool operator==(const RoundDetail&) const = default;
+};
+
 struct Bounds {
   glm::vec3 center{0.0f};
   glm::vec3 extents{0.0f};
@@ -33,6 +42,9 @@ public:
   static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveType type);
   // One shared copy per kind, for renderers that do not change it.
   static std::shared_ptr<Mesh> GetPrimitive(PrimitiveType type);
+  // A sphere or capsule at that detail (rings at least 2 and even, segments at least 3),
+  // one shared copy per kind and detail; other kinds ignore the detail.
+  static std::shared_ptr<Mesh> GetPrimitive(PrimitiveType type, RoundDetail detail);
 
   // A copy of the data, with GL objects of its own made on its first draw (a shared
   // mesh that one user is about to change).

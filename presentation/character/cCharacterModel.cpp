@@ -16,7 +16,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -41,10 +40,10 @@ glm::quat Euler(const glm::vec3& degrees) {
 
 // How far round its primitive each vertex lies and how far up it (0 at the bottom, 1 at
 // the top): alike for every shape made of that primitive, so worked out once for each
-// (the primitives never change).
-const std::vector<glm::vec2>& WrapOf(engine::PrimitiveType type, const engine::Mesh& primitive) {
-  static std::array<std::vector<glm::vec2>, static_cast<size_t>(engine::PrimitiveType::Quad) + 1> wraps;
-  std::vector<glm::vec2>& wrap = wraps.at(static_cast<size_t>(type));
+// (the shared primitives never change and live to the end).
+const std::vector<glm::vec2>& WrapOf(const engine::Mesh& primitive) {
+  static std::unordered_map<const engine::Mesh*, std::vector<glm::vec2>> wraps;
+  std::vector<glm::vec2>& wrap = wraps[&primitive];
   if (wrap.empty()) {
     const engine::Bounds& bounds = primitive.bounds();
     const float bottom = bounds.min().y, height = std::max(bounds.max().y - bottom, 1e-4f);
@@ -63,10 +62,10 @@ struct Built {
   std::vector<glm::vec2> uv;
   std::vector<uint32_t> triangles;
 };
-Built BuildShape(const Json& shape, const glm::vec3& buildScale) {
+Built BuildShape(const Json& shape, const glm::vec3& buildScale, engine::RoundDetail detail) {
   const engine::PrimitiveType type = ShapeOf(shape.value("shape", std::string("Sphere")));
-  const auto primitive = engine::Mesh::GetPrimitive(type);
-  const std::vector<glm::vec2>& wrap = WrapOf(type, *primitive);
+  const auto primitive = engine::Mesh::GetPrimitive(type, detail);
+  const std::vector<glm::vec2>& wrap = WrapOf(*primitive);
   glm::vec3 position = cJsonIO::Vec3Or(shape, "position", glm::vec3(0.0f));
   position.x *= buildScale.x;
   position.z *= buildScale.z;
@@ -99,6 +98,19 @@ bool SamePose(const glm::mat4& a, const glm::mat4& b, float tolerance = 1e-5f) {
     for (int r = 0; r < 4; ++r)
       if (std::abs(a[c][r] - b[c][r]) > tolerance) return false;
   return true;
+}
+
+// How finely the round shapes of a level are cut ("lodDetail", one entry per level);
+// a level the file leaves out keeps the plain primitives.
+engine::RoundDetail DetailOf(const Json& model, int lod) {
+  engine::RoundDetail detail;
+  const auto levels = model.find("lodDetail");
+  if (levels == model.end() || !levels->is_array() || lod < 0 || lod >= static_cast<int>(levels->size())) return detail;
+  const Json& level = (*levels)[static_cast<size_t>(lod)];
+  if (!level.is_object()) return detail;
+  detail.rings = level.value("rings", detail.rings);
+  detail.segments = level.value("segments", detail.segments);
+  return detail;
 }
 
 bool InLevel(const Json& shape, int lod) {
@@ -162,9 +174,10 @@ bool BuildVariantArt(const BoneMap& bones, const glm::mat4& toBody, engine::Tran
   std::vector<glm::vec2> uv;
   std::vector<std::vector<uint32_t>> sets(static_cast<size_t>(slots));
   art.sources = std::make_shared<std::vector<cCharacterSkin::ShapeSource>>();
+  const engine::RoundDetail detail = DetailOf(model, lod);
   for (const Json& shape : shapes) {
     if (!InLevel(shape, lod)) continue;
-    Built built = BuildShape(shape, buildScale);
+    Built built = BuildShape(shape, buildScale, detail);
     const uint32_t first = static_cast<uint32_t>(vertices.size());
     const size_t slot = static_cast<size_t>(std::clamp(shape.value("slot", 0), 0, slots - 1));
     for (uint32_t index : built.triangles) sets[slot].push_back(first + index);

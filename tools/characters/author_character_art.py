@@ -64,6 +64,9 @@ HELMET_SHAPES = [
 MODEL = {
     "lods": 3,
     "lodDistances": [18, 45],
+    # Round shapes are cut more coarsely further off: from 18 m a character stands about a
+    # fifth of the view high, from 45 m a tenth, where 12 and 8 sides read as round.
+    "lodDetail": [{"rings": 10, "segments": 16}, {"rings": 6, "segments": 12}, {"rings": 4, "segments": 8}],
     "builds": {"S": [1, 1, 1], "XL": [1.18, 1.0, 1.16]},
     "variants": [
         {"name": "Character_Generic", "build": "S", "parts": "kit", "slots": 3},

@@ -88,4 +88,47 @@ TEST_F(CharacterModel, ABodyBuiltInAnotherPoseGetsMeshesOfItsOwnBoundToThatPose)
   EXPECT_EQ(Drawn(Skin(*cCharacterModel::BuildCharacter("later"), "Character_Generic_LOD0")), shared);
 }
 
+TEST_F(CharacterModel, FartherLevelsOfDetailDrawFewerTrianglesInTheSameSpace) {
+  engine::GameObject* character = cCharacterModel::BuildCharacter("levels");
+  for (const char* variant : {"Character_Generic", "Character_Generic_XL", "Generic_Body_Caucasian", "Generic_Helmet"}) {
+    SCOPED_TRACE(variant);
+    const std::string name(variant);
+    const engine::Mesh* near = Drawn(Skin(*character, name + "_LOD0"));
+    const engine::Mesh* middle = Drawn(Skin(*character, name + "_LOD1"));
+    const engine::Mesh* far = Drawn(Skin(*character, name + "_LOD2"));
+    EXPECT_LT(middle->triangles().size(), near->triangles().size() * 3 / 5);
+    EXPECT_LT(far->triangles().size(), near->triangles().size() * 2 / 5);
+    // A level switching in does not make the figure jump in size.
+    for (const engine::Mesh* coarse : {middle, far})
+      for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(coarse->bounds().min()[axis], near->bounds().min()[axis], 0.05f) << axis;
+        EXPECT_NEAR(coarse->bounds().max()[axis], near->bounds().max()[axis], 0.05f) << axis;
+      }
+  }
+}
+
+TEST(RoundPrimitive, IsCutAsAskedWithAnEvenRingCountAndSharedPerDetail) {
+  using engine::Mesh;
+  using engine::PrimitiveType;
+  const auto plain = Mesh::GetPrimitive(PrimitiveType::Capsule);
+  EXPECT_EQ(Mesh::GetPrimitive(PrimitiveType::Capsule, {10, 16}), plain);
+  EXPECT_NE(Mesh::GetPrimitive(PrimitiveType::Sphere, {10, 16}), Mesh::GetPrimitive(PrimitiveType::Capsule, {10, 16}));
+  // An odd ring count rounds up: a capsule needs a ring at its equator to split at.
+  EXPECT_EQ(Mesh::GetPrimitive(PrimitiveType::Capsule, {5, 8}), Mesh::GetPrimitive(PrimitiveType::Capsule, {6, 8}));
+  EXPECT_EQ(Mesh::GetPrimitive(PrimitiveType::Cube, {4, 8}), Mesh::GetPrimitive(PrimitiveType::Cube));
+  struct Case {
+    PrimitiveType type;
+    engine::RoundDetail detail;
+    size_t triangles;  // one per cell at the poles, two elsewhere
+  };
+  for (const Case& c : {Case{PrimitiveType::Sphere, {10, 16}, 288}, Case{PrimitiveType::Sphere, {4, 8}, 48},
+                        Case{PrimitiveType::Capsule, {10, 16}, 320}, Case{PrimitiveType::Capsule, {4, 8}, 64},
+                        Case{PrimitiveType::Sphere, {0, 1}, 6}}) {
+    const auto mesh = Mesh::GetPrimitive(c.type, c.detail);
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << c.detail.rings << "x" << c.detail.segments);
+    EXPECT_EQ(mesh->triangles().size() / 3, c.triangles);
+    EXPECT_NEAR(mesh->bounds().max().y, c.type == PrimitiveType::Capsule ? 1.0f : 0.5f, 1e-5f);
+  }
+}
+
 }  // namespace
