@@ -58,6 +58,12 @@ const Json& Entry(const Json& owner, const char* key) {
   return owner.is_object() && owner.contains(key) && owner[key].is_object() ? owner[key] : none;
 }
 
+// The file's list under `key`, or an empty one: read in place, the files are large.
+const Json& List(const Json& owner, const char* key) {
+  static const Json none = Json::array();
+  return owner.is_object() && owner.contains(key) && owner[key].is_array() ? owner[key] : none;
+}
+
 glm::vec2 Vec2(const Json& value, glm::vec2 fallback) {
   if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return fallback;
   return {value[0].get<float>(), value[1].get<float>()};
@@ -234,13 +240,15 @@ cLevelSelectSidePanel* BuildSidePanel(engine::Transform& content) {
 }  // namespace
 
 cLevelScrollMap* cCareerMapBuilder::Build(engine::GameObject& content) {
+  // The files are read in place, never copied: the marker templates below keep them.
+  static const Json none = Json::object();
   const auto artFile = engine::Resources::LoadJson(cPageArt::kArtFile);
-  const Json art = artFile ? *artFile : Json::object();
+  const Json& art = artFile ? *artFile : none;
   const Json& page = PageArt(art);
-  const Json buttonStyle = art.value("button_style", Json::object());
+  const Json& buttonStyle = Entry(art, "button_style");
   const auto layoutFile = engine::Resources::LoadJson(kLayoutFile);
   if (!layoutFile) engine::Log::Error("[cCareerMapBuilder] (Build) No node layout in {0}", kLayoutFile);
-  const Json layout = layoutFile ? *layoutFile : Json::object();
+  const Json& layout = layoutFile ? *layoutFile : none;
   const auto traits = cTraitsUpgradeData::Load();
 
   auto& c = content.transform();
@@ -279,8 +287,8 @@ cLevelScrollMap* cCareerMapBuilder::Build(engine::GameObject& content) {
 
   // Groups and nodes, in level order; each line runs to the next node, across groups too.
   const Json& nodeArt = Entry(page, "node");
-  const Json groups = layout.value("groups", Json::array());
-  const Json groupColours = nodeArt.value("group_colours", Json::array());
+  const Json& groups = List(layout, "groups");
+  const Json& groupColours = List(nodeArt, "group_colours");
   std::vector<std::pair<engine::Transform*, glm::vec2>> places;
   std::vector<float> across;  // each node's x along the whole strip
   float offset = 0.0f;
@@ -293,7 +301,7 @@ cLevelScrollMap* cCareerMapBuilder::Build(engine::GameObject& content) {
     auto* turf = group->AddComponent<engine::Image>();
     if (!groupColours.empty()) turf->SetColor(cPageArt::ReadColour(groupColours[g % groupColours.size()], turf->color()));
     map->m_Groups.push_back(groupRect);
-    for (const Json& at : groups[g].value("nodes", Json::array())) {
+    for (const Json& at : List(groups[g], "nodes")) {
       const glm::vec2 p = Vec2(at, {0.0f, 0.0f});
       places.emplace_back(&group->transform(), p);
       across.push_back(offset + p.x);
@@ -307,10 +315,11 @@ cLevelScrollMap* cCareerMapBuilder::Build(engine::GameObject& content) {
   }
 
   // The marker kinds, made under a node's line on the map's first frame.
-  const Json markerArt = Entry(page, "markers");
+  const Json& markerArt = Entry(page, "markers");
   for (size_t i = 0; i < map->m_LineNodeTemplates.size(); ++i)
-    map->m_LineNodeTemplates[i] = [type = static_cast<Type>(i), layout, markerArt, buttonStyle](engine::Transform& line) {
-      return BuildMarker(line, type, layout, markerArt, buttonStyle);
+    map->m_LineNodeTemplates[i] = [type = static_cast<Type>(i), artFile, layoutFile, layout = &layout,
+                                   markerArt = &markerArt, buttonStyle = &buttonStyle](engine::Transform& line) {
+      return BuildMarker(line, type, *layout, *markerArt, *buttonStyle);
     };
 
   map->m_LevelSidePanel = BuildSidePanel(c);
