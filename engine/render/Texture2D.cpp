@@ -14,7 +14,7 @@
 namespace engine {
 
 namespace {
-// Textures whose fill waits, oldest first.
+// Textures whose rendering fill waits, oldest first.
 std::vector<Texture2D*>& Deferred() {
   static std::vector<Texture2D*> deferred;
   return deferred;
@@ -27,7 +27,7 @@ Texture2D::Texture2D(int width, int height, Color32 fill)
 
 Texture2D::Texture2D(int width, int height, std::function<void(Texture2D&)> fill)
     : Texture(std::max(1, width), std::max(1, height)) {
-  if (fill) SetDeferredFill(std::move(fill));
+  if (fill) SetDeferredFill(std::move(fill), FillWork::Paints);
   else m_Pixels.assign(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height), Color32(0, 0, 0, 0));
 }
 
@@ -75,9 +75,13 @@ Texture2D* Texture2D::whiteTexture() {
   return white;
 }
 
-void Texture2D::SetDeferredFill(std::function<void(Texture2D&)> fill) {
+void Texture2D::SetDeferredFill(std::function<void(Texture2D&)> fill, FillWork work) {
   if (!fill) return DropFill();
-  if (!m_DeferredFill) Deferred().push_back(this);
+  // Only the fills that render wait in the list the render step empties.
+  std::vector<Texture2D*>& waiting = Deferred();
+  const bool listed = std::find(waiting.begin(), waiting.end(), this) != waiting.end();
+  if (work == FillWork::Renders && !listed) waiting.push_back(this);
+  if (work == FillWork::Paints && listed) std::erase(waiting, this);
   m_DeferredFill = std::move(fill);
   m_Pixels = {};
   m_bDirty = true;

@@ -46,11 +46,15 @@ public:
 
   // The pixels are made by `fill` when first needed (read, or drawn), not now: work
   // whose result may never be looked at, such as a render in a run that draws
-  // nothing. Setting the pixels first drops it.
-  void SetDeferredFill(std::function<void(Texture2D&)> fill);
+  // nothing. Setting the pixels first drops it. A fill that draws with GL is run
+  // before the frame's drawing starts (RunDeferredFills); one that only paints
+  // pixels waits until the texture is first read or bound, so a page's pictures
+  // are painted when the page is first drawn, not all in the frame that built them.
+  enum class FillWork { Paints, Renders };
+  void SetDeferredFill(std::function<void(Texture2D&)> fill, FillWork work = FillWork::Renders);
   bool HasDeferredFill() const { return static_cast<bool>(m_DeferredFill); }
-  // Runs every fill still waiting, oldest first: the render step calls it before it
-  // draws anything, so a fill may render.
+  // Runs every rendering fill still waiting, oldest first: the render step calls it
+  // before it draws anything, as a fill that renders must not run mid-draw.
   static void RunDeferredFills();
 
   uint32_t NativeTexture() override;

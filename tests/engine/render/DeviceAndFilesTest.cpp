@@ -199,3 +199,23 @@ TEST(Texture2D, ATextureMadeWithItsFillPaintsOnceWhenFirstRead) {
   EXPECT_FALSE(clear.HasDeferredFill());
   EXPECT_EQ(clear.GetPixels32(), std::vector<Color32>(4, Color32(0, 0, 0, 0)));
 }
+
+// The render step runs ahead only the fills that draw; a painted picture waits until it
+// is read or bound, so a page built now is painted when it is first shown.
+TEST(Texture2D, TheRenderStepRunsAheadOnlyTheFillsThatRender) {
+  std::vector<std::string> ran;
+  Texture2D painted(2, 2, [&ran](Texture2D&) { ran.push_back("painted"); });
+  Texture2D rendered(2, 2);
+  rendered.SetDeferredFill([&ran](Texture2D&) { ran.push_back("rendered"); });
+  Texture2D repainted(2, 2);
+  repainted.SetDeferredFill([&ran](Texture2D&) { ran.push_back("repainted: never"); });
+  repainted.SetDeferredFill([&ran](Texture2D&) { ran.push_back("repainted"); }, Texture2D::FillWork::Paints);
+
+  Texture2D::RunDeferredFills();
+  EXPECT_EQ(ran, std::vector<std::string>{"rendered"});
+  EXPECT_TRUE(painted.HasDeferredFill());
+  EXPECT_TRUE(repainted.HasDeferredFill());
+  painted.GetPixels32();
+  repainted.GetPixels32();
+  EXPECT_EQ(ran, (std::vector<std::string>{"rendered", "painted", "repainted"}));
+}
