@@ -26,26 +26,28 @@
 #include "presentation/audio/cAudioManager.h"
 #include "presentation/camera/cCameraRig.h"
 #include "presentation/camera/cCheerleaders.h"
+#include "presentation/character/cCharacterCreationLookup.h"
+#include "presentation/character/cCharacterCreationManager.h"
+#include "presentation/character/cCharacterShader.h"
+#include "presentation/character/cTextureGenerationManager.h"
 #include "presentation/effects/ScrollyBackgroundArt.h"
 #include "presentation/quality/HapticTap.h"
 #include "presentation/quality/cQualityManager.h"
 #include "presentation/replay/cReplayManager.h"
 #include "progression/cCharacterManager.h"
 #include "progression/cExperienceManager.h"
-#include "progression/sponsors/cSponsorsManager.h"
 #include "progression/cTweakablesManager.h"
 #include "progression/cZelStoreManager.h"
+#include "progression/sponsors/cSponsorsManager.h"
+#include "run/field/cStadium.h"
 #include "run/flow/cGameModeManager.h"
 #include "run/input/cInputManager.h"
+#include "run/level/cLevelIndex.h"
 #include "run/level/cLevelManager.h"
 #include "run/level/cLevelTemplates.h"
-#include "run/field/cStadium.h"
 #include "run/runner/cPlayerController.h"
 #include "run/runner/cPlayerManager.h"
 #include "run/runner/cRunnerModel.h"
-#include "presentation/character/cCharacterCreationManager.h"
-#include "presentation/character/cCharacterShader.h"
-#include "presentation/character/cTextureGenerationManager.h"
 #include "services/AdFrameworkInterface.h"
 #include "services/AnalyticsInterface.h"
 #include "services/AdFrameworkManager.h"
@@ -95,6 +97,13 @@ void BuildBoot(engine::Scene&) {
   auto* loading = engine::GameObject::Create("LoadingScreen");
   loading->AddComponent<cLoadingScreen>();
   engine::GameObject::Create("ProgressBar", &loading->transform());
+
+  // The largest files "Main" reads are parsed while the loading screen shows, so the
+  // frame that builds it does not (about a third of that frame's reading).
+  cLevelIndex::Prefetch();
+  engine::Resources::PrefetchJson({"audio/sound_table.json", cCharacterCreationLookup::kMaterialsPath,
+                                   cCharacterCreationLookup::kTexturesPath, cCharacterCreationLookup::kPath,
+                                   "localisation/English.json"});
 }
 
 // Every manager of "Main" wakes (and writes its slot) before any of them starts.

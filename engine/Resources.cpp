@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Prefetch.h"
 
 #include <fstream>
 #include <map>
@@ -22,6 +23,40 @@ std::vector<std::shared_ptr<AsyncOperation>>& PendingUnloads() {
   static std::vector<std::shared_ptr<AsyncOperation>> pending;
   return pending;
 }
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A JSON file's parse, or why there is none (said by whoever takes it).
+struct ParsedJson {
+  std::shared_ptr<const nlohmann::json> json;
+  bool missing = false;
+  std::string error;
+};
+
+ParsedJson ParseJsonFile(const std::filesystem::path& file) {
+  auto text = ReadFile(file);
+  if (!text) return {nullptr, true, {}};
+  try {
+    return {std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text)), false, {}};
+  } catch (const std::exception& ex) {
+    return {nullptr, false, ex.what()};
+  }
+}
+
+// Keyed by the resolved file, so a change of content folder never hands over another's.
+// At exit an untaken parse is waited for.
+Prefetch<ParsedJson>& JsonPrefetch() {
+  static Prefetch<ParsedJson> prefetch;
+  return prefetch;
+}
+
+const std::string kJsonKind = typeid(const nlohmann::json).name();
 }  // namespace
 
 std::filesystem::path Resources::Resolve(const std::string& path) {
@@ -33,13 +68,7 @@ bool Resources::Exists(const std::string& path) {
   return std::filesystem::is_regular_file(Resolve(path), ignored);
 }
 
-std::optional<std::string> Resources::ReadText(const std::string& path) {
-  std::ifstream in(Resolve(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::optional<std::string> Resources::ReadText(const std::string& path) { return ReadFile(Resolve(path)); }
 
 std::shared_ptr<const std::string> Resources::LoadText(const std::string& path) {
   return Load<const std::string>(path, [&](const std::filesystem::path&) -> std::shared_ptr<const std::string> {
@@ -50,19 +79,21 @@ std::shared_ptr<const std::string> Resources::LoadText(const std::string& path) 
 }
 
 std::shared_ptr<const nlohmann::json> Resources::LoadJson(const std::string& path) {
-  return Load<const nlohmann::json>(path, [&](const std::filesystem::path&) -> std::shared_ptr<const nlohmann::json> {
-    auto text = ReadText(path);
-    if (!text) {
-      Log::Error("[Resources] (LoadJson) {0} not found", path);
-      return nullptr;
-    }
-    try {
-      return std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text));
-    } catch (const std::exception& ex) {
-      Log::Error("[Resources] (LoadJson) {0} is not valid JSON: {1}", path, ex.what());
-      return nullptr;
-    }
+  return Load<const nlohmann::json>(path, [&](const std::filesystem::path& file) -> std::shared_ptr<const nlohmann::json> {
+    std::optional<ParsedJson> prefetched = JsonPrefetch().Take(file.string());
+    const ParsedJson parsed = prefetched ? std::move(*prefetched) : ParseJsonFile(file);
+    if (parsed.missing) Log::Error("[Resources] (LoadJson) {0} not found", path);
+    else if (!parsed.json) Log::Error("[Resources] (LoadJson) {0} is not valid JSON: {1}", path, parsed.error);
+    return parsed.json;
   });
+}
+
+void Resources::PrefetchJson(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    if (Find(path + '|' + kJsonKind)) continue;
+    const std::filesystem::path file = Resolve(path);
+    JsonPrefetch().Start(file.string(), [file] { return ParseJsonFile(file); });
+  }
 }
 
 const std::any* Resources::Find(const std::string& path) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +26,10 @@ public:
   // Cached loads: the same path gives the same object while anyone holds it.
   static std::shared_ptr<const std::string> LoadText(const std::string& path);
   static std::shared_ptr<const nlohmann::json> LoadJson(const std::string& path);
+  // Starts parsing these JSON files on threads of their own; LoadJson of one of them then
+  // takes the parse (waiting for it if need be). What it would log, it logs when taken.
+  // A file already loaded, or already started, is left alone.
+  static void PrefetchJson(const std::vector<std::string>& paths);
   // Any asset kind, built by `loader` from the resolved path on first use.
   template <class T>
   static std::shared_ptr<T> Load(const std::string& path,

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Prefetch.h"
 #include "engine/Resources.h"
 #include "run/level/cLevelListTRVK.h"
 
@@ -32,14 +33,36 @@ std::optional<sStamp> StampOf(const std::string& name) {
 
 }  // namespace
 
-cLevelIndex cLevelIndex::Read() {
+namespace {
+std::optional<std::filesystem::path> IndexFile() {
   const std::string streaming = engine::Application::streamingAssetsPath();
-  if (streaming.empty()) return {};
-  std::ifstream in(std::filesystem::path(streaming) / kFile, std::ios::binary);
+  if (streaming.empty()) return std::nullopt;
+  return std::filesystem::path(streaming) / cLevelIndex::kFile;
+}
+
+cLevelIndex ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
   if (!in) return {};
   std::ostringstream text;
   text << in.rdbuf();
-  return FromText(text.str());
+  return cLevelIndex::FromText(text.str());
+}
+
+engine::Prefetch<cLevelIndex>& Prefetched() {
+  static engine::Prefetch<cLevelIndex> prefetched;
+  return prefetched;
+}
+}  // namespace
+
+cLevelIndex cLevelIndex::Read() {
+  const auto file = IndexFile();
+  if (!file) return {};
+  if (std::optional<cLevelIndex> early = Prefetched().Take(file->string())) return std::move(*early);
+  return ReadFile(*file);
+}
+
+void cLevelIndex::Prefetch() {
+  if (const auto file = IndexFile()) Prefetched().Start(file->string(), [file = *file] { return ReadFile(file); });
 }
 
 cLevelIndex cLevelIndex::FromText(const std::string& text) {

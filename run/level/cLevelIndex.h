@@ -21,7 +21,10 @@ public:
   static constexpr const char* kFile = "levels/LevelIndex.json";
 
   // The index the build made; empty when there is no streaming folder, no index or a broken one.
+  // A read started by Prefetch is taken (waited for if need be).
   static cLevelIndex Read();
+  // Starts reading the index on a thread of its own, for the next Read.
+  static void Prefetch();
   static cLevelIndex FromText(const std::string& text);
   std::string ToText() const;
 

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Prefetch.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -190,6 +191,46 @@ TEST(Resources, CachedWhileHeldAndReleasedByTheUnload) {
     EXPECT_TRUE(op->isDone());
     EXPECT_EQ(engine::Resources::CachedCount(), 1u);  // the held one stays
     EXPECT_EQ(engine::Resources::LoadJson("missing.json"), nullptr);
+  }
+  engine::Resources::ClearCache();
+  engine::Application::SetContentPath(previous);
+}
+
+TEST(Prefetch, EachKeyStartsOnceAndItsAnswerIsTakenOnce) {
+  engine::Prefetch<int> early;
+  early.Start("a", [] { return 1; });
+  early.Start("a", [] { return 2; });  // already under way
+  early.Start("b", [] { return 3; });
+  EXPECT_EQ(early.Take("a"), 1);
+  EXPECT_EQ(early.Take("a"), std::nullopt);
+  EXPECT_EQ(early.Take("c"), std::nullopt);
+  EXPECT_EQ(early.Take("b"), 3);
+}
+
+TEST(Resources, APrefetchedFileIsTakenByItsLoadWhichSaysWhatWentWrong) {
+  const auto first = TestTempDir("prefetch-first"), second = TestTempDir("prefetch-second");
+  std::ofstream(std::filesystem::path(first) / "table.json") << R"({"speed": 1})";
+  std::ofstream(std::filesystem::path(first) / "broken.json") << R"({"speed": )";
+  std::ofstream(std::filesystem::path(second) / "table.json") << R"({"speed": 2})";
+  const std::string previous = engine::Application::contentPath();
+  engine::Application::SetContentPath(first);
+  {
+    engine::Engine e;
+    LogCapture logs;
+    engine::Resources::PrefetchJson({"table.json", "missing.json", "broken.json"});
+    // Nothing is said until a load takes the parse, then in the loads' order.
+    EXPECT_EQ(engine::Resources::LoadJson("missing.json"), nullptr);
+    EXPECT_EQ(engine::Resources::LoadJson("broken.json"), nullptr);
+    const std::vector<std::string> errors = logs.Texts(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "[Resources] (LoadJson) missing.json not found");
+    EXPECT_EQ(errors[1].rfind("[Resources] (LoadJson) broken.json is not valid JSON: ", 0), 0u) << errors[1];
+
+    // A parse started for another content folder is not handed to this one's load.
+    engine::Application::SetContentPath(second);
+    const auto table = engine::Resources::LoadJson("table.json");
+    ASSERT_TRUE(table);
+    EXPECT_EQ((*table)["speed"], 2);
   }
   engine::Resources::ClearCache();
   engine::Application::SetContentPath(previous);

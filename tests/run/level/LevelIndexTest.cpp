@@ -72,6 +72,8 @@ TEST_F(LevelIndexTest, TheBuildsIndexHoldsEveryShippedLevel) {
   engine::Application::SetContentPath(GAME_CONTENT_DIR);
   engine::Application::SetStreamingAssetsPath(GAME_STREAMING_DIR);
   const cLevelIndex index = cLevelIndex::Read();
+  cLevelIndex::Prefetch();
+  EXPECT_EQ(cLevelIndex::Read().ToText(), index.ToText()) << "read early on a thread of its own, the same index";
   for (const std::string& name : cLevelListTRVK::NamesFromText(*engine::Resources::ReadText("levels/LevelList.json")))
     EXPECT_TRUE(index.Fields(name)) << name << " is not in the build's index, or its file changed since the build";
 }
