@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace engine {
 
@@ -21,7 +22,13 @@ public:
   void Start(const std::string& key, std::function<T()> work) {
     std::lock_guard lock(m_Mutex);
     if (m_Pending.count(key)) return;
-    m_Pending.emplace(key, std::async(std::launch::async, std::move(work)));
+    std::future<T> answer;
+    try {
+      answer = std::async(std::launch::async, work);
+    } catch (const std::system_error&) {
+      answer = std::async(std::launch::deferred, std::move(work));  // no thread to be had: done when taken
+    }
+    m_Pending.emplace(key, std::move(answer));
   }
   // The answer started for `key`, waiting for it if need be; none when nothing was started.
   std::optional<T> Take(const std::string& key) {

@@ -54,6 +54,16 @@ void Graphic::DrawInCanvas() {
   if (const std::optional<UIRect> clip = RectMask2D::ClipRectFor(gameObject()))
     std::erase_if(m_Quads, [&clip](Quad& q) { return !ClipQuad(q, *clip); });
   if (m_Quads.empty()) return;
+  Color tint = m_Color;
+  tint.a = alpha;
+  if (m_Quads != m_MeshQuads || tint != m_MeshTint || m_Mesh.vertexCount() == 0) RebuildMesh(tint);
+  m_Block.Clear();
+  if (auto texture = mainTexture()) m_Block.SetTexture("_MainTex", std::move(texture));
+  Material& material = m_Material ? *m_Material : DefaultUIMaterial();
+  Graphics::DrawMesh(m_Mesh, glm::mat4(1.0f), material, &m_Block);
+}
+
+void Graphic::RebuildMesh(const Color& tint) {
   std::vector<glm::vec3> vertices;
   std::vector<glm::vec2> uv;
   std::vector<uint32_t> triangles;
@@ -63,17 +73,13 @@ void Graphic::DrawInCanvas() {
     uv.insert(uv.end(), {{q.uv.x, q.uv.y}, {q.uv.x, q.uv.w}, {q.uv.z, q.uv.w}, {q.uv.z, q.uv.y}});
     triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
-  Color tint = m_Color;
-  tint.a = alpha;
   m_Mesh.Clear();
   m_Mesh.SetVertices(std::move(vertices));
   m_Mesh.SetUVs(std::move(uv));
   m_Mesh.SetColors(std::vector<Color>(m_Mesh.vertices().size(), tint));
   m_Mesh.SetTriangles(std::move(triangles));
-  m_Block.Clear();
-  if (auto texture = mainTexture()) m_Block.SetTexture("_MainTex", std::move(texture));
-  Material& material = m_Material ? *m_Material : DefaultUIMaterial();
-  Graphics::DrawMesh(m_Mesh, glm::mat4(1.0f), material, &m_Block);
+  m_MeshQuads = m_Quads;
+  m_MeshTint = tint;
 }
 
 }  // namespace engine

@@ -39,6 +39,7 @@ protected:
   struct Quad {
     glm::vec2 min, max;     // canvas units
     glm::vec4 uv{0, 0, 1, 1};  // u0, v0, u1, v1
+    bool operator==(const Quad&) const = default;
   };
   virtual std::shared_ptr<Texture> mainTexture() = 0;
   virtual void BuildQuads(const UIRect& rect, std::vector<Quad>& quads) = 0;
@@ -46,12 +47,17 @@ protected:
 private:
   // Cuts a quad to `clip`, its texture coordinates with it; false when nothing is left.
   static bool ClipQuad(Quad& q, const UIRect& clip);
+  // Fills the mesh with the quads, every corner in `tint`.
+  void RebuildMesh(const Color& tint);
 
   Color m_Color = Color::white();
   std::shared_ptr<Material> m_Material;
   Mesh m_Mesh;
   MaterialPropertyBlock m_Block;
   std::vector<Quad> m_Quads;
+  // What the mesh holds: a graphic drawn as it was last frame keeps its mesh on the GPU.
+  std::vector<Quad> m_MeshQuads;
+  Color m_MeshTint;
 };
 
 }  // namespace engine

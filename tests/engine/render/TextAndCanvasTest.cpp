@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/CanvasScaler.h"
 #include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
@@ -152,6 +153,30 @@ TEST_F(HeadlessRenderTest, FilledImageShowsItsFillAmountFromTheOrigin) {
   bar->SetFillAmount(-1.0f);  // clamped to empty
   pixels = draw();
   EXPECT_TRUE(Near(At(pixels, 64, 56, 20), {0, 0, 0, 255}));
+}
+
+// A graphic drawn as it was last frame keeps its mesh; any change shows at the next draw.
+TEST_F(HeadlessRenderTest, AnImageRedrawnShowsEachChangeOfColourFadeAndPlace) {
+  Canvas* canvas = MakeCanvas("UI", 0);
+  auto* group = canvas->gameObject().AddComponent<CanvasGroup>();
+  Image* image = MakeElement<Image>(canvas, {0, 0}, {32, 48});
+  image->SetColor(Color(1.0f, 0.0f, 0.0f, 1.0f));
+  auto draw = [&] {
+    Graphics::SetRenderTarget(nullptr);
+    Graphics::Clear(true, true, Color::black());
+    Canvas::RenderOverlays();
+    return Screen();
+  };
+  EXPECT_TRUE(Near(At(draw(), 64, 10, 20), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(At(draw(), 64, 10, 20), {255, 0, 0, 255})) << "drawn again unchanged";
+  image->SetColor(Color(0.0f, 0.0f, 1.0f, 1.0f));
+  EXPECT_TRUE(Near(At(draw(), 64, 10, 20), {0, 0, 255, 255}));
+  group->alpha = 0.5f;
+  EXPECT_TRUE(Near(At(draw(), 64, 10, 20), {0, 0, 128, 255}));
+  image->GetComponent<RectTransform>()->anchoredPosition = {32, 0};
+  const auto moved = draw();
+  EXPECT_TRUE(Near(At(moved, 64, 10, 20), {0, 0, 0, 255}));
+  EXPECT_TRUE(Near(At(moved, 64, 50, 20), {0, 0, 128, 255}));
 }
 
 TEST_F(HeadlessRenderTest, TranslucentImagesBlendTheirColourAndKeepAnOpaqueFrameOpaque) {
