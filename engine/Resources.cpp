@@ -24,14 +24,6 @@ std::vector<std::shared_ptr<AsyncOperation>>& PendingUnloads() {
   return pending;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // A JSON file's parse, or why there is none (said by whoever takes it).
 struct ParsedJson {
   std::shared_ptr<const nlohmann::json> json;
@@ -40,7 +32,7 @@ struct ParsedJson {
 };
 
 ParsedJson ParseJsonFile(const std::filesystem::path& file) {
-  auto text = ReadFile(file);
+  auto text = Resources::ReadFile(file);
   if (!text) return {nullptr, true, {}};
   try {
     return {std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text)), false, {}};
@@ -66,6 +58,14 @@ std::filesystem::path Resources::Resolve(const std::string& path) {
 bool Resources::Exists(const std::string& path) {
   std::error_code ignored;
   return std::filesystem::is_regular_file(Resolve(path), ignored);
+}
+
+std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 std::optional<std::string> Resources::ReadText(const std::string& path) { return ReadFile(Resolve(path)); }

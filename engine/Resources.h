@@ -22,6 +22,8 @@ public:
   static bool Exists(const std::string& path);
   // Raw file text below the content folder; empty optional when missing.
   static std::optional<std::string> ReadText(const std::string& path);
+  // The whole text of any file; empty optional when it cannot be opened.
+  static std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
   // Cached loads: the same path gives the same object while anyone holds it.
   static std::shared_ptr<const std::string> LoadText(const std::string& path);

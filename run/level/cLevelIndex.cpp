@@ -7,9 +7,7 @@
 #include "run/level/cLevelListTRVK.h"
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace {
 
@@ -40,12 +38,9 @@ std::optional<std::filesystem::path> IndexFile() {
   return std::filesystem::path(streaming) / cLevelIndex::kFile;
 }
 
-cLevelIndex ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return cLevelIndex::FromText(text.str());
+cLevelIndex ReadIndex(const std::filesystem::path& file) {
+  const std::optional<std::string> text = engine::Resources::ReadFile(file);
+  return text ? cLevelIndex::FromText(*text) : cLevelIndex();
 }
 
 engine::Prefetch<cLevelIndex>& Prefetched() {
@@ -58,11 +53,11 @@ cLevelIndex cLevelIndex::Read() {
   const auto file = IndexFile();
   if (!file) return {};
   if (std::optional<cLevelIndex> early = Prefetched().Take(file->string())) return std::move(*early);
-  return ReadFile(*file);
+  return ReadIndex(*file);
 }
 
 void cLevelIndex::Prefetch() {
-  if (const auto file = IndexFile()) Prefetched().Start(file->string(), [file = *file] { return ReadFile(file); });
+  if (const auto file = IndexFile()) Prefetched().Start(file->string(), [file = *file] { return ReadIndex(file); });
 }
 
 cLevelIndex cLevelIndex::FromText(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include "core/save/cSaveDataComponent_Player.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "progression/cTraitsUpgradeData.h"
 #include "run/level/cLevelListTRVK.h"
 #include "run/field/cTriangluator.h"
@@ -10,22 +11,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace {
 
 using Json = cJsonIO::Json;
 using ObjectType = cEditableObstacle::ObjectType;
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 bool IsZeroOrUnit(const glm::quat& q) {
   const float length = glm::length(glm::vec4(q.x, q.y, q.z, q.w));
@@ -225,11 +216,11 @@ std::vector<std::string> cLevelValidator::ValidateFolder(const std::filesystem::
   // "content/levels/" names the same folder as "content/levels".
   const auto levelsFolder = folder.has_filename() ? folder : folder.parent_path();
   if (levelCount) *levelCount = 0;
-  auto catalogue = ReadFile(levelsFolder / "LevelCatalogue.json");
+  auto catalogue = engine::Resources::ReadFile(levelsFolder / "LevelCatalogue.json");
   if (!catalogue || !ReadCatalogue(*catalogue)) problems.push_back("LevelCatalogue.json is missing or has no templates");
 
   const auto teamsPath = levelsFolder.parent_path() / "teams" / "Teams.json";
-  auto teamsText = ReadFile(teamsPath);
+  auto teamsText = engine::Resources::ReadFile(teamsPath);
   m_Teams = teamsText ? cTeamData::ListFromText(*teamsText) : cTeamData::TeamList();
   if (m_Teams.empty()) problems.push_back(teamsPath.string() + " is missing or holds no teams");
   std::set<std::string> teamNames;
@@ -242,7 +233,7 @@ std::vector<std::string> cLevelValidator::ValidateFolder(const std::filesystem::
   if (teamsText && cTeamData::ListToText(m_Teams) != *teamsText)
     problems.push_back("Teams.json is not in saved form: loading and saving it would change it");
 
-  auto listText = ReadFile(levelsFolder / "LevelList.json");
+  auto listText = engine::Resources::ReadFile(levelsFolder / "LevelList.json");
   if (!listText) {
     problems.push_back("LevelList.json is missing");
     return problems;
@@ -263,7 +254,7 @@ std::vector<std::string> cLevelValidator::ValidateFolder(const std::filesystem::
   auto resolve = [this](const std::string& name) { return cTeamData::Find(m_Teams, name); };
   for (size_t index = 0; index < names.size(); ++index) {
     const std::string& name = names[index];
-    auto text = ReadFile(levelsFolder / (name + ".json"));
+    auto text = engine::Resources::ReadFile(levelsFolder / (name + ".json"));
     if (!text) {
       problems.push_back(name + ": file " + name + ".json is missing");
       continue;
