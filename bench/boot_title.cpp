@@ -43,6 +43,13 @@
 //   after                                        87-108 ms     35.0 MB
 //   (callgrind: 0.239 G instructions against 0.203 G; the loader's relocations are still
 //   45 M, and building the pages about 53 M, the career map's 80 nodes 22 M of it)
+// Later, the largest files of "Main" parsed on threads while the loading screen shows, the
+// career map's files read in place and pictures painted when first bound; main before and
+// after, alternating (a quiet machine, taskset to one core):
+//   main before                                   70-74 ms     35.4 MB
+//   after                                         63-68 ms     35.6 MB
+//   (callgrind, 16 frames: 0.185 G instructions against 0.175 G; the frame that builds
+//   "Main" 109 M on the game's thread against 87 M)
 #include <nlohmann/json.hpp>
 
 #include <benchmark/benchmark.h>
