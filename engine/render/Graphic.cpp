@@ -56,7 +56,7 @@ void Graphic::DrawInCanvas() {
   if (m_Quads.empty()) return;
   Color tint = m_Color;
   tint.a = alpha;
-  if (m_Quads != m_MeshQuads || tint != m_MeshTint || m_Mesh.vertexCount() == 0) RebuildMesh(tint);
+  if (m_Quads != m_MeshQuads || tint != m_MeshTint) RebuildMesh(tint);
   m_Block.Clear();
   if (auto texture = mainTexture()) m_Block.SetTexture("_MainTex", std::move(texture));
   Material& material = m_Material ? *m_Material : DefaultUIMaterial();

@@ -29,9 +29,6 @@ std::optional<sStamp> StampOf(const std::string& name) {
   return sStamp{static_cast<std::int64_t>(bytes), static_cast<std::int64_t>(written.time_since_epoch().count())};
 }
 
-}  // namespace
-
-namespace {
 std::optional<std::filesystem::path> IndexFile() {
   const std::string streaming = engine::Application::streamingAssetsPath();
   if (streaming.empty()) return std::nullopt;
